@@ -1,0 +1,40 @@
+#pragma once
+// Device-local preferences: a small persistent key-value store (int, bool, string) in one
+// file under the data folder. flush() writes it atomically (temporary file, fsync, rename,
+// fsync of the folder), so a crash during a save leaves the old file or the new one.
+#include <map>
+#include <string>
+
+namespace reef {
+
+class UserDefault {
+public:
+    static UserDefault& getInstance();
+
+    // The folder that holds the preferences file; created on the first flush. Setting it
+    // reloads the store from the file found there (an unreadable or torn file reads as empty).
+    void setDataFolder(const std::string& folder);
+    const std::string& getDataFolder() const { return m_folder; }
+    std::string getFilePath() const;
+
+    bool getBoolForKey(const std::string& key, bool defaultValue = false) const;
+    int getIntegerForKey(const std::string& key, int defaultValue = 0) const;
+    std::string getStringForKey(const std::string& key, const std::string& defaultValue = "") const;
+    void setBoolForKey(const std::string& key, bool value);
+    void setIntegerForKey(const std::string& key, int value);
+    void setStringForKey(const std::string& key, const std::string& value);
+    void deleteValueForKey(const std::string& key);
+
+    // Persists the store; false (and the old file untouched) when the write fails.
+    bool flush();
+    // Forgets every value in memory (the file stays until the next flush). For tests.
+    void clearForTests();
+
+private:
+    void load();
+
+    std::string m_folder;
+    std::map<std::string, std::string> m_values;
+};
+
+}  // namespace reef
