@@ -37,7 +37,9 @@ public:
     // the caller's business (the table view saves and restores).
     virtual void setClipRect(const Rect* designRect) = 0;
     virtual void endFrame() = 0;
-    // RGBA8 pixels of the last finished frame, rows from the top; false when unsupported.
+    // Asks the backend to keep the pixels of the next finished frame for readPixels.
+    virtual void setCaptureNextFrame(bool capture) { m_captureNextFrame = capture; }
+    // RGBA8 pixels of the last captured frame, rows from the top; false when there is none.
     virtual bool readPixels(Image& out) = 0;
 
     virtual std::uint32_t createTexture(const Image& image) = 0;
@@ -54,6 +56,7 @@ public:
 protected:
     const GLView* m_view = nullptr;
     RenderStats m_stats;
+    bool m_captureNextFrame = false;
 };
 
 // Draws nothing; counts batches and triangles. Textures get handles and sizes only.
