@@ -81,7 +81,7 @@ def sea(doc, w, h):
         _rock(doc, dice.between(0, w), floor + 30, dice.between(40, 110), "#3f7fb8")
     for i in range(40):
         _seaweed(doc, dice.between(0, w), floor + 40, dice.between(80, 220),
-                 ["#2fa67a", "#3fbf6a", "#2a8f8a"][i % 3], dice, 14)
+                 ["#2fa67a", "#3fbf6a", "#2a8f8a"][i % 3], dice, 22)
     _floor(doc, w, floor, h, "#e9cf96", dice)
     _bubbles(doc, w, h * 0.85, dice, 30, 10, 0.35)
 
@@ -105,8 +105,8 @@ def menu_background(doc, w, h):
                          fill="none", stroke="#ff7aa8", stroke_width=14, stroke_linecap="round"))
     _floor(doc, w, floor, h, "#f5dca2", dice)
     _bubbles(doc, w, h * 0.9, dice, 40, 14, 0.45)
-    for kind, x, y, wd in ((1, w * 0.12, h * 0.3, 90), (2, w * 0.86, h * 0.22, 100), (4, w * 0.9, h * 0.6, 120),
-                           (0, w * 0.16, h * 0.62, 60)):
+    for kind, x, y, wd in ((1, w * 0.2, h * 0.3, 90), (2, w * 0.8, h * 0.2, 100), (4, w * 0.78, h * 0.62, 120),
+                           (0, w * 0.24, h * 0.6, 60)):
         fishes.ENEMIES[kind].draw(doc, wd, wd, box=(x - wd / 2, y - wd / 2, wd, wd * 0.8))
 
 
@@ -194,23 +194,25 @@ def tutorial_level(doc, w, h, size):
     """Size `size`: the player's fish in the middle, what it may eat on the left, what eats it on the right."""
     _window(doc, w, h)
     hero = fishes.hero(size)
-    unit = 0.55 if size <= 4 else 0.42
-    hw = PLAYER_W[size] * unit * 1.6
-    _fish_in(doc, hero, w / 2, h * 0.36, hw, hw * 0.8, "open")
+    hw = 96 + 11 * size
+    _fish_in(doc, hero, w / 2, h * 0.32, hw, min(hw * 0.8, h * 0.5), "open")
     eat = [k for k in (size - 1, size - 2) if k >= 0]
     danger = [k for k in (size, size + 1) if k <= 8]
-    doc.add(rect(16, h * 0.62, w / 2 - 24, h * 0.34, 20, fill="#ffffff", fill_opacity=0.25, stroke="#4ccf3a",
+    box_y, box_h = h * 0.6, h * 0.36
+    doc.add(rect(16, box_y, w / 2 - 24, box_h, 20, fill="#ffffff", fill_opacity=0.25, stroke="#4ccf3a",
                  stroke_width=4))
-    doc.add(rect(w / 2 + 8, h * 0.62, w / 2 - 24, h * 0.34, 20, fill="#ffffff", fill_opacity=0.25, stroke="#ff4d4d",
+    doc.add(rect(w / 2 + 8, box_y, w / 2 - 24, box_h, 20, fill="#ffffff", fill_opacity=0.25, stroke="#ff4d4d",
                  stroke_width=4))
+    slot = (w / 2 - 24) / 2
     for row, kinds, x0 in ((0, eat, 16), (1, danger, w / 2 + 8)):
-        slot = (w / 2 - 24) / 2
         for i, k in enumerate(kinds):
+            # as on the field: an enemy is drawn at (k - size + 1) * 0.2 + 0.9 next to the fish
             scale = (k - size + 1) * 0.2 + 0.9
-            fw = min(slot - 10, ENEMY_W[k] * unit * scale * 1.6)
-            _fish_in(doc, fishes.ENEMIES[k], x0 + slot * (i + 0.5), h * 0.8, fw, min(fw * 0.8, h * 0.28),
+            fw = min(slot - 6, hw * ENEMY_W[k] * scale / PLAYER_W[size])
+            x = x0 + slot * (i + 0.5) if len(kinds) > 1 else x0 + slot
+            _fish_in(doc, fishes.ENEMIES[k], x, box_y + box_h * 0.55, fw, min(fw * 0.8, box_h - 16),
                      flip=(row == 1))
-        _badge(doc, x0 + 22, h * 0.62 + 4, row == 0)
+        _badge(doc, x0 + 22, box_y + 4, row == 0)
     if size == 8:  # the last size: a crown, the goal is near
         doc.add(path(rounded_star(w * 0.82, h * 0.2, 26, 11), fill="#ffe45c", stroke=OUTLINE, stroke_width=4))
 
@@ -263,12 +265,12 @@ def tutorial_bonus(doc, w, h):
 def tutorial_fisherman(doc, w, h):
     _window(doc, w, h)
     parts = take_drawing(doc, lambda: things.boat(doc, 460, 400))
-    doc.add(group(parts, transform="translate(%s %s) scale(0.42)" % (f(w / 2 - 96), f(-60))))
+    doc.add(group(parts, transform="translate(%s %s) scale(0.42)" % (f(w / 2 - 96), f(-14))))
     line_x = w / 2 - 96 + (230 + 50) * 0.42
     parts = take_drawing(doc, lambda: things.rod(doc, 44, 700, "normal"))
-    doc.add(group(parts, transform="translate(%s %s) scale(0.5)" % (f(line_x - 11), f(220 - 350))))
-    _fish_in(doc, fishes.hero(3), line_x - 100, 250, 110, 84, flip=True)
-    _badge(doc, line_x + 40, 230, False)
-    doc.add(path("M%s,%s c-30,-6 -50,6 -70,20" % (f(line_x - 150), f(200)), fill="none", stroke="#ffffff",
+    doc.add(group(parts, transform="translate(%s %s) scale(0.5)" % (f(line_x - 11), f(236 - 350))))
+    _fish_in(doc, fishes.hero(3), line_x - 80, 262, 110, 84, flip=True)
+    _badge(doc, line_x + 40, 240, False)
+    doc.add(path("M%s,%s c-30,-8 -50,2 -66,16" % (f(line_x - 110), f(200)), fill="none", stroke="#ffffff",
                  stroke_width=6, stroke_linecap="round"))
-    doc.add(polygon([(line_x - 226, 226), (line_x - 208, 206), (line_x - 202, 228)], fill="#ffffff"))
+    doc.add(polygon([(line_x - 184, 222), (line_x - 170, 202), (line_x - 162, 222)], fill="#ffffff"))

@@ -196,7 +196,7 @@ def boat(doc, w, h):
     # fishing rod from his hands to the line
     g.append(path("M%s,%s L%s,%s" % (f(w / 2 + 10), f(hull_top - 60), f(w / 2 + 130), f(hull_top - 230)),
                   stroke="#8b5a2b", stroke_width=8, stroke_linecap="round"))
-    g.append(path("M%s,%s L%s,%s" % (f(w / 2 + 130), f(hull_top - 230), f(w / 2 + 50), f(base)),
+    g.append(path("M%s,%s L%s,%s" % (f(w / 2 + 130), f(hull_top - 230), f(w / 2 + 58), f(base)),
                   stroke="#ffffff", stroke_width=2, opacity=0.9))
     hull = doc.linear([(0, "#ff6b5b"), (0.55, "#e0483c"), (0.56, "#ffffff"), (0.7, "#ffffff"),
                        (0.71, "#3d7bd9"), (1, "#2a5cab")])
