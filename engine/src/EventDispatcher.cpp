@@ -63,15 +63,17 @@ void EventDispatcher::removeAllEventListeners() {
 // The released listeners are dropped only after the lists are consistent again, since the
 // last release of one may destroy nodes that come back here.
 void EventDispatcher::removeListenersIf(const std::function<bool(const EventListener*)>& matches) {
+    // Every destroyed node comes here: most have no listener, so find that out cheaply.
+    auto matchesRef = [&matches](const RefPtr<EventListener>& l) { return matches(l.get()); };
+    if (std::none_of(m_listeners.begin(), m_listeners.end(), matchesRef)) return;
     std::vector<RefPtr<EventListener>> removed;
     auto keep = std::stable_partition(m_listeners.begin(), m_listeners.end(),
-                                      [&matches](const RefPtr<EventListener>& l) { return !matches(l.get()); });
+                                      [&matchesRef](const RefPtr<EventListener>& l) { return !matchesRef(l); });
     for (auto it = keep; it != m_listeners.end(); ++it) {
         (*it)->setNode(nullptr);
         removed.push_back(std::move(*it));
     }
     m_listeners.erase(keep, m_listeners.end());
-    if (removed.empty()) return;
     for (auto& [id, active] : m_touches) {
         auto& claimers = active.claimedBy;
         auto gone = std::stable_partition(claimers.begin(), claimers.end(), [](const auto& l) {
