@@ -116,6 +116,7 @@ void Director::reset() {
     next.reset();
     m_actionManager->removeAllActions();
     m_scheduler->unscheduleAll();
+    m_eventDispatcher->removeAllEventListeners();
     m_scheduler->setTimeScale(1.0f);
     scheduleActionManager();
     m_animating = true;

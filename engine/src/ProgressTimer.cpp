@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "TexturedQuad.h"
 #include "reef/Renderer.h"
 #include "reef/Sprite.h"
 
@@ -72,7 +71,7 @@ Vertex ProgressTimer::vertexAt(const Vec2& fraction, const DrawContext& context)
     vertex.position = context.transform.apply(Vec2(fraction.x * size.width, fraction.y * size.height));
     vertex.u = m_sprite->isFlippedX() ? 1.0f - fraction.x : fraction.x;
     vertex.v = m_sprite->isFlippedY() ? fraction.y : 1.0f - fraction.y;  // texture rows run from the top
-    vertex.color = TexturedQuad::displayedColor(*this, context);
+    vertex.color = Color4B(context.color, context.opacity);  // the context holds the displayed values
     return vertex;
 }
 

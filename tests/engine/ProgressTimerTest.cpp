@@ -6,31 +6,23 @@
 #include <string>
 #include <vector>
 
-#include "RecordingRenderer.h"
 #include "TestPictures.h"
 #include "reef/Director.h"
 #include "reef/ProgressTimer.h"
 #include "reef/Scene.h"
 #include "reef/Sprite.h"
 #include "support/EngineFixture.h"
+#include "support/RecordingRenderer.h"
 
 using namespace reef;
 
 namespace {
 
-class ProgressTimerTest : public EngineFixture {
+class ProgressTimerTest : public test::EngineFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        previous = Director::getInstance()->getRenderer();
-        Director::getInstance()->setRenderer(&renderer);
-        scene = Scene::create();
-        Director::getInstance()->runWithScene(scene);
-        stepFrames(1);
-    }
-    void TearDown() override {
-        Director::getInstance()->setRenderer(previous);
-        EngineFixture::TearDown();
+        Director::getInstance()->setRenderer(&recorder);
+        scene = runScene();
     }
 
     // A timer over a width x height picture whose bottom-left corner is at (200, 250).
@@ -43,7 +35,7 @@ protected:
     }
 
     // Every vertex must show the texel under it: u, v follow the position on the picture.
-    void expectUvsMatchPositions(const RecordedDraw& draw) {
+    void expectUvsMatchPositions(const test::RecordingRenderer::DrawCall& draw) {
         Size size = sprite->getContentSize();
         for (const Vertex& vertex : draw.vertices) {
             EXPECT_NEAR(vertex.u, (vertex.position.x - 200) / size.width, 1e-4);
@@ -51,13 +43,12 @@ protected:
         }
     }
 
-    Renderer* previous = nullptr;
-    RecordingRenderer renderer;
+    test::RecordingRenderer recorder;
     Scene* scene = nullptr;
     Sprite* sprite = nullptr;
 };
 
-float trianglesArea(const RecordedDraw& draw) {
+float trianglesArea(const test::RecordingRenderer::DrawCall& draw) {
     float area = 0;
     for (std::size_t i = 0; i + 2 < draw.indices.size(); i += 3) {
         Vec2 a = draw.vertices[draw.indices[i]].position;
@@ -92,8 +83,8 @@ TEST_F(ProgressTimerTest, BarShowsTheCroppedPartOfThePicture) {
         timer->setBarChangeRate(c.rate);
         timer->setPercentage(c.percentage);
         stepFrames(1);
-        ASSERT_EQ(renderer.draws.size(), 1u);
-        const RecordedDraw& draw = renderer.draws[0];
+        ASSERT_EQ(recorder.calls().size(), 1u);
+        const test::RecordingRenderer::DrawCall& draw = recorder.calls()[0];
         EXPECT_EQ(draw.texture, sprite->getTexture()->getHandle());
         ASSERT_EQ(draw.vertices.size(), 4u);
         EXPECT_EQ(draw.indices.size(), 6u);
@@ -113,7 +104,7 @@ TEST_F(ProgressTimerTest, BarShowsTheCroppedPartOfThePicture) {
     }
     timer->setPercentage(0);
     stepFrames(1);
-    EXPECT_TRUE(renderer.draws.empty());
+    EXPECT_TRUE(recorder.calls().empty());
 }
 
 TEST_F(ProgressTimerTest, RadialSweepsClockwiseFromTwelveOClock) {
@@ -122,13 +113,13 @@ TEST_F(ProgressTimerTest, RadialSweepsClockwiseFromTwelveOClock) {
         SCOPED_TRACE(percentage);
         timer->setPercentage(percentage);
         stepFrames(1);
-        ASSERT_EQ(renderer.draws.size(), 1u);
-        EXPECT_NEAR(trianglesArea(renderer.draws[0]), percentage / 100 * 100 * 100, 0.5);
-        expectUvsMatchPositions(renderer.draws[0]);
+        ASSERT_EQ(recorder.calls().size(), 1u);
+        EXPECT_NEAR(trianglesArea(recorder.calls()[0]), percentage / 100 * 100 * 100, 0.5);
+        expectUvsMatchPositions(recorder.calls()[0]);
     }
 
     auto shows = [this](Vec2 point) {
-        const auto& vertices = renderer.draws.at(0).vertices;
+        const auto& vertices = recorder.calls().at(0).vertices;
         return std::any_of(vertices.begin(), vertices.end(),
                            [point](const Vertex& v) { return v.position.distance(point) < 1e-3f; });
     };
@@ -153,8 +144,8 @@ TEST_F(ProgressTimerTest, TakesItsColourAndOpacity) {
     timer->setColor(Color3B(0, 255, 0));
     timer->setOpacity(100);
     stepFrames(1);
-    ASSERT_EQ(renderer.draws.size(), 1u);
-    for (const Vertex& vertex : renderer.draws[0].vertices) EXPECT_EQ(vertex.color, Color4B(0, 255, 0, 100));
+    ASSERT_EQ(recorder.calls().size(), 1u);
+    for (const Vertex& vertex : recorder.calls()[0].vertices) EXPECT_EQ(vertex.color, Color4B(0, 255, 0, 100));
 }
 
 }  // namespace

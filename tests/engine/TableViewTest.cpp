@@ -4,7 +4,6 @@
 #include <set>
 #include <vector>
 
-#include "RecordingRenderer.h"
 #include "TestPictures.h"
 #include "reef/Director.h"
 #include "reef/Menu.h"
@@ -13,6 +12,7 @@
 #include "reef/Sprite.h"
 #include "reef/TableView.h"
 #include "support/EngineFixture.h"
+#include "support/RecordingRenderer.h"
 
 using namespace reef;
 
@@ -53,13 +53,10 @@ public:
     std::vector<std::size_t> touched;
 };
 
-class TableViewTest : public EngineFixture {
+class TableViewTest : public test::EngineFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        scene = Scene::create();
-        Director::getInstance()->runWithScene(scene);
-        stepFrames(1);
+        scene = runScene();
     }
 
     // A 500 x 250 window on the list, its bottom-left corner at (100, 50).
@@ -180,21 +177,21 @@ TEST_F(TableViewTest, TapReachesTheDelegateAndAButtonInACellStillWorks) {
 }
 
 TEST_F(TableViewTest, DrawsItsCellsClippedToItsWindow) {
-    RecordingRenderer renderer;
+    test::RecordingRenderer recorder;
     Renderer* previous = Director::getInstance()->getRenderer();
-    Director::getInstance()->setRenderer(&renderer);
+    Director::getInstance()->setRenderer(&recorder);
     addTable();
     stepFrames(1);
     Director::getInstance()->setRenderer(previous);
 
-    ASSERT_EQ(renderer.draws.size(), 3u);
-    for (const RecordedDraw& draw : renderer.draws) {
+    ASSERT_EQ(recorder.calls().size(), 3u);
+    for (const test::RecordingRenderer::DrawCall& draw : recorder.calls()) {
         ASSERT_TRUE(draw.clip.has_value());
         EXPECT_EQ(draw.clip->origin, Vec2(100, 50));
         EXPECT_EQ(draw.clip->size, Size(500, 250));
     }
-    ASSERT_FALSE(renderer.clipCalls.empty());
-    EXPECT_FALSE(renderer.clipCalls.back().has_value());
+    ASSERT_FALSE(recorder.clipChanges().empty());
+    EXPECT_FALSE(recorder.clipChanges().back().has_value());
 }
 
 }  // namespace

@@ -16,13 +16,10 @@ using namespace reef;
 
 namespace {
 
-class TouchTest : public EngineFixture {
+class TouchTest : public test::EngineFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        scene = Scene::create();
-        Director::getInstance()->runWithScene(scene);
-        stepFrames(1);
+        scene = runScene();
     }
 
     EventDispatcher& dispatcher() { return *Director::getInstance()->getEventDispatcher(); }
