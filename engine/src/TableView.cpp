@@ -235,7 +235,8 @@ bool TableView::onTouchBegan(const Touch* touch) {
     if (!isShownOnScreen(*this) || !Rect(Vec2(), m_viewSize).containsPoint(convertTouchToNodeSpace(touch)))
         return false;
     m_dragging = true;
-    m_touchMoved = false;
+    // A press that stops a moving list only stops it: it is not a tap on a cell.
+    m_touchMoved = std::fabs(m_velocity) >= kStopSpeed || clampedOffset(m_contentOffset) != m_contentOffset;
     m_touchStart = touch->getLocation();
     m_pendingDrag = 0;
     m_velocity = 0;

@@ -135,9 +135,15 @@ TEST_F(TableViewTest, DraggingScrollsAndSettlesWithinTheEnds) {
     stepFrames(1);
     touchUp(300, 60);
     float released = table->getContentOffset().y;
-    stepFrames(120);
+    stepFrames(10);
     EXPECT_LT(table->getContentOffset().y, released);
-    EXPECT_GE(table->getContentOffset().y, table->minContainerOffset().y);
+
+    tap(300, 150);  // a press on a moving list stops it, and is no tap on a cell
+    float stopped = table->getContentOffset().y;
+    stepFrames(60);
+    EXPECT_FLOAT_EQ(table->getContentOffset().y, stopped);
+    EXPECT_GE(stopped, table->minContainerOffset().y);
+    EXPECT_TRUE(rows.touched.empty());
 }
 
 TEST_F(TableViewTest, ScrolledOutCellsAreReusedAndReloadRebuilds) {
