@@ -2,17 +2,18 @@
 #include <string>
 
 #include "reef/Actions.h"
+#include "reef/Director.h"
 #include "reef/GLView.h"
 #include "reef/Layer.h"
 #include "reef/TransitionFade.h"
+#include "RecordingRenderer.h"
 #include "support/EngineFixture.h"
-#include "support/RecordingRenderer.h"
 
 using namespace reef;
 
 namespace {
 
-class DirectorTest : public test::EngineFixture {};
+class DirectorTest : public EngineFixture {};
 
 int g_enters = 0;
 int g_destroyed = 0;
@@ -91,7 +92,7 @@ TEST_F(DirectorTest, ReplacingASceneReleasesTheOldOneWithOrWithoutAFade) {
 }
 
 TEST_F(DirectorTest, FadeCoversTheOldSceneThenUncoversTheNewOne) {
-    test::RecordingRenderer recorder;
+    RecordingRenderer recorder;
     Director* director = Director::getInstance();
     director->setRenderer(&recorder);
     runScene()->addChild(LayerColor::create(Color4B(10, 0, 0, 255), 10, 10));
@@ -99,8 +100,8 @@ TEST_F(DirectorTest, FadeCoversTheOldSceneThenUncoversTheNewOne) {
     Scene* next = makeAutoreleased<BusyScene>();  // five squares of red 200
     director->replaceScene(TransitionFade::create(1.0f, next, Color3B(0, 0, 255)));
 
-    auto shown = [&] { return int(recorder.calls().front().vertices[0].color.r); };
-    auto curtain = [&] { return int(recorder.calls().back().vertices[0].color.a); };
+    auto shown = [&] { return int(recorder.draws.front().vertices[0].color.r); };
+    auto curtain = [&] { return int(recorder.draws.back().vertices[0].color.a); };
     stepFrames(15);  // a quarter
     EXPECT_EQ(shown(), 10);
     EXPECT_NEAR(curtain(), 128, 2);
@@ -112,7 +113,7 @@ TEST_F(DirectorTest, FadeCoversTheOldSceneThenUncoversTheNewOne) {
     stepFrames(20);
     EXPECT_EQ(director->getRunningScene(), next);
     EXPECT_EQ(g_enters, 1) << "the hand-over entered the new scene twice";
-    EXPECT_EQ(recorder.calls().size(), 5u) << "the curtain stayed after the fade";
+    EXPECT_EQ(recorder.draws.size(), 5u) << "the curtain stayed after the fade";
     director->setRenderer(&renderer());
 }
 
