@@ -1,0 +1,39 @@
+#pragma once
+// A renderer that keeps every triangle batch of the frames it sees, so a test can check
+// what was drawn, in which order, where and in which colour. Install it with
+// Director::setRenderer for the frames that matter.
+#include <cstdint>
+#include <vector>
+
+#include "reef/Renderer.h"
+
+namespace test {
+
+class RecordingRenderer : public reef::Renderer {
+public:
+    struct DrawCall {
+        std::uint32_t texture = 0;
+        std::vector<reef::Vertex> vertices;
+        std::vector<std::uint16_t> indices;
+    };
+
+    // Each frame starts a fresh record.
+    void beginFrame(const reef::Color4B&) override { m_calls.clear(); }
+    void drawTriangles(std::uint32_t texture, const reef::Vertex* vertices, int vertexCount,
+                       const std::uint16_t* indices, int indexCount) override {
+        m_calls.push_back({texture, {vertices, vertices + vertexCount}, {indices, indices + indexCount}});
+    }
+    void setClipRect(const reef::Rect*) override {}
+    void endFrame() override { ++m_stats.frames; }
+    bool readPixels(reef::Image&) override { return false; }
+    std::uint32_t createTexture(const reef::Image&) override { return m_nextTexture++; }
+    void destroyTexture(std::uint32_t) override {}
+
+    const std::vector<DrawCall>& calls() const { return m_calls; }
+
+private:
+    std::vector<DrawCall> m_calls;
+    std::uint32_t m_nextTexture = 1;
+};
+
+}  // namespace test
