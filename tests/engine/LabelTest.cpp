@@ -33,7 +33,7 @@ private:
     TTF_Font* m_font = nullptr;
 };
 
-class LabelTest : public EngineFixture {};
+class LabelTest : public test::EngineFixture {};
 
 TEST_F(LabelTest, ContentSizeFollowsTheFontsMetrics) {
     const std::string font = rendertest::gameFont();
@@ -94,7 +94,7 @@ TEST_F(LabelTest, RasterisesOnlyWhenDrawnAfterAChange) {
     Label* label = Label::createWithTTF("Score 0", rendertest::gameFont(), 32);
     long count = Label::rasterisationCount();
     EXPECT_EQ(Label::rasterisationCount(), count) << "creating a label draws nothing yet";
-    Director::getInstance()->getRunningScene()->addChild(label);
+    runScene()->addChild(label);
     stepFrames(1);
     EXPECT_EQ(Label::rasterisationCount(), count + 1);
 

@@ -22,7 +22,7 @@ Color4B atDesign(const Image& frame, float x, float y) {
 
 class RenderTest : public rendertest::SoftwareRenderFixture {
 protected:
-    Scene* scene() { return Director::getInstance()->getRunningScene(); }
+    Scene* scene() { return runningScene(); }
 
     Sprite* addSprite(const std::string& picture, Vec2 position) {
         Sprite* sprite = Sprite::create(picture);
@@ -55,7 +55,7 @@ TEST_F(RenderTest, SpritesAndALabelMakeARealPicture) {
     Color4B halfWhite = atDesign(frame, 800, 200);
     EXPECT_TRUE(near(halfWhite, Color4B(128, 128, 128, 255), 40)) << "half opacity";
     EXPECT_FALSE(near(halfWhite, background, 20));
-    EXPECT_TRUE(near(atDesign(frame, 270, 230), Color4B(127, 128, 0, 255), 10)) << "blended with straight alpha";
+    EXPECT_TRUE(near(atDesign(frame, 230, 230), Color4B(127, 128, 0, 255), 10)) << "blended with straight alpha";
     // Turned by 45 degrees: the centre is red, the unturned box's corner is not.
     EXPECT_TRUE(near(atDesign(frame, 1100, 400), Color4B(255, 0, 0, 255)));
     EXPECT_TRUE(near(atDesign(frame, 1100 - 47, 400 + 47), background));

@@ -60,16 +60,17 @@ inline reef::Color4B pixelAt(const reef::Image& image, int x, int y) {
 }
 
 // The engine fixture drawing through the SDL backend (software) into a hidden window.
-class SoftwareRenderFixture : public EngineFixture {
+class SoftwareRenderFixture : public test::EngineFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
         ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
         openWindow(1366, 768);
+        runScene();
     }
 
     void TearDown() override {
         EngineFixture::TearDown();
+        // Textures go while their renderer is still there to destroy them.
         reef::TextureCache::getInstance().removeAllTextures();
         m_renderer.reset();
         if (m_window) SDL_DestroyWindow(m_window);
@@ -84,8 +85,8 @@ protected:
         ASSERT_NE(m_window, nullptr) << SDL_GetError();
         m_renderer = reef::SdlRenderer::create(m_window, true);
         ASSERT_NE(m_renderer, nullptr);
+        setFrameSize(reef::Size(float(width), float(height)));
         reef::Director* director = reef::Director::getInstance();
-        director->getOpenGLView()->setFrameSize(reef::Size(float(width), float(height)));
         m_renderer->setView(director->getOpenGLView());
         reef::Renderer::setCurrent(m_renderer.get());
         director->setRenderer(m_renderer.get());

@@ -1,5 +1,6 @@
 #include <vector>
 
+#include "RecordingRenderer.h"
 #include "RenderTestSupport.h"
 #include "reef/Renderer.h"
 #include "reef/Sprite.h"
@@ -8,20 +9,7 @@ using namespace reef;
 
 namespace {
 
-// Keeps what a node drew, as the SDL backend would receive it.
-class RecordingRenderer : public HeadlessRenderer {
-public:
-    void drawTriangles(std::uint32_t texture, const Vertex* vertices, int vertexCount, const std::uint16_t* indices,
-                       int indexCount) override {
-        HeadlessRenderer::drawTriangles(texture, vertices, vertexCount, indices, indexCount);
-        lastTexture = texture;
-        this->vertices.assign(vertices, vertices + vertexCount);
-    }
-    std::uint32_t lastTexture = 0;
-    std::vector<Vertex> vertices;
-};
-
-class SpriteTest : public EngineFixture {};
+class SpriteTest : public test::EngineFixture {};
 
 TEST_F(SpriteTest, ContentSizeIsThePicturesSize) {
     std::string wide = rendertest::writePicture("wide.png", 37, 21, Color4B(200, 10, 10, 255));
@@ -43,7 +31,7 @@ TEST_F(SpriteTest, MissingPictureGivesAnEmptySpriteThatDrawsNothing) {
 
     RecordingRenderer recorder;
     sprite->visit(recorder, DrawContext());
-    EXPECT_EQ(recorder.getStats().triangles, 0);
+    EXPECT_TRUE(recorder.draws.empty());
 }
 
 TEST_F(SpriteTest, QuadCarriesCornersFlippedUvsAndDisplayedColour) {
@@ -61,16 +49,20 @@ TEST_F(SpriteTest, QuadCarriesCornersFlippedUvsAndDisplayedColour) {
     for (const Case& c : cases) {
         sprite->setFlippedX(c.flipX);
         sprite->setFlippedY(c.flipY);
+        recorder.beginFrame(Color4B());
         sprite->visit(recorder, parent);
-        ASSERT_EQ(recorder.vertices.size(), 4u);
-        EXPECT_EQ(recorder.lastTexture, sprite->getTexture()->getHandle());
-        const Vertex& topLeft = recorder.vertices[0];
+        ASSERT_EQ(recorder.draws.size(), 1u);
+        const RecordedDraw& quad = recorder.draws[0];
+        ASSERT_EQ(quad.vertices.size(), 4u);
+        EXPECT_EQ(quad.texture, sprite->getTexture()->getHandle());
+        const Vertex& topLeft = quad.vertices[0];
+        const Vertex& bottomRight = quad.vertices[2];
         EXPECT_EQ(topLeft.position, Vec2(90, 55));
-        EXPECT_EQ(recorder.vertices[2].position, Vec2(110, 45));
+        EXPECT_EQ(bottomRight.position, Vec2(110, 45));
         EXPECT_EQ(topLeft.u, c.u);
         EXPECT_EQ(topLeft.v, c.v);
-        EXPECT_EQ(recorder.vertices[2].u, 1 - c.u);
-        EXPECT_EQ(recorder.vertices[2].v, 1 - c.v);
+        EXPECT_EQ(bottomRight.u, 1 - c.u);
+        EXPECT_EQ(bottomRight.v, 1 - c.v);
         EXPECT_EQ(topLeft.color, Color4B(255, 128, 0, 128));
     }
 }
