@@ -28,12 +28,12 @@ def turtle(doc, w, h, frame):
     """Speed bonus: a sea turtle, facing right."""
     u = 3.0
     s = min(w / 96.0, h / 72.0)
-    flip = 14 if frame == "down" else 0
+    flip = 8 if frame == "down" else 0
     g = []
     fin = dict(fill="#7fd36b", stroke=OUTLINE, stroke_width=u, stroke_linejoin="round")
     g.append(path("M58,40 q10,-%s 26,-%s q-6,14 -22,16 Z" % (f(18 - flip), f(14 - flip)), **fin))
-    g.append(path("M56,48 q14,%s 24,%s q-14,4 -26,-6 Z" % (f(10 + flip), f(16 + flip)), **fin))
-    g.append(path("M26,46 q-12,%s -20,%s q12,2 24,-6 Z" % (f(6 + flip), f(14 + flip)), **fin))
+    g.append(path("M56,48 q14,%s 22,%s q-14,4 -24,-6 Z" % (f(6 + flip), f(10 + flip)), **fin))
+    g.append(path("M26,46 q-12,%s -20,%s q12,2 24,-6 Z" % (f(4 + flip), f(10 + flip)), **fin))
     g.append(path("M28,36 q-14,-%s -22,-%s q12,-4 24,4 Z" % (f(10 - flip / 2), f(14 - flip / 2)), **fin))
     g.append(path("M10,44 l-8,4 l8,2 Z", **fin))
     g.append(ellipse(80, 38, 13, 11, fill="#8fe07a", stroke=OUTLINE, stroke_width=u))
@@ -42,7 +42,7 @@ def turtle(doc, w, h, frame):
     for d in ("M30,26 l8,10 l-8,9 l-9,-9 Z", "M46,22 l8,12 l-8,10 l-8,-10 Z", "M60,30 l4,10 l-6,6"):
         g.append(path(d, fill="none", stroke="#8a5a1c", stroke_width=u * 0.7, stroke_linejoin="round"))
     g.append(path("M10,46 L74,46", stroke=OUTLINE, stroke_width=u, stroke_linecap="round"))
-    g.append(ellipse(36, 24, 16, 4, fill="#ffffff", opacity=0.4))
+    g.append(ellipse(40, 31, 13, 3.5, fill="#ffffff", opacity=0.4))
     g.append(_eye(84, 34, 5, u))
     g.append(_mouth(88, 42, 4, u, frame))
     doc.add(group(g, transform="translate(%s %s) scale(%s)" % (f((w - 96 * s) / 2), f((h - 72 * s) / 2), f(s))))
@@ -228,7 +228,7 @@ def egg(doc, w, h, stage):
     cracks = [
         "M%s,%s l8,10 l-6,8 l10,9" % (f(cx + 2), f(cy - ry + 2)),
         "M%s,%s l-12,8 l8,8 l-10,10 l12,6 l-4,8" % (f(cx - 4), f(cy - 20)),
-        "M%s,%s l-10,6 l8,6 l-12,8 M%s,%s l10,-6 l6,10 l10,-4" % (f(cx - rx + 6), f(cy + 6), f(cx + 4), f(cy + 2)),
+        "M%s,%s l10,6 l-6,8 l12,6 M%s,%s l10,-6 l6,10 l10,-4" % (f(cx - rx + 12), f(cy + 6), f(cx + 4), f(cy + 2)),
     ]
     for i in range(stage + 1):
         if i == 0 and stage == 0:
