@@ -6,7 +6,7 @@ three frames (normal, mouth open, fin down) share one bounding box and one place
 canvas: swapping frames never makes the fish jump. The same placement gives the hit circle.
 """
 
-from svgkit import (Doc, OUTLINE, circle, darken, ellipse, f, grey, group, lighten, mix, path,
+from svgkit import (OUTLINE, circle, darken, ellipse, f, grey, group, lighten, mix, path,
                     rotate_point)
 
 JOINT = (-58.0, 0.0)
@@ -33,9 +33,6 @@ class Shape:
             out.append(s[0] + " ".join("%s,%s" % (f(x), f(y)) for x, y in s[1:]))
         return " ".join(out) + " Z"
 
-
-def mirror_y(shape):
-    return shape.map(lambda p: (p[0], -p[1]))
 
 
 class Fish:
@@ -406,11 +403,7 @@ def level_fish(level):
     return Fish(pal(body, belly, fin, accent), hb=52, snout=0.9, tail=tails[i % 3],
                 tail_t=44 + (i % 4) * 3, tail_l=44, dorsal=dorsals[(i // 3) % 3],
                 dorsal_h=26 + (i % 5) * 4, dorsal_x=(-30, 38), anal=14, pect=24, eye_r=0.3,
-                blush=True, pattern=LEVEL_PATTERNS[i % len(LEVEL_PATTERNS)],
+                blush=True, pattern=LEVEL_PATTERNS[(i + 1) % len(LEVEL_PATTERNS)],
                 sparkle=min(3, i // 8 + 1))
 
 
-def fish_picture(fish, w, h, frame="normal"):
-    doc = Doc(w, h)
-    fish.draw(doc, w, h, frame)
-    return doc.text()

@@ -16,7 +16,7 @@ import fish as fishes
 import scenes
 import things
 import ui
-from svgkit import Doc, circle, grey, rect
+from svgkit import Doc, circle, grey
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 XML_FILES = ["xml/enemies.xml", "xml/level.xml"]

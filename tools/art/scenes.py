@@ -4,8 +4,7 @@ import math
 
 import fish as fishes
 import things
-from svgkit import (FONT, OUTLINE, circle, darken, ellipse, f, group, lighten, path, polygon, rect,
-                    rounded_star)
+from svgkit import FONT, OUTLINE, circle, darken, ellipse, f, group, path, polygon, rect, rounded_star
 from ui import take_drawing
 
 

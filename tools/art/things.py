@@ -2,8 +2,7 @@
 
 import math
 
-from svgkit import (Doc, OUTLINE, circle, darken, ellipse, f, group, lighten, path, polygon, rect,
-                    rounded_star, star_points)
+from svgkit import OUTLINE, circle, ellipse, f, group, path, rect, rounded_star
 
 
 def _eye(cx, cy, r, u, look=0.28):
