@@ -319,13 +319,17 @@ def tutorial_bonus(doc, w, h):
 
 def tutorial_fisherman(doc, w, h):
     _window(doc, w, h)
+    k, boat_x, boat_y = 0.42, w / 2 - 96, 12
     parts = take_drawing(doc, lambda: things.boat(doc, 460, 400))
-    doc.add(group(parts, transform="translate(%s %s) scale(0.42)" % (f(w / 2 - 96), f(-14))))
-    line_x = w / 2 - 96 + (230 + 50) * 0.42
+    doc.add(group(parts, transform="translate(%s %s) scale(%s)" % (f(boat_x), f(boat_y), f(k))))
+    keel = boat_y + 390 * k
+    line_x = boat_x + (230 + 58) * k
     parts = take_drawing(doc, lambda: things.rod(doc, 44, 700, "normal"))
-    doc.add(group(parts, transform="translate(%s %s) scale(0.5)" % (f(line_x - 11), f(236 - 350))))
-    _fish_in(doc, fishes.hero(3), line_x - 80, 262, 110, 84, flip=True)
-    _badge(doc, line_x + 40, 240, False)
-    doc.add(path("M%s,%s c-30,-8 -50,2 -66,16" % (f(line_x - 110), f(200)), fill="none", stroke="#ffffff",
+    below_keel = doc.clip(rect(0, keel - 2, w, h, 0))
+    doc.add(group(group(parts, transform="translate(%s %s) scale(0.5)" % (f(line_x - 15), f(256 - 350))),
+                  clip_path=below_keel))
+    _fish_in(doc, fishes.hero(3), line_x - 86, 270, 110, 84, flip=True)
+    _badge(doc, line_x + 40, 250, False)
+    doc.add(path("M%s,%s c-30,-8 -50,2 -66,16" % (f(line_x - 116), f(210)), fill="none", stroke="#ffffff",
                  stroke_width=6, stroke_linecap="round"))
-    doc.add(polygon([(line_x - 184, 222), (line_x - 170, 202), (line_x - 162, 222)], fill="#ffffff"))
+    doc.add(polygon([(line_x - 190, 232), (line_x - 176, 212), (line_x - 168, 232)], fill="#ffffff"))
