@@ -197,9 +197,11 @@ def logo(doc, w, h, big=False):
     """The game's title: the only picture with a word on it."""
     size = h * (0.46 if big else 0.52)
     cx, base = w / 2, h * (0.56 if big else 0.66)
+    hero = fishes.hero(5)
     if big:
-        hero = fishes.hero(5)
         hero.draw(doc, w, h, box=(w * 0.34, h * 0.62, w * 0.32, h * 0.36))
+    else:
+        hero.draw(doc, w, h, box=(w * 0.62, h * 0.7, w * 0.2, h * 0.29))
     d = Dice(5)
     for _ in range(8):
         x, y, r = d.between(w * 0.05, w * 0.95), d.between(h * 0.05, h * 0.35), d.between(6, 14)
