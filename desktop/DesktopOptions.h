@@ -1,0 +1,24 @@
+#pragma once
+// What the desktop platform side needs to know, filled by main from its flags.
+#include <string>
+
+namespace desktop {
+
+struct DesktopOptions {
+    // The game's data folder (the preferences file lives there too).
+    std::string dataDir;
+    // Saved games ("cloud saves"); empty: dataDir + "/cloud". Point it at a synced folder and
+    // the saves follow the player.
+    std::string cloudDir;
+    // Analytics are written only when the player opts in.
+    bool analyticsEnabled = false;
+    // Empty: dataDir + "/analytics.jsonl".
+    std::string analyticsLogPath;
+    // Show notifications with notify-send and open pages with xdg-open when they are
+    // installed; tests switch this off.
+    bool useDesktopTools = true;
+    // The page a rating request opens; empty: the build's project page, if any.
+    std::string projectUrl;
+};
+
+}  // namespace desktop

@@ -1,0 +1,36 @@
+#pragma once
+// Achievements and leaderboards kept in a file of their own: one line per unlocked
+// achievement ("achievement ID") and per board ("leaderboard ID SCORE"). Identifiers are
+// the build's identifier texts; anything else (spaces, control characters) is refused.
+#include <map>
+#include <set>
+#include <string>
+
+namespace desktop {
+
+class GameServicesFile {
+public:
+    explicit GameServicesFile(std::string path);
+
+    void openAchievement(const std::string& identifier);
+    // A board keeps the best score submitted.
+    void submitScore(const std::string& identifier, int score);
+    void increaseScore(const std::string& identifier, int amount);
+
+    bool isUnlocked(const std::string& identifier) const { return m_achievements.count(identifier) != 0; }
+    long long getScore(const std::string& identifier) const;
+    // What the platform's screens would show, as text.
+    std::string describeAchievements() const;
+    std::string describeLeaderboard(const std::string& identifier) const;
+
+private:
+    static bool isValidIdentifier(const std::string& identifier);
+    void load();
+    void save() const;
+
+    std::string m_path;
+    std::set<std::string> m_achievements;
+    std::map<std::string, long long> m_scores;
+};
+
+}  // namespace desktop

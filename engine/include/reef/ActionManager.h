@@ -1,0 +1,46 @@
+#pragma once
+// Steps every running action once a frame. An entry retains its action and its target; a
+// paused target's actions wait. Actions may be added or removed from inside a step (a
+// callback may remove its own node): removed entries are swept after the pass.
+#include <vector>
+
+namespace reef {
+
+class Action;
+class Node;
+
+class ActionManager {
+public:
+    ~ActionManager();
+    void addAction(Action* action, Node* target, bool paused);
+    void removeAction(Action* action);
+    void removeActionByTag(int tag, Node* target);
+    void removeAllActionsFromTarget(Node* target);
+    void removeAllActions();
+    Action* getActionByTag(int tag, const Node* target) const;
+    std::size_t getNumberOfRunningActionsInTarget(const Node* target) const;
+    void pauseTarget(Node* target);
+    void resumeTarget(Node* target);
+    void update(float dt);
+
+private:
+    struct Entry {
+        Action* action;  // retained
+        Node* target;    // retained
+        bool paused;
+        bool removed;
+    };
+    void markRemoved(Entry& entry);
+    template <class Match>
+    void removeWhere(Match match);
+    void sweep();
+
+    std::vector<Entry> m_entries;
+    std::vector<Entry> m_added;      // added during a pass; joins after it
+    std::vector<Entry> m_releasing;  // swept entries whose references are being dropped
+    bool m_updating = false;
+    bool m_needsSweep = false;
+    bool m_sweeping = false;
+};
+
+}  // namespace reef

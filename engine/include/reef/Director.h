@@ -1,0 +1,86 @@
+#pragma once
+// One running scene, the frame loop's steps, the design resolution, and the engine's
+// services (scheduler, action manager, event dispatcher). Scene replacement is deferred to
+// the start of the next frame, so a callback may replace the scene it runs in.
+#include <memory>
+
+#include "reef/Ref.h"
+#include "reef/Types.h"
+
+namespace reef {
+
+class ActionManager;
+class EventDispatcher;
+class GLView;
+class Renderer;
+class Scene;
+class Scheduler;
+
+class Director {
+public:
+    static Director* getInstance();
+
+    void setOpenGLView(GLView* view);
+    GLView* getOpenGLView() const { return m_view.get(); }
+    void setRenderer(Renderer* renderer);
+    Renderer* getRenderer() const { return m_renderer; }
+
+    void setDisplayStats(bool show) { m_displayStats = show; }
+    bool isDisplayStats() const { return m_displayStats; }
+    void setAnimationInterval(double seconds) { m_animationInterval = seconds; }
+    double getAnimationInterval() const { return m_animationInterval; }
+
+    // Visible part of the design space; (0, 0) and 1366 x 768 before a view is set.
+    Vec2 getVisibleOrigin() const;
+    Size getVisibleSize() const;
+    Size getWinSize() const;
+    // View coordinates (design units, origin top left) <-> design coordinates (origin bottom left).
+    Vec2 convertToGL(const Vec2& viewPoint) const;
+    Vec2 convertToUI(const Vec2& glPoint) const;
+
+    void runWithScene(Scene* scene);
+    // Replaces the running scene at the start of the next frame; the old one is released.
+    void replaceScene(Scene* scene);
+    Scene* getRunningScene() const { return m_runningScene.get(); }
+
+    // The frame loop: stopAnimation pauses frames (the application went to the background).
+    void stopAnimation() { m_animating = false; }
+    void startAnimation() { m_animating = true; }
+    bool isAnimating() const { return m_animating; }
+    // Asks the application to quit after this frame.
+    void end() { m_ending = true; }
+    bool isEnding() const { return m_ending; }
+
+    // One frame: switch to a pending scene, run timers and actions, draw, drain the
+    // autorelease pool. dt in seconds.
+    void mainLoop(float dt);
+    void drawScene();
+    unsigned long getTotalFrames() const { return m_totalFrames; }
+
+    Scheduler* getScheduler() const { return m_scheduler.get(); }
+    ActionManager* getActionManager() const { return m_actionManager.get(); }
+    EventDispatcher* getEventDispatcher() const { return m_eventDispatcher.get(); }
+
+    // Drops the scenes, timers, actions and listeners (tests, and the end of the process).
+    void reset();
+
+private:
+    Director();
+    void setNextScene();
+    void scheduleActionManager();
+
+    RefPtr<GLView> m_view;
+    Renderer* m_renderer = nullptr;
+    RefPtr<Scene> m_runningScene;
+    RefPtr<Scene> m_nextScene;
+    std::unique_ptr<Scheduler> m_scheduler;
+    std::unique_ptr<ActionManager> m_actionManager;
+    std::unique_ptr<EventDispatcher> m_eventDispatcher;
+    double m_animationInterval = 1.0 / 60.0;
+    bool m_displayStats = false;
+    bool m_animating = true;
+    bool m_ending = false;
+    unsigned long m_totalFrames = 0;
+};
+
+}  // namespace reef

@@ -1,0 +1,47 @@
+#pragma once
+// Hands touches and keys to listeners attached to nodes of the running scene, front to back
+// in drawing order. Listeners of nodes that are not running hear nothing.
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "reef/Event.h"
+#include "reef/Ref.h"
+
+namespace reef {
+
+class Node;
+
+class EventDispatcher {
+public:
+    // The listener is retained until removed or until its node is destroyed.
+    void addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node);
+    void removeEventListener(EventListener* listener);
+    void removeEventListenersForTarget(Node* node);
+    void removeAllEventListeners();
+
+    // Touch input, in view coordinates (design units, origin top left).
+    void dispatchTouchBegan(int id, const Vec2& viewLocation);
+    void dispatchTouchMoved(int id, const Vec2& viewLocation);
+    void dispatchTouchEnded(int id, const Vec2& viewLocation);
+    void dispatchTouchCancelled(int id);
+    void dispatchKeyPressed(KeyCode key);
+    void dispatchKeyReleased(KeyCode key);
+
+private:
+    std::vector<EventListener*> listenersInFrontToBackOrder() const;
+    // Still registered, enabled, and its node is on the running scene.
+    bool canHear(const EventListener* listener) const;
+    void removeListenersIf(const std::function<bool(const EventListener*)>& matches);
+    void dispatchTouchEnd(int id, const Vec2* viewLocation, bool cancelled);
+    void dispatchKey(KeyCode key, bool pressed);
+
+    std::vector<RefPtr<EventListener>> m_listeners;
+    struct ActiveTouch {
+        Touch touch;
+        std::vector<RefPtr<EventListenerTouchOneByOne>> claimedBy;
+    };
+    std::map<int, ActiveTouch> m_touches;
+};
+
+}  // namespace reef

@@ -1,0 +1,50 @@
+#pragma once
+// The view: the window (or headless surface) size in pixels and the design resolution
+// mapped onto it. With the fixed-height policy the design height fills the window height and
+// the visible width follows the window's aspect ratio.
+#include <string>
+
+#include "reef/Ref.h"
+#include "reef/Types.h"
+
+namespace reef {
+
+enum class ResolutionPolicy { FIXED_HEIGHT, FIXED_WIDTH, SHOW_ALL, EXACT_FIT };
+
+class GLView : public Ref {
+public:
+    // A view with the given name (the window title) and frame size in pixels.
+    static GLView* create(const std::string& name, const Size& frameSize = Size(1366, 768));
+    bool init(const std::string& name, const Size& frameSize);
+
+    const std::string& getViewName() const { return m_name; }
+    void setFrameSize(const Size& pixels);
+    const Size& getFrameSize() const { return m_frameSize; }
+    void setDesignResolutionSize(float width, float height, ResolutionPolicy policy);
+    const Size& getDesignResolutionSize() const { return m_designSize; }
+    ResolutionPolicy getResolutionPolicy() const { return m_policy; }
+
+    // Visible part of the design space (origin bottom left).
+    Vec2 getVisibleOrigin() const;
+    Size getVisibleSize() const;
+    // Pixels per design unit.
+    float getScaleX() const { return m_scaleX; }
+    float getScaleY() const { return m_scaleY; }
+    // Window pixel (origin top left) -> view coordinates (design units, origin top left).
+    Vec2 pixelToView(const Vec2& pixel) const;
+    // Design point -> window pixel (origin top left).
+    Vec2 designToPixel(const Vec2& design) const;
+
+private:
+    void updateScale();
+
+    std::string m_name;
+    Size m_frameSize;
+    Size m_designSize{1366, 768};
+    ResolutionPolicy m_policy = ResolutionPolicy::FIXED_HEIGHT;
+    float m_scaleX = 1.0f;
+    float m_scaleY = 1.0f;
+    Vec2 m_viewPortOffset;  // pixels of letterboxing (SHOW_ALL)
+};
+
+}  // namespace reef

@@ -1,0 +1,82 @@
+#pragma once
+// Frame updates and timers, in a fixed order: per-frame updates by priority then by
+// registration, then interval timers by registration. Timers of a paused target wait.
+// Entries may be added or removed from inside a callback; removals take effect at once
+// (a removed timer never fires again) and storage is swept after the pass.
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace reef {
+
+using SchedulerFunc = std::function<void(float)>;
+
+class Scheduler {
+public:
+    // Calls callback(dt) every frame. Lower priority runs first; the action manager runs at
+    // the lowest priority so that game code sees this frame's action results.
+    void scheduleUpdate(const void* target, int priority, const SchedulerFunc& callback, bool paused);
+    void unscheduleUpdate(const void* target);
+
+    // Calls callback(elapsed) every interval seconds of accumulated frame time, repeat + 1
+    // times (REPEAT_FOREVER for ever), starting after delay seconds. Re-scheduling an
+    // existing key replaces its interval.
+    static constexpr unsigned int REPEAT_FOREVER = 0xfffffffe;
+    void schedule(const SchedulerFunc& callback, const void* target, float interval, unsigned int repeat,
+                  float delay, bool paused, const std::string& key);
+    void schedule(const SchedulerFunc& callback, const void* target, float interval, bool paused,
+                  const std::string& key) {
+        schedule(callback, target, interval, REPEAT_FOREVER, 0.0f, paused, key);
+    }
+    void unschedule(const std::string& key, const void* target);
+    void unscheduleAllForTarget(const void* target);
+    void unscheduleAll();
+    bool isScheduled(const std::string& key, const void* target) const;
+
+    void pauseTarget(const void* target);
+    void resumeTarget(const void* target);
+    bool isTargetPaused(const void* target) const;
+
+    // Scales every dt handed to callbacks (1 = real time).
+    void setTimeScale(float scale) { m_timeScale = scale; }
+    void update(float dt);
+
+private:
+    struct Update {
+        const void* target;
+        int priority;
+        SchedulerFunc callback;
+        bool paused;
+        bool removed;
+    };
+    struct Timer {
+        const void* target;
+        std::string key;
+        SchedulerFunc callback;
+        float interval;
+        float delay;
+        float elapsed;
+        unsigned int repeat;
+        unsigned int timesFired;
+        bool paused;
+        bool removed;
+        bool delayDone;
+    };
+    void runTimer(Timer& timer, float dt);
+    void joinPending();
+    void sweep();
+
+    // Entries never move while a pass runs (a running callback lives in them): what is
+    // scheduled during a pass waits in the pending lists and joins after it.
+    std::vector<Update> m_updates;  // sorted by priority, then registration
+    std::vector<Timer> m_timers;    // in registration order
+    std::vector<Update> m_pendingUpdates;
+    std::vector<Timer> m_pendingTimers;
+    std::vector<const void*> m_pausedTargets;  // targets paused before they scheduled anything
+    float m_timeScale = 1.0f;
+    bool m_updating = false;
+    bool m_needsSweep = false;
+    bool m_sweeping = false;
+};
+
+}  // namespace reef

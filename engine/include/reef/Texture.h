@@ -1,0 +1,63 @@
+#pragma once
+// A picture in the renderer. Pictures are loaded in headless mode too, so layout in tests
+// uses the real sizes.
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "reef/Ref.h"
+#include "reef/Types.h"
+
+namespace reef {
+
+// Straight RGBA8 pixels, row by row from the top.
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;
+    bool empty() const { return width <= 0 || height <= 0; }
+    // Decodes a PNG/JPEG file (any SDL_image format); an empty image when it cannot.
+    static Image loadFromFile(const std::string& fullPath);
+    bool saveToPng(const std::string& fullPath) const;
+};
+
+class Texture : public Ref {
+public:
+    // Uploads the image to the current renderer; a texture of size 0 when there is none.
+    static Texture* createWithImage(const Image& image);
+    ~Texture() override;
+
+    int getPixelsWide() const { return m_width; }
+    int getPixelsHigh() const { return m_height; }
+    Size getContentSize() const { return Size(float(m_width), float(m_height)); }
+    // The renderer's handle; 0 = none.
+    std::uint32_t getHandle() const { return m_handle; }
+    // False once the renderer it was uploaded to is no longer the current one.
+    bool isOnCurrentRenderer() const;
+
+private:
+    Texture() = default;
+    int m_width = 0;
+    int m_height = 0;
+    std::uint32_t m_handle = 0;
+    std::uint64_t m_rendererSerial = 0;  // the renderer that owns m_handle
+};
+
+// Textures by relative file name, loaded once and shared.
+class TextureCache {
+public:
+    static TextureCache& getInstance();
+    // The texture of a picture in the Resources folder; nullptr when it is missing (logged once).
+    // A texture left over from an earlier renderer is uploaded again to the current one.
+    Texture* addImage(const std::string& fileName);
+    void removeAllTextures();
+    std::size_t size() const { return m_textures.size(); }
+
+private:
+    std::unordered_map<std::string, RefPtr<Texture>> m_textures;
+    std::unordered_set<std::string> m_reportedMissing;
+};
+
+}  // namespace reef

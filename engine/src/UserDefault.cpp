@@ -1,0 +1,169 @@
+#include "reef/UserDefault.h"
+
+#include "reef/FileUtils.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <optional>
+
+namespace reef {
+
+namespace {
+
+// File format: a header line, one "key=value" line per entry (backslash escapes for '\\',
+// '=', newline, carriage return and NUL), and a trailer with the entry count. A file that
+// breaks any of these rules is not ours or not whole, and reads as empty.
+constexpr const char* kHeader = "gillcrest-preferences 1";
+constexpr const char* kTrailer = "end ";
+constexpr const char* kFileName = "preferences.txt";
+
+void appendEscaped(std::string& out, const std::string& text) {
+    for (char c : text) {
+        switch (c) {
+            case '\\': out += "\\\\"; break;
+            case '=': out += "\\="; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\0': out += "\\0"; break;
+            default: out += c;
+        }
+    }
+}
+
+// Reads escaped text from line[pos] up to an unescaped stop character (or the end of the
+// line); pos ends on the stop character. Nothing on an unknown escape.
+std::optional<std::string> readEscaped(const std::string& line, std::size_t& pos, char stop) {
+    std::string text;
+    while (pos < line.size() && line[pos] != stop) {
+        char c = line[pos++];
+        if (c != '\\') {
+            text += c;
+            continue;
+        }
+        if (pos == line.size()) return std::nullopt;
+        switch (line[pos++]) {
+            case '\\': text += '\\'; break;
+            case '=': text += '='; break;
+            case 'n': text += '\n'; break;
+            case 'r': text += '\r'; break;
+            case '0': text += '\0'; break;
+            default: return std::nullopt;
+        }
+    }
+    return text;
+}
+
+std::optional<std::map<std::string, std::string>> parsePreferences(const std::string& file) {
+    std::map<std::string, std::string> values;
+    std::size_t start = 0;
+    std::size_t lineNumber = 0;
+    while (start < file.size()) {
+        std::size_t end = file.find('\n', start);
+        if (end == std::string::npos) return std::nullopt;  // every line ends with a newline
+        std::string line = file.substr(start, end - start);
+        start = end + 1;
+        if (lineNumber++ == 0) {
+            if (line != kHeader) return std::nullopt;
+            continue;
+        }
+        // The trailer is the one line without an '=' (every entry line has one, keys escape theirs).
+        if (line.rfind(kTrailer, 0) == 0 && line.find('=') == std::string::npos) {
+            std::size_t count = 0;
+            std::string digits = line.substr(4);
+            auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), count);
+            bool whole = ec == std::errc() && ptr == digits.data() + digits.size() && !digits.empty();
+            if (!whole || count != values.size() || start != file.size()) return std::nullopt;
+            return values;
+        }
+        std::size_t pos = 0;
+        std::optional<std::string> key = readEscaped(line, pos, '=');
+        if (!key || pos == line.size()) return std::nullopt;
+        ++pos;
+        std::optional<std::string> value = readEscaped(line, pos, '\n');
+        if (!value) return std::nullopt;
+        values.emplace(std::move(*key), std::move(*value));
+    }
+    return std::nullopt;  // no trailer: torn or foreign
+}
+
+std::string formatPreferences(const std::map<std::string, std::string>& values) {
+    std::string out = kHeader;
+    out += '\n';
+    for (const auto& [key, value] : values) {
+        appendEscaped(out, key);
+        out += '=';
+        appendEscaped(out, value);
+        out += '\n';
+    }
+    out += kTrailer + std::to_string(values.size()) + "\n";
+    return out;
+}
+
+}  // namespace
+
+UserDefault& UserDefault::getInstance() {
+    static UserDefault instance;
+    return instance;
+}
+
+std::string UserDefault::defaultDataFolder() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && *xdg == '/') return std::string(xdg) + "/gillcrest";
+    const char* home = std::getenv("HOME");
+    return std::string(home ? home : ".") + "/.local/share/gillcrest";
+}
+
+void UserDefault::setDataFolder(const std::string& folder) {
+    m_folder = folder;
+    load();
+}
+
+std::string UserDefault::getFilePath() const {
+    return m_folder.empty() ? "" : m_folder + "/" + kFileName;
+}
+
+bool UserDefault::getBoolForKey(const std::string& key, bool defaultValue) const {
+    auto it = m_values.find(key);
+    if (it == m_values.end()) return defaultValue;
+    if (it->second == "1") return true;
+    if (it->second == "0") return false;
+    return defaultValue;
+}
+
+int UserDefault::getIntegerForKey(const std::string& key, int defaultValue) const {
+    auto it = m_values.find(key);
+    if (it == m_values.end()) return defaultValue;
+    const std::string& text = it->second;
+    int value = 0;
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc() && ptr == text.data() + text.size() ? value : defaultValue;
+}
+
+std::string UserDefault::getStringForKey(const std::string& key, const std::string& defaultValue) const {
+    auto it = m_values.find(key);
+    return it == m_values.end() ? defaultValue : it->second;
+}
+
+void UserDefault::setBoolForKey(const std::string& key, bool value) { m_values[key] = value ? "1" : "0"; }
+
+void UserDefault::setIntegerForKey(const std::string& key, int value) { m_values[key] = std::to_string(value); }
+
+void UserDefault::setStringForKey(const std::string& key, const std::string& value) { m_values[key] = value; }
+
+void UserDefault::deleteValueForKey(const std::string& key) { m_values.erase(key); }
+
+bool UserDefault::flush() {
+    if (m_folder.empty()) return false;
+    return FileUtils::writeFileAtomically(getFilePath(), formatPreferences(m_values));
+}
+
+void UserDefault::clearForTests() { m_values.clear(); }
+
+void UserDefault::load() {
+    m_values.clear();
+    if (m_folder.empty()) return;
+    std::optional<std::map<std::string, std::string>> parsed = parsePreferences(FileUtils::readFile(getFilePath()));
+    if (parsed) m_values = std::move(*parsed);
+}
+
+}  // namespace reef

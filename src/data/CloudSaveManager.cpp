@@ -1,0 +1,295 @@
+#include "data/CloudSaveManager.h"
+
+#include "data/TextNumbers.h"
+#include "reef/Bridge.h"
+#include "reef/UserDefault.h"
+
+#include <array>
+#include <tuple>
+
+namespace {
+
+constexpr const char* kCloudSavesEnabledKey = "cloudsaves_enabled";
+constexpr const char* kLocalSnapshotKey = "data";
+constexpr std::string_view kCalendarMark = "calendar";
+// Snapshot entries that read back as their default anyway are left out.
+constexpr std::string_view kFinishedDayMark = "calendar_challange_finished";
+constexpr std::string_view kChallengeScoreMark = "calendar_challange_score";
+// After the fifth ';': the string values of this snapshot are escaped.
+constexpr char kEscapedStringsMark = '%';
+constexpr std::size_t kSectionCount = 5;
+
+bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+
+std::string_view upToNul(const std::string& text) {
+    return std::string_view(text.data(), std::min(text.size(), text.find('\0')));
+}
+
+bool needsEscaping(std::string_view value) { return value.find_first_of(",;") != std::string_view::npos; }
+
+void appendEscaped(std::string& out, std::string_view value) {
+    for (char c : value) {
+        switch (c) {
+            case '%': out += "%25"; break;
+            case ',': out += "%2C"; break;
+            case ';': out += "%3B"; break;
+            default: out += c;
+        }
+    }
+}
+
+// Unknown '%' sequences stay as they are: a foreign text never fails to read.
+std::string unescape(std::string_view value) {
+    std::string out;
+    out.reserve(value.size());
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        std::string_view code = value.substr(i, 3);
+        if (code == "%25") out += '%';
+        else if (code == "%2C") out += ',';
+        else if (code == "%3B") out += ';';
+        else {
+            out += value[i];
+            continue;
+        }
+        i += 2;
+    }
+    return out;
+}
+
+template <class Map, class Skip, class Append>
+void appendSection(std::string& out, const Map& map, Skip skip, Append appendValue) {
+    for (const auto& [key, value] : map) {
+        if (skip(key, value)) continue;
+        out += key;
+        out += ':';
+        appendValue(out, value);
+        out += ',';
+    }
+    out += ';';
+}
+
+// Calls take(key, value) for every entry of a section: the pieces before each ','; the key
+// ends at the first ':', an entry without one is its own key and value.
+template <class Take>
+void forEachEntry(std::string_view section, Take take) {
+    std::size_t start = 0;
+    for (std::size_t comma = section.find(','); comma != std::string_view::npos; comma = section.find(',', start)) {
+        std::string_view entry = section.substr(start, comma - start);
+        start = comma + 1;
+        std::size_t colon = entry.find(':');
+        if (colon == std::string_view::npos) take(entry, entry);
+        else take(entry.substr(0, colon), entry.substr(colon + 1));
+    }
+}
+
+// The first occurrence of a key wins; entries come in key order, so the hint is usually exact.
+template <class Map, class Value>
+void insertEntry(Map& map, std::string_view key, Value&& value) {
+    map.emplace_hint(map.end(), std::piecewise_construct, std::forward_as_tuple(key.data(), key.size()),
+                     std::forward_as_tuple(std::forward<Value>(value)));
+}
+
+template <class Map, class Parse>
+void readSection(std::string_view section, Map& map, Parse parse) {
+    forEachEntry(section, [&](std::string_view key, std::string_view text) {
+        auto value = parse(text);
+        if (value) insertEntry(map, key, std::move(*value));
+    });
+}
+
+template <class Map, class T>
+T getOrInsert(Map& map, std::string_view key, const T& defaultValue) {
+    auto it = map.lower_bound(key);
+    if (it == map.end() || it->first != key) it = map.emplace_hint(it, std::string(key), defaultValue);
+    return it->second;
+}
+
+template <class Map>
+auto findValue(const Map& map, std::string_view key) -> std::optional<typename Map::mapped_type> {
+    auto it = map.find(key);
+    if (it == map.end()) return std::nullopt;
+    return it->second;
+}
+
+template <class Map, class T>
+void setValue(Map& map, std::string_view key, const T& value) {
+    auto it = map.lower_bound(key);
+    if (it == map.end() || it->first != key) map.emplace_hint(it, std::string(key), value);
+    else it->second = value;
+}
+
+// Copies the entries whose key mentions the calendar; keys already kept keep their value.
+// The value converts to the target map's type.
+template <class From, class To>
+void keepCalendarEntries(const From& from, To& to) {
+    for (const auto& [key, value] : from) {
+        if (contains(key, kCalendarMark)) to.emplace(key, value);
+    }
+}
+
+template <class From, class To>
+void restoreEntries(From& from, To& to) {
+    for (const auto& [key, value] : from) to.emplace(key, value);
+    from.clear();
+}
+
+}  // namespace
+
+CloudSaveManager* CloudSaveManager::mInstance = nullptr;
+const char* const CloudSaveManager::mSavedGamesClassName = "com/quorvexlabs/savedgames/SavedGamesHelper";
+
+CloudSaveManager* CloudSaveManager::getInstance() {
+    if (!mInstance) mInstance = new CloudSaveManager();
+    return mInstance;
+}
+
+void CloudSaveManager::resetForTests() {
+    delete mInstance;
+    mInstance = nullptr;
+}
+
+bool CloudSaveManager::getBoolForKey(std::string_view key, bool defaultValue) {
+    return getOrInsert(m_boolValues, key, defaultValue);
+}
+int CloudSaveManager::getIntegerForKey(std::string_view key, int defaultValue) {
+    return getOrInsert(m_intValues, key, defaultValue);
+}
+float CloudSaveManager::getFloatForKey(std::string_view key, float defaultValue) {
+    return getOrInsert(m_floatValues, key, defaultValue);
+}
+double CloudSaveManager::getDoubleForKey(std::string_view key, double defaultValue) {
+    return getOrInsert(m_doubleValues, key, defaultValue);
+}
+std::string CloudSaveManager::getStringForKey(std::string_view key, const std::string& defaultValue) {
+    return getOrInsert(m_stringValues, key, defaultValue);
+}
+
+std::optional<bool> CloudSaveManager::getBoolForKey(std::string_view key) const { return findValue(m_boolValues, key); }
+std::optional<int> CloudSaveManager::getIntegerForKey(std::string_view key) const { return findValue(m_intValues, key); }
+std::optional<float> CloudSaveManager::getFloatForKey(std::string_view key) const { return findValue(m_floatValues, key); }
+std::optional<double> CloudSaveManager::getDoubleForKey(std::string_view key) const {
+    return findValue(m_doubleValues, key);
+}
+std::optional<std::string> CloudSaveManager::getStringForKey(std::string_view key) const {
+    return findValue(m_stringValues, key);
+}
+
+void CloudSaveManager::setBoolForKey(std::string_view key, bool value) { setValue(m_boolValues, key, value); }
+void CloudSaveManager::setIntegerForKey(std::string_view key, int value) { setValue(m_intValues, key, value); }
+void CloudSaveManager::setFloatForKey(std::string_view key, float value) { setValue(m_floatValues, key, value); }
+void CloudSaveManager::setDoubleForKey(std::string_view key, double value) { setValue(m_doubleValues, key, value); }
+void CloudSaveManager::setStringForKey(std::string_view key, const std::string& value) {
+    setValue(m_stringValues, key, value);
+}
+
+std::string CloudSaveManager::serializeToString() const {
+    bool escapeStrings = false;
+    for (const auto& entry : m_stringValues) escapeStrings = escapeStrings || needsEscaping(upToNul(entry.second));
+
+    std::string out;
+    auto keepAll = [](const auto&, const auto&) { return false; };
+    auto appendNumber = [](std::string& text, auto value) { TextNumbers::appendGeneral(text, value); };
+    appendSection(out, m_boolValues,
+                  [](const std::string& key, bool value) { return !value && contains(key, kFinishedDayMark); },
+                  [](std::string& text, bool value) { text += value ? '1' : '0'; });
+    appendSection(out, m_intValues,
+                  [](const std::string& key, int value) { return value == 0 && contains(key, kChallengeScoreMark); },
+                  [](std::string& text, int value) { text += std::to_string(value); });
+    appendSection(out, m_floatValues, keepAll, appendNumber);
+    appendSection(out, m_doubleValues, keepAll, appendNumber);
+    appendSection(out, m_stringValues, keepAll, [escapeStrings](std::string& text, const std::string& value) {
+        if (escapeStrings) appendEscaped(text, upToNul(value));
+        else text += upToNul(value);
+    });
+    if (escapeStrings) out += kEscapedStringsMark;
+    return out;
+}
+
+void CloudSaveManager::deserialize(std::string_view snapshot) {
+    // Cut the sections first: a text with fewer than five ';' gives its rest to the next
+    // section and nothing to the ones after.
+    std::array<std::string_view, kSectionCount> sections;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < kSectionCount && start <= snapshot.size(); ++i) {
+        std::size_t end = snapshot.find(';', start);
+        sections[i] = snapshot.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        start = end == std::string_view::npos ? snapshot.size() + 1 : end + 1;
+    }
+    bool escapedStrings = start < snapshot.size() && snapshot[start] == kEscapedStringsMark;
+
+    // Read into a fresh store and swap it in whole.
+    ValueMap<bool> bools;
+    ValueMap<int> ints;
+    ValueMap<float> floats;
+    ValueMap<double> doubles;
+    ValueMap<std::string> strings;
+    readSection(sections[0], bools, [](std::string_view text) { return std::optional<bool>(text != "0"); });
+    readSection(sections[1], ints, TextNumbers::parseLeadingInt);
+    readSection(sections[2], floats, TextNumbers::parseLeadingFloat);
+    readSection(sections[3], doubles, TextNumbers::parseLeadingDouble);
+    readSection(sections[4], strings, [escapedStrings](std::string_view text) {
+        return std::optional<std::string>(escapedStrings ? unescape(text) : std::string(text));
+    });
+    m_boolValues.swap(bools);
+    m_intValues.swap(ints);
+    m_floatValues.swap(floats);
+    m_doubleValues.swap(doubles);
+    m_stringValues.swap(strings);
+}
+
+void CloudSaveManager::saveToCloud() {
+    std::string snapshot = serializeToString();
+    reef::UserDefault& preferences = reef::UserDefault::getInstance();
+    if (preferences.getIntegerForKey(kCloudSavesEnabledKey, 0) != 0) {
+        writeData(snapshot);
+        return;
+    }
+    preferences.setStringForKey(kLocalSnapshotKey, snapshot);
+    preferences.flush();
+}
+
+void CloudSaveManager::loadFromCloud() {
+    reef::UserDefault& preferences = reef::UserDefault::getInstance();
+    if (preferences.getIntegerForKey(kCloudSavesEnabledKey, 0) != 0) deserialize(loadSnapshot());
+    else deserialize(preferences.getStringForKey(kLocalSnapshotKey, ""));
+}
+
+std::string CloudSaveManager::loadSnapshot() {
+    return reef::Bridge::getInstance().call(mSavedGamesClassName, "loadSnapshot", "()Ljava/lang/String;").asString();
+}
+
+void CloudSaveManager::writeData(const std::string& snapshot) {
+    reef::Bridge::getInstance().call(mSavedGamesClassName, "writeData", "(Ljava/lang/String;)V", {snapshot});
+}
+
+bool CloudSaveManager::isDataValid() {
+    if (reef::UserDefault::getInstance().getIntegerForKey(kCloudSavesEnabledKey, 0) == 0) return true;
+    return reef::Bridge::getInstance().call(mSavedGamesClassName, "isDataValid", "()Z").asBool();
+}
+
+void CloudSaveManager::showSavedGamesUI() {
+    reef::Bridge::getInstance().call(mSavedGamesClassName, "showSavedGamesUI", "()V");
+}
+
+void CloudSaveManager::reset() {
+    rememberCalendar();
+    deserialize("");
+    doBackupCalendar();
+    saveToCloud();
+}
+
+void CloudSaveManager::rememberCalendar() {
+    keepCalendarEntries(m_boolValues, m_calendarBools);  // a bool is kept as 1 or 0
+    keepCalendarEntries(m_intValues, m_calendarInts);
+    keepCalendarEntries(m_floatValues, m_calendarFloats);
+    keepCalendarEntries(m_doubleValues, m_calendarDoubles);
+    keepCalendarEntries(m_stringValues, m_calendarStrings);
+}
+
+void CloudSaveManager::doBackupCalendar() {
+    restoreEntries(m_calendarBools, m_boolValues);  // non-zero reads as true
+    restoreEntries(m_calendarInts, m_intValues);
+    restoreEntries(m_calendarFloats, m_floatValues);
+    restoreEntries(m_calendarDoubles, m_doubleValues);
+    restoreEntries(m_calendarStrings, m_stringValues);
+}

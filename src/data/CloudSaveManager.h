@@ -1,0 +1,84 @@
+#pragma once
+// The settings store: every piece of progress and preference the game keeps, in five typed
+// maps, persisted as a whole as one text (the snapshot) to the platform's saved games when
+// cloud saves are on, otherwise under "data" in the device-local preferences. Setting a
+// value persists nothing; callers call saveToCloud() at the moments that matter.
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+class CloudSaveManager {
+public:
+    // Byte-wise key order, which is also the order of entries in the snapshot.
+    template <class T>
+    using ValueMap = std::map<std::string, T, std::less<>>;
+
+    static CloudSaveManager* getInstance();
+    // Tests: forget the instance; the next getInstance() starts with an empty store.
+    static void resetForTests();
+    // Class path of the saved-games bridge.
+    static const char* const mSavedGamesClassName;
+
+    // Each read supplies a default; reading an absent key inserts that default and returns it.
+    bool getBoolForKey(std::string_view key, bool defaultValue);
+    int getIntegerForKey(std::string_view key, int defaultValue);
+    float getFloatForKey(std::string_view key, float defaultValue);
+    double getDoubleForKey(std::string_view key, double defaultValue);
+    std::string getStringForKey(std::string_view key, const std::string& defaultValue);
+
+    // The stored value, or nothing when the key is absent; these never insert.
+    std::optional<bool> getBoolForKey(std::string_view key) const;
+    std::optional<int> getIntegerForKey(std::string_view key) const;
+    std::optional<float> getFloatForKey(std::string_view key) const;
+    std::optional<double> getDoubleForKey(std::string_view key) const;
+    std::optional<std::string> getStringForKey(std::string_view key) const;
+
+    void setBoolForKey(std::string_view key, bool value);
+    void setIntegerForKey(std::string_view key, int value);
+    void setFloatForKey(std::string_view key, float value);
+    void setDoubleForKey(std::string_view key, double value);
+    void setStringForKey(std::string_view key, const std::string& value);
+
+    // Five sections (bool, int, float, double, string), each "key:value," entries then ';'.
+    // A string value holding ',' or ';' is kept whole: the snapshot then ends in ";%" and
+    // every string value in it has '%', ',' and ';' written as "%25", "%2C" and "%3B".
+    std::string serializeToString() const;
+    // Replaces the five value maps by what the text holds. Any text is safe: what does not
+    // parse is left out (and reads as the caller's default later).
+    void deserialize(std::string_view snapshot);
+
+    void saveToCloud();
+    void loadFromCloud();
+
+    // The saved-games bridge; without it: "", nothing, false, nothing.
+    std::string loadSnapshot();
+    void writeData(const std::string& snapshot);
+    bool isDataValid();
+    void showSavedGamesUI();
+
+    // Erases all progress except the entries whose key contains "calendar", then saves.
+    void reset();
+    void rememberCalendar();
+    void doBackupCalendar();
+
+    // The float entries in key order, for the calendar's searches over all days.
+    const ValueMap<float>& getFloatValues() const { return m_floatValues; }
+
+private:
+    CloudSaveManager() = default;
+    static CloudSaveManager* mInstance;
+
+    ValueMap<bool> m_boolValues;
+    ValueMap<int> m_intValues;
+    ValueMap<float> m_floatValues;
+    ValueMap<double> m_doubleValues;
+    ValueMap<std::string> m_stringValues;
+    // Empty except between the two halves of reset().
+    ValueMap<int> m_calendarBools;
+    ValueMap<int> m_calendarInts;
+    ValueMap<float> m_calendarFloats;
+    ValueMap<double> m_calendarDoubles;
+    ValueMap<std::string> m_calendarStrings;
+};

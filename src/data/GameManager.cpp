@@ -1,0 +1,283 @@
+#include "data/GameManager.h"
+
+#include "data/CloudSaveManager.h"
+#include "data/TextNumbers.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+constexpr std::size_t kMealsReserved = 2000;
+constexpr const char* kFishesEatenKey = "fishes_eated";
+
+CloudSaveManager& store() { return *CloudSaveManager::getInstance(); }
+
+// Counters come from a snapshot that anyone may have edited: arithmetic on them saturates
+// at the int range instead of overflowing.
+int clampToInt(long long value) { return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX)); }
+int clampToInt(double value) {
+    if (std::isnan(value)) return 0;
+    return static_cast<int>(std::clamp<double>(value, INT_MIN, INT_MAX));
+}
+
+std::string formatMeals(const std::vector<reef::Vec2>& meals) {
+    std::string text;
+    for (std::size_t i = 0; i < meals.size(); ++i) {
+        if (i > 0) text += ',';
+        TextNumbers::appendGeneral(text, meals[i].x);
+    }
+    return text;
+}
+
+// One point (size, 0) per piece between commas; a piece without leading digits reads as 0,
+// and the empty piece after a last comma adds nothing.
+void parseMeals(const std::string& text, std::vector<reef::Vec2>& meals) {
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t comma = text.find(',', start);
+        std::size_t end = comma == std::string::npos ? text.size() : comma;
+        std::string_view piece(text.data() + start, end - start);
+        int size = 0;
+        if (!piece.empty() && piece.front() >= '0' && piece.front() <= '9') {
+            size = TextNumbers::parseLeadingInt(piece).value_or(0);
+        }
+        meals.emplace_back(static_cast<float>(size), 0.0f);
+        start = end + 1;
+    }
+}
+
+}  // namespace
+
+GameManager* GameManager::m_instance = nullptr;
+int GameManager::m_backgroundAudioID = 0;
+
+GameManager::GameManager() { m_fishesEaten.reserve(kMealsReserved); }
+
+GameManager* GameManager::getInstance() {
+    if (!m_instance) m_instance = new GameManager();
+    return m_instance;
+}
+
+void GameManager::resetForTests() {
+    if (m_instance) m_instance->release();
+    m_instance = nullptr;
+    m_backgroundAudioID = 0;
+}
+
+void GameManager::saveGame() {
+    CloudSaveManager& s = store();
+    s.setBoolForKey("game_started", m_gameStarted);
+    s.setIntegerForKey("player_size", m_playerSize);
+    s.setIntegerForKey("current_xp", m_currentXP);
+    s.setFloatForKey("bonus_time_speed", m_bonusTimeSpeed);
+    s.setFloatForKey("bonus_time_slow", m_bonusTimeSlow);
+    s.setStringForKey(kFishesEatenKey, formatMeals(m_fishesEaten));
+    s.saveToCloud();
+}
+
+void GameManager::loadGame() {
+    CloudSaveManager& s = store();
+    m_gameStarted = s.getBoolForKey("game_started", false);
+    m_playerSize = s.getIntegerForKey("player_size", 1);
+    m_currentXP = s.getIntegerForKey("current_xp", 0);
+    m_fishesEaten.clear();
+    if (m_gameStarted) {
+        m_gameWon = false;
+        m_bonusTimeSpeed = s.getFloatForKey("bonus_time_speed", 0.0f);
+        m_bonusTimeSlow = s.getFloatForKey("bonus_time_slow", 0.0f);
+        parseMeals(s.getStringForKey(kFishesEatenKey, ""), m_fishesEaten);
+        return;
+    }
+    s.setFloatForKey("stats_player_in_current_game_meters_swimmed", 0.0f);
+    s.setFloatForKey("stats_player_in_game_current_time", 0.0f);
+    setStatsPlayerInGameBonusSlowEaten(0);
+    setStatsPlayerInGameBonusSpeedEaten(0);
+    setStatsPlayerInGameBonusImmortalityEaten(0);
+    setStatsPlayerInGameBonusDeathEaten(0);
+    setStatsPlayerInGameBonusDeathEatenBy(0);
+}
+
+void GameManager::resetLoadedGame() {
+    CloudSaveManager& s = store();
+    s.setBoolForKey("game_started", false);
+    s.setIntegerForKey("player_size", clampToInt(s.getIntegerForKey("start_level", 0) + 1LL));
+    s.setIntegerForKey("current_xp", 0);
+    s.setStringForKey(kFishesEatenKey, "");
+    s.saveToCloud();
+    m_bonusTimeSpeed = 0.0f;
+    m_bonusTimeSlow = 0.0f;
+}
+
+void GameManager::addGameXP(int xp) {
+    float boost = 1.0f + 0.5f * static_cast<float>(readInt("xp_boost"));
+    m_currentXP = clampToInt(static_cast<long long>(m_currentXP) + clampToInt(boost * static_cast<float>(xp)));
+}
+
+int GameManager::getUpgradePointsAvailable() {
+    long long points = 1LL + readInt("player_level") - readInt("xp_boost") - readInt("upgrade_speed");
+    return clampToInt(points - readInt("start_level"));
+}
+
+void GameManager::increaseUpgradeValue(const std::string& key) { addToInt(key, 1); }
+
+void GameManager::openKnownEnemy(int id) { store().setBoolForKey(statsKey("enemy_known", {id}), true); }
+
+bool GameManager::IsEnemyKnown(int id) { return store().getBoolForKey(statsKey("enemy_known", {id}), false); }
+
+void GameManager::setTutorialShown(const std::string& name) { store().setBoolForKey("tutorial_" + name, true); }
+
+bool GameManager::wasTutorialShown(const std::string& name) { return store().getBoolForKey("tutorial_" + name, false); }
+
+std::string GameManager::formatTimeStats(float seconds) {
+    int whole = clampToInt(static_cast<double>(seconds));
+    char text[64];
+    std::snprintf(text, sizeof text, "%02d:%02d:%.2f", whole / 3600, whole % 3600 / 60,
+                  static_cast<double>(std::fmod(seconds, 60.0f)));
+    return text;
+}
+
+std::string GameManager::statsKey(const char* fixedPart, std::initializer_list<int> numbers) {
+    std::string key = fixedPart;
+    for (int number : numbers) {
+        key += '_';
+        key += std::to_string(number);
+    }
+    return key;
+}
+
+int GameManager::readInt(const std::string& key) { return store().getIntegerForKey(key, 0); }
+
+void GameManager::addToInt(const std::string& key, int amount) {
+    store().setIntegerForKey(key, clampToInt(static_cast<long long>(readInt(key)) + amount));
+}
+
+float GameManager::readFloat(const std::string& key) { return store().getFloatForKey(key, 0.0f); }
+
+void GameManager::addToFloat(const std::string& key, float amount) {
+    store().setFloatForKey(key, readFloat(key) + amount);
+}
+
+void GameManager::writeInt(const std::string& key, int value) { store().setIntegerForKey(key, value); }
+
+// Per size.
+int GameManager::getStatsPlayerOnLevelTimes(int level) { return readInt(statsKey("stats_player_level_times", {level})); }
+void GameManager::increaseStatsPlayerOnLevelTimes(int level) { addToInt(statsKey("stats_player_level_times", {level}), 1); }
+int GameManager::getStatsPlayerOnLevelFishesEaten(int level) {
+    return readInt(statsKey("stats_player_level_total_fishes_eaten", {level}));
+}
+void GameManager::increaseStatsPlayerOnLevelFishesEaten(int level) {
+    addToInt(statsKey("stats_player_level_total_fishes_eaten", {level}), 1);
+}
+int GameManager::getStatsPlayerOnLevelFishesEatenWithID(int level, int id) {
+    return readInt(statsKey("stats_player_level_total_fishes_eaten", {level, id}));
+}
+void GameManager::increaseStatsPlayerOnLevelFishesEatenWithID(int level, int id) {
+    addToInt(statsKey("stats_player_level_total_fishes_eaten", {level, id}), 1);
+}
+int GameManager::getStatsPlayerOnLevelEatenByFishWithID(int level, int id) {
+    return readInt(statsKey("stats_player_level_eaten_by_fish", {level, id}));
+}
+void GameManager::increaseStatsPlayerEatenByFishWithID(int level, int id) {
+    addToInt(statsKey("stats_player_level_eaten_by_fish", {level, id}), 1);
+}
+int GameManager::getStatsPlayerOnLevelTotalXP(int level) {
+    return readInt(statsKey("stats_player_level_total_xp", {level}));
+}
+void GameManager::increaseStatsPlayerOnLevelTotalXP(int level, int xp) {
+    addToInt(statsKey("stats_player_level_total_xp", {level}), xp);
+}
+float GameManager::getStatsPlayerOnLevelTotalMetersSwimmed(int level) {
+    return readFloat(statsKey("stats_player_level_total_meters_swimmed", {level}));
+}
+void GameManager::increaseStatsPlayerOnLevelTotalMetersSwimmed(int level, float meters) {
+    addToFloat(statsKey("stats_player_level_total_meters_swimmed", {level}), meters);
+}
+float GameManager::getStatsPlayerOnLevelInGameMetersSwimmed(int level) {
+    return readFloat(statsKey("stats_player_level_in_game_meters_swimmed", {level}));
+}
+void GameManager::increaseStatsPlayerOnLevelInGameMetersSwimmed(int level, float meters) {
+    addToFloat(statsKey("stats_player_level_in_game_meters_swimmed", {level}), meters);
+}
+float GameManager::getStatsPlayerOnLevelTotalTime(int level) {
+    return readFloat(statsKey("stats_player_level_total_time", {level}));
+}
+void GameManager::increaseStatsPlayerOnLevelTotalTime(int level, float seconds) {
+    addToFloat(statsKey("stats_player_level_total_time", {level}), seconds);
+}
+int GameManager::getStatsPlayerOnLevelBonusSlowEaten(int level) {
+    return readInt(statsKey("stats_player_level_bonus_slow_eaten", {level}));
+}
+void GameManager::increaseStatsPlayerOnLevelBonusSlowEaten(int level) {
+    addToInt(statsKey("stats_player_level_bonus_slow_eaten", {level}), 1);
+}
+int GameManager::getStatsPlayerOnLevelBonusSpeedEaten(int level) {
+    return readInt(statsKey("stats_player_level_bonus_speed_eaten", {level}));
+}
+void GameManager::increaseStatsPlayerOnLevelBonusSpeedEaten(int level) {
+    addToInt(statsKey("stats_player_level_bonus_speed_eaten", {level}), 1);
+}
+int GameManager::getStatsPlayerOnLevelBonusImmortalityEaten(int level) {
+    return readInt(statsKey("stats_player_level_bonus_immortality_eaten", {level}));
+}
+void GameManager::increaseStatsPlayerOnLevelBonusImmortalityEaten(int level) {
+    addToInt(statsKey("stats_player_level_bonus_immortality_eaten", {level}), 1);
+}
+void GameManager::increaseStatsPlayerOnLevelBonusDeathEaten(int level) {
+    addToInt(statsKey("stats_player_level_bonus_death_eaten", {level}), 1);
+}
+int GameManager::getStatsPlayerOnLevelBonusDeathEatenBy(int level) {
+    return readInt(statsKey("stats_player_level_bonus_death_eaten_by", {level}));
+}
+void GameManager::increaseStatsPlayerOnLevelBonusDeathEatenBy(int level) {
+    addToInt(statsKey("stats_player_level_bonus_death_eaten_by", {level}), 1);
+}
+int GameManager::getStatsTotalFishesEatenWithID(int id) {
+    return readInt(statsKey("stats_player_total_fishes_eaten", {id}));
+}
+void GameManager::increaseStatsTotalFishesEatenWithID(int id) {
+    addToInt(statsKey("stats_player_total_fishes_eaten", {id}), 1);
+}
+
+// The current game.
+int GameManager::getStatsPlayerInGameBonusSlowEaten() { return readInt("stats_player_in_game_bonus_slow_eaten"); }
+void GameManager::increaseStatsPlayerInGameBonusSlowEaten() { addToInt("stats_player_in_game_bonus_slow_eaten", 1); }
+void GameManager::setStatsPlayerInGameBonusSlowEaten(int n) { writeInt("stats_player_in_game_bonus_slow_eaten", n); }
+int GameManager::getStatsPlayerInGameBonusSpeedEaten() { return readInt("stats_player_in_game_bonus_speed_eaten"); }
+void GameManager::increaseStatsPlayerInGameBonusSpeedEaten() { addToInt("stats_player_in_game_bonus_speed_eaten", 1); }
+void GameManager::setStatsPlayerInGameBonusSpeedEaten(int n) { writeInt("stats_player_in_game_bonus_speed_eaten", n); }
+int GameManager::getStatsPlayerInGameBonusImmortalityEaten() {
+    return readInt("stats_player_in_game_bonus_immortality_eaten");
+}
+void GameManager::increaseStatsPlayerInGameBonusImmortalityEaten() {
+    addToInt("stats_player_in_game_bonus_immortality_eaten", 1);
+}
+void GameManager::setStatsPlayerInGameBonusImmortalityEaten(int n) {
+    writeInt("stats_player_in_game_bonus_immortality_eaten", n);
+}
+int GameManager::getStatsPlayerInGameBonusDeathEaten() { return readInt("stats_player_in_game_bonus_death_eaten"); }
+void GameManager::increaseStatsPlayerInGameBonusDeathEaten() { addToInt("stats_player_in_game_bonus_death_eaten", 1); }
+void GameManager::setStatsPlayerInGameBonusDeathEaten(int n) { writeInt("stats_player_in_game_bonus_death_eaten", n); }
+int GameManager::getStatsPlayerInGameBonusDeathEatenBy() { return readInt("stats_player_in_game_bonus_death_eaten_by"); }
+void GameManager::increaseStatsPlayerInGameBonusDeathEatenBy() {
+    addToInt("stats_player_in_game_bonus_death_eaten_by", 1);
+}
+void GameManager::setStatsPlayerInGameBonusDeathEatenBy(int n) {
+    writeInt("stats_player_in_game_bonus_death_eaten_by", n);
+}
+
+// All games.
+int GameManager::getStatsPlayerBonusSlowEatenTotal() { return readInt("stats_bonus_slow_eaten_total"); }
+void GameManager::increaseStatsPlayerBonusSlowEatenTotal() { addToInt("stats_bonus_slow_eaten_total", 1); }
+int GameManager::getStatsPlayerBonusSpeedEatenTotal() { return readInt("stats_bonus_speed_eaten_total"); }
+void GameManager::increaseStatsPlayerBonusSpeedEatenTotal() { addToInt("stats_bonus_speed_eaten_total", 1); }
+int GameManager::getStatsPlayerBonusImmortalityEatenTotal() { return readInt("stats_bonus_immortality_eaten_total"); }
+void GameManager::increaseStatsPlayerBonusImmortalityEatenTotal() {
+    addToInt("stats_bonus_immortality_eaten_total", 1);
+}
+int GameManager::getStatsPlayerBonusDeathEatenTotal() { return readInt("stats_bonus_death_eaten_total"); }
+void GameManager::increaseStatsPlayerBonusDeathEatenTotal() { addToInt("stats_bonus_death_eaten_total", 1); }
+int GameManager::getStatsPlayerBonusDeathEatenByTotal() { return readInt("stats_bonus_death_eaten_by_total"); }
+void GameManager::increaseStatsPlayerBonusDeathEatenByTotal() { addToInt("stats_bonus_death_eaten_by_total", 1); }

@@ -1,0 +1,117 @@
+#pragma once
+// The game in progress (size, experience, bonus timers, meals) with its save and restore, and
+// the ledger of statistics: one small operation per counter, each building its settings key
+// anew ("stats_player_level_times_3", ...) and reading or raising it in the settings store.
+// Nothing here saves the store except saveGame() and resetLoadedGame().
+#include "reef/Ref.h"
+#include "reef/Types.h"
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+class GameManager : public reef::Ref {
+public:
+    static GameManager* getInstance();
+    static void resetForTests();
+    // Audio id of the background music, set by the main menu to change its volume.
+    static int m_backgroundAudioID;
+
+    bool m_gameStarted = false;
+    int m_currentXP = 0;
+    int m_playerSize = 0;
+    float m_bonusTimeSpeed = 0.0f;
+    float m_bonusTimeSlow = 0.0f;
+    float m_bonusTimeImmortality = 0.0f;  // never saved
+    bool m_gameRunning = false;
+    bool m_gameWon = false;
+    // One point (size id, 0) per creature eaten in this game, in order.
+    std::vector<reef::Vec2> m_fishesEaten;
+
+    void saveGame();
+    void loadGame();
+    void resetLoadedGame();
+
+    // m_currentXP += int((1 + 0.5 * "xp_boost") * xp).
+    void addGameXP(int xp);
+    int getUpgradePointsAvailable();
+    void increaseUpgradeValue(const std::string& key);
+
+    void openKnownEnemy(int id);
+    bool IsEnemyKnown(int id);
+    void setTutorialShown(const std::string& name);
+    bool wasTutorialShown(const std::string& name);
+
+    // "hh:mm:s.ss": 75.5 -> "00:01:15.50".
+    static std::string formatTimeStats(float seconds);
+
+    // Per player size ("level") and creature size id.
+    int getStatsPlayerOnLevelTimes(int level);
+    void increaseStatsPlayerOnLevelTimes(int level);
+    int getStatsPlayerOnLevelFishesEaten(int level);
+    void increaseStatsPlayerOnLevelFishesEaten(int level);
+    int getStatsPlayerOnLevelFishesEatenWithID(int level, int id);
+    void increaseStatsPlayerOnLevelFishesEatenWithID(int level, int id);
+    int getStatsPlayerOnLevelEatenByFishWithID(int level, int id);
+    void increaseStatsPlayerEatenByFishWithID(int level, int id);
+    int getStatsPlayerOnLevelTotalXP(int level);
+    void increaseStatsPlayerOnLevelTotalXP(int level, int xp);
+    float getStatsPlayerOnLevelTotalMetersSwimmed(int level);
+    void increaseStatsPlayerOnLevelTotalMetersSwimmed(int level, float meters);
+    float getStatsPlayerOnLevelInGameMetersSwimmed(int level);
+    void increaseStatsPlayerOnLevelInGameMetersSwimmed(int level, float meters);
+    float getStatsPlayerOnLevelTotalTime(int level);
+    void increaseStatsPlayerOnLevelTotalTime(int level, float seconds);
+    int getStatsPlayerOnLevelBonusSlowEaten(int level);
+    void increaseStatsPlayerOnLevelBonusSlowEaten(int level);
+    int getStatsPlayerOnLevelBonusSpeedEaten(int level);
+    void increaseStatsPlayerOnLevelBonusSpeedEaten(int level);
+    int getStatsPlayerOnLevelBonusImmortalityEaten(int level);
+    void increaseStatsPlayerOnLevelBonusImmortalityEaten(int level);
+    void increaseStatsPlayerOnLevelBonusDeathEaten(int level);
+    int getStatsPlayerOnLevelBonusDeathEatenBy(int level);
+    void increaseStatsPlayerOnLevelBonusDeathEatenBy(int level);
+    int getStatsTotalFishesEatenWithID(int id);
+    void increaseStatsTotalFishesEatenWithID(int id);
+
+    // The current game.
+    int getStatsPlayerInGameBonusSlowEaten();
+    void increaseStatsPlayerInGameBonusSlowEaten();
+    void setStatsPlayerInGameBonusSlowEaten(int n);
+    int getStatsPlayerInGameBonusSpeedEaten();
+    void increaseStatsPlayerInGameBonusSpeedEaten();
+    void setStatsPlayerInGameBonusSpeedEaten(int n);
+    int getStatsPlayerInGameBonusImmortalityEaten();
+    void increaseStatsPlayerInGameBonusImmortalityEaten();
+    void setStatsPlayerInGameBonusImmortalityEaten(int n);
+    int getStatsPlayerInGameBonusDeathEaten();
+    void increaseStatsPlayerInGameBonusDeathEaten();
+    void setStatsPlayerInGameBonusDeathEaten(int n);
+    int getStatsPlayerInGameBonusDeathEatenBy();
+    void increaseStatsPlayerInGameBonusDeathEatenBy();
+    void setStatsPlayerInGameBonusDeathEatenBy(int n);
+
+    // All games.
+    int getStatsPlayerBonusSlowEatenTotal();
+    void increaseStatsPlayerBonusSlowEatenTotal();
+    int getStatsPlayerBonusSpeedEatenTotal();
+    void increaseStatsPlayerBonusSpeedEatenTotal();
+    int getStatsPlayerBonusImmortalityEatenTotal();
+    void increaseStatsPlayerBonusImmortalityEatenTotal();
+    int getStatsPlayerBonusDeathEatenTotal();
+    void increaseStatsPlayerBonusDeathEatenTotal();
+    int getStatsPlayerBonusDeathEatenByTotal();
+    void increaseStatsPlayerBonusDeathEatenByTotal();
+
+private:
+    GameManager();
+    static GameManager* m_instance;
+
+    // The fixed part of a key, then "_" and each number in decimal.
+    static std::string statsKey(const char* fixedPart, std::initializer_list<int> numbers = {});
+    static int readInt(const std::string& key);
+    static void addToInt(const std::string& key, int amount);
+    static float readFloat(const std::string& key);
+    static void addToFloat(const std::string& key, float amount);
+    static void writeInt(const std::string& key, int value);
+};

@@ -1,0 +1,28 @@
+#pragma once
+// Picks each calendar day's quest so that a date always gives the same quest and target (the
+// C generator seeded from the date, first draw the quest, second draw a ranged target), and
+// holds the quest being played. Callers copy m_dailyQuest into m_currentQuest themselves.
+#include "data/Quest.h"
+#include "reef/Ref.h"
+
+class QuestManager : public reef::Ref {
+public:
+    static QuestManager* getInstance();
+    static void resetForTests();
+
+    // Null until a quest is generated, and when the quest file has no quest for the draw.
+    reef::RefPtr<Quest> m_dailyQuest;
+    reef::RefPtr<Quest> m_currentQuest;
+
+    // Seeds the C generator with year * 10000 + month * 100 + day and reports it to analytics.
+    void setRandomForDay(int year, int month, int day);
+    Quest* generateRandomDailyQuest(int year, int month, int day);
+    Quest* generateRandomQuest();
+
+    static const char* const kQuestFile;
+
+private:
+    QuestManager() = default;
+    static QuestManager* pInstance;
+    static Quest* drawQuest();
+};

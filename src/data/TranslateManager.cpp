@@ -1,0 +1,104 @@
+#include "data/TranslateManager.h"
+
+#include "data/CloudSaveManager.h"
+#include "data/XmlFile.h"
+#include "reef/Bridge.h"
+
+namespace {
+
+constexpr const char* kSettingsFile = "translate/translate_setting.xml";
+constexpr const char* kLanguageKey = "language";
+constexpr const char* kNoLanguage = "--";
+
+std::string storedLanguage() { return CloudSaveManager::getInstance()->getStringForKey(kLanguageKey, kNoLanguage); }
+
+}  // namespace
+
+TranslateManager* TranslateManager::pInstance = nullptr;
+const char* const TranslateManager::mTranslateClassName = "com/quorvexlabs/translate/TranslateHelper";
+
+TranslateManager* TranslateManager::getInstance() {
+    if (!pInstance) {
+        pInstance = new TranslateManager();
+        pInstance->settleLanguage();
+    }
+    return pInstance;
+}
+
+void TranslateManager::resetForTests() {
+    if (pInstance) pInstance->release();
+    pInstance = nullptr;
+}
+
+void TranslateManager::settleLanguage() {
+    std::vector<std::string> codes = readAllTranslations();
+    if (storedLanguage() != kNoLanguage) return;
+    std::string device = getDeviceLanguage();
+    for (const std::string& code : codes) {
+        if (code == device) {
+            CloudSaveManager::getInstance()->setStringForKey(kLanguageKey, device);
+            return;
+        }
+    }
+}
+
+std::string TranslateManager::readTextValue(const std::string& key, const std::string& group) {
+    const LanguageEntry* language = currentLanguage();
+    if (!language) return "";
+    const GroupTexts& texts = groupTexts(language->name, group);
+    auto it = texts.find(key);
+    return it == texts.end() ? "" : it->second;
+}
+
+std::vector<std::string> TranslateManager::readAllTranslations() {
+    std::vector<std::string> codes;
+    for (const LanguageEntry& entry : languages()) codes.push_back(entry.name);
+    return codes;
+}
+
+std::string TranslateManager::getDeviceLanguage() {
+    reef::BridgeResult answer =
+        reef::Bridge::getInstance().call(mTranslateClassName, "getLanguageID", "()Ljava/lang/String;");
+    return answer.found ? answer.asString() : "en";
+}
+
+int TranslateManager::isDabbingEnabled() {
+    const LanguageEntry* language = currentLanguage();
+    return language ? language->dabbing : 0;
+}
+
+void TranslateManager::readData(pugi::xml_document& doc, const char* path) { XmlFile::load(doc, path ? path : ""); }
+
+const TranslateManager::LanguageEntry* TranslateManager::currentLanguage() {
+    std::string code = storedLanguage();
+    for (const LanguageEntry& entry : languages()) {
+        if (entry.name == code) return &entry;
+    }
+    return nullptr;
+}
+
+const std::vector<TranslateManager::LanguageEntry>& TranslateManager::languages() {
+    if (m_languagesRead) return m_languages;
+    m_languagesRead = true;
+    pugi::xml_document doc;
+    readData(doc, kSettingsFile);
+    for (pugi::xml_node node = doc.child("translations").first_child(); node; node = node.next_sibling()) {
+        m_languages.push_back({node.attribute("name").as_string(""), node.attribute("dabbing").as_int(0)});
+    }
+    return m_languages;
+}
+
+const TranslateManager::GroupTexts& TranslateManager::groupTexts(const std::string& language,
+                                                                 const std::string& group) {
+    std::string path = "translate/" + language + "/" + group + ".xml";
+    auto cached = m_groups.find(path);
+    if (cached != m_groups.end()) return cached->second;
+
+    GroupTexts texts;
+    pugi::xml_document doc;
+    readData(doc, path.c_str());
+    for (pugi::xml_node node = doc.child("translations").first_child(); node; node = node.next_sibling()) {
+        texts.emplace(node.attribute("key").as_string(""), node.child_value());  // the first of a key wins
+    }
+    return m_groups.emplace(std::move(path), std::move(texts)).first->second;
+}

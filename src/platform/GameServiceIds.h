@@ -1,0 +1,11 @@
+#pragma once
+// The platform's identifier texts of the game's achievements and leaderboards, by serial
+// number 1 to 66 (there is no 11). The texts are build configuration (config/), kept in one
+// table; the game refers to them only by serial.
+#include <string>
+
+class GameServiceIds {
+public:
+    // "" for a serial the table does not hold.
+    static std::string identifier(int serial);
+};
