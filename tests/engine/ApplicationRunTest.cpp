@@ -32,6 +32,7 @@ public:
         scene->addChild(layer);
         listen(layer);
         layer->scheduleOnce([this](float) { if (script) script(); }, 0.0f, "script");
+        layer->schedule([this](float) { ++frames; }, 0.0f, "frames");
         reef::Director::getInstance()->runWithScene(scene);
         return true;
     }
@@ -45,6 +46,7 @@ public:
     const reef::Color4B* background = nullptr;
     reef::Size frameSizeAtLaunch;
     reef::Size frameSizeAtBackground;
+    int frames = 0;
     int backgrounds = 0;
     int foregrounds = 0;
     std::vector<std::string> heard;  // "began 0 683,384", "key+ 6", ...
@@ -196,10 +198,9 @@ TEST(ApplicationRunTest, QuitAndDirectorEndLeaveTheLoopAsBackground) {
                 reef::Director::getInstance()->end();
             }
         };
-        unsigned long framesBefore = reef::Director::getInstance()->getTotalFrames();
         EXPECT_EQ(app.run(windowed(-1)), 0);
         EXPECT_EQ(app.backgrounds, 1);
-        EXPECT_LE(reef::Director::getInstance()->getTotalFrames() - framesBefore, 3u);
+        EXPECT_LE(app.frames, 3);
     }
 }
 
@@ -210,9 +211,8 @@ TEST(ApplicationRunTest, HeadlessRunsExactlyTheFramesAskedAtTheAskedSize) {
     options.frames = 5;
     options.windowWidth = 800;
     options.windowHeight = 600;
-    unsigned long framesBefore = reef::Director::getInstance()->getTotalFrames();
     ASSERT_EQ(app.run(options), 0);
-    EXPECT_EQ(reef::Director::getInstance()->getTotalFrames() - framesBefore, 5u);
+    EXPECT_EQ(app.frames, 5);
     EXPECT_EQ(app.frameSizeAtLaunch, reef::Size(800, 600));
     EXPECT_EQ(app.backgrounds, 1);
 }

@@ -1,16 +1,18 @@
 #include <vector>
 
+#include "reef/Director.h"
 #include "reef/Layer.h"
+#include "RecordingRenderer.h"
 #include "support/EngineFixture.h"
-#include "support/RecordingRenderer.h"
 
 using namespace reef;
 
 namespace {
 
-class NodeTest : public test::EngineFixture {
+class NodeTest : public EngineFixture {
 protected:
     void SetUp() override {
+        EngineFixture::SetUp();
         scene = runScene();
         Director::getInstance()->setRenderer(&recorder);
     }
@@ -23,11 +25,11 @@ protected:
     // The ids of the squares drawn last frame, in order.
     std::vector<int> drawnIds() const {
         std::vector<int> ids;
-        for (const auto& call : recorder.calls()) ids.push_back(call.vertices[0].color.r);
+        for (const auto& call : recorder.draws) ids.push_back(call.vertices[0].color.r);
         return ids;
     }
 
-    test::RecordingRenderer recorder;
+    RecordingRenderer recorder;
     Scene* scene = nullptr;
 };
 
@@ -65,14 +67,14 @@ TEST_F(NodeTest, OpacityAndColourCascadeOnlyWhenAsked) {
     parent->addChild(child);
     scene->addChild(parent);
     stepFrames(1);
-    ASSERT_EQ(recorder.calls().size(), 2u);
-    EXPECT_EQ(recorder.calls()[1].vertices[0].color, Color4B(255, 255, 255, 255));
+    ASSERT_EQ(recorder.draws.size(), 2u);
+    EXPECT_EQ(recorder.draws[1].vertices[0].color, Color4B(255, 255, 255, 255));
 
     parent->setCascadeOpacityEnabled(true);
     parent->setCascadeColorEnabled(true);
     stepFrames(1);
-    EXPECT_EQ(recorder.calls()[0].vertices[0].color, Color4B(255, 128, 255, 128));
-    EXPECT_EQ(recorder.calls()[1].vertices[0].color, Color4B(255, 128, 255, 128));
+    EXPECT_EQ(recorder.draws[0].vertices[0].color, Color4B(255, 128, 255, 128));
+    EXPECT_EQ(recorder.draws[1].vertices[0].color, Color4B(255, 128, 255, 128));
 }
 
 TEST_F(NodeTest, LayerColorDrawsTwoUntexturedTrianglesOverItsRectangle) {
@@ -80,8 +82,8 @@ TEST_F(NodeTest, LayerColorDrawsTwoUntexturedTrianglesOverItsRectangle) {
     layer->setPosition(20, 30);
     scene->addChild(layer);
     stepFrames(1);
-    ASSERT_EQ(recorder.calls().size(), 1u);
-    const auto& call = recorder.calls()[0];
+    ASSERT_EQ(recorder.draws.size(), 1u);
+    const auto& call = recorder.draws[0];
     EXPECT_EQ(call.texture, 0u);
     EXPECT_EQ(call.indices.size(), 6u);
     ASSERT_EQ(call.vertices.size(), 4u);

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "reef/Director.h"
 #include "reef/Scheduler.h"
 #include "support/EngineFixture.h"
 
@@ -8,9 +9,10 @@ using namespace reef;
 
 namespace {
 
-class SchedulerTest : public test::EngineFixture {
+class SchedulerTest : public EngineFixture {
 protected:
     void SetUp() override {
+        EngineFixture::SetUp();
         scene = runScene();
         node = Node::create();
         scene->addChild(node);
