@@ -7,9 +7,17 @@
 
 using namespace reef;
 
-GameInfoBox* GameInfoBox::create() { return makeAutoreleased<GameInfoBox>(); }
+GameInfoBox* GameInfoBox::create() {
+    auto* bar = new GameInfoBox();
+    if (!bar->initBar()) {
+        delete bar;
+        return nullptr;
+    }
+    bar->autorelease();
+    return bar;
+}
 
-bool GameInfoBox::init() { return initWithFile("images/game/info_bar.png"); }
+bool GameInfoBox::initBar() { return initWithFile("images/game/info_bar.png"); }
 
 void GameInfoBox::showEnemies(int) {}
 

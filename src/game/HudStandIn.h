@@ -11,7 +11,7 @@ class TutorialInfo;
 class GameInfoBox : public reef::Sprite {
 public:
     static GameInfoBox* create();
-    bool init() override;
+    bool initBar();
     void showEnemies(int count);
     void updateScore();
 };
