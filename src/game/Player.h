@@ -25,6 +25,7 @@ public:
     void checkAchievements(float meters);
 
     const reef::Vec2& getTarget() const { return m_target; }
+    void setTarget(const reef::Vec2& target) { m_target = target; }
     const reef::Vec2& getVelocity() const { return m_velocity; }
     const reef::Vec2& getKeyDirection() const { return m_keyDirection; }
     bool isTouching() const { return m_touching; }
