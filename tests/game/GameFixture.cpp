@@ -72,7 +72,12 @@ GameScene* GameFixture::continueGame(int size, int xp) {
     store->setBoolForKey("game_started", true);
     store->setIntegerForKey("player_size", size);
     store->setIntegerForKey("current_xp", xp);
-    runScene(GameScene::scene());
+    if (!runningScene()) {
+        runScene(GameScene::scene());
+        return gameScene();
+    }
+    reef::Director::getInstance()->replaceScene(GameScene::scene());
+    stepFrames(1);
     return gameScene();
 }
 
