@@ -81,9 +81,10 @@ void Node::setRotation(float degrees) { m_rotation = degrees; }
 AffineTransform Node::getNodeToParentTransform() const {
     // Scale, then rotate clockwise, both around the anchor; the anchor lands on the position
     // (or, when the anchor is ignored, the bottom-left corner does).
+    // Most nodes never turn: skip the trigonometry for them.
     float radians = m_rotation * 3.14159265358979f / 180.0f;
-    float cosR = std::cos(radians);
-    float sinR = std::sin(radians);
+    float cosR = m_rotation == 0.0f ? 1.0f : std::cos(radians);
+    float sinR = m_rotation == 0.0f ? 0.0f : std::sin(radians);
     AffineTransform t;
     t.a = cosR * m_scaleX;
     t.b = -sinR * m_scaleX;
