@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <SDL.h>
+
 #include "reef/Action.h"
 #include "reef/ActionManager.h"
 #include "reef/Director.h"
@@ -145,7 +147,11 @@ void Node::addChild(Node* child, int localZOrder) {
 }
 
 void Node::addChild(Node* child, int localZOrder, int tag) {
-    if (!child || child == this || child->m_parent) return;  // a node has one parent at a time
+    if (!child || child == this) return;
+    if (child->m_parent) {
+        SDL_Log("reef: addChild of a node that already has a parent; ignored");
+        return;
+    }
     child->retain();
     child->m_parent = this;
     child->m_localZOrder = localZOrder;
