@@ -117,6 +117,7 @@ void Director::reset() {
     m_actionManager->removeAllActions();
     m_eventDispatcher->removeAllEventListeners();
     m_scheduler->unscheduleAll();
+    m_eventDispatcher->removeAllEventListeners();
     m_scheduler->setTimeScale(1.0f);
     scheduleActionManager();
     m_animating = true;

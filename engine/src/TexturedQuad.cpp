@@ -9,9 +9,7 @@ namespace {
 std::uint8_t multiply(std::uint8_t a, std::uint8_t b) { return std::uint8_t((unsigned(a) * b + 127) / 255); }
 }  // namespace
 
-// The context handed to draw() already holds the node's displayed colour and opacity (its
-// own times what cascaded into it); only the tint is left to apply.
-Color4B TexturedQuad::displayedColor(const Node&, const DrawContext& context, Color4B tint) {
+Color4B TexturedQuad::displayedColor(const DrawContext& context, Color4B tint) {
     return {multiply(context.color.r, tint.r), multiply(context.color.g, tint.g), multiply(context.color.b, tint.b),
             multiply(context.opacity, tint.a)};
 }
