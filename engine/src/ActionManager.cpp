@@ -76,17 +76,14 @@ std::size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target)
     return count;
 }
 
-void ActionManager::pauseTarget(Node* target) {
+void ActionManager::setPaused(Node* target, bool paused) {
     for (auto* list : {&m_entries, &m_added})
         for (Entry& e : *list)
-            if (e.target == target) e.paused = true;
+            if (e.target == target) e.paused = paused;
 }
 
-void ActionManager::resumeTarget(Node* target) {
-    for (auto* list : {&m_entries, &m_added})
-        for (Entry& e : *list)
-            if (e.target == target) e.paused = false;
-}
+void ActionManager::pauseTarget(Node* target) { setPaused(target, true); }
+void ActionManager::resumeTarget(Node* target) { setPaused(target, false); }
 
 void ActionManager::update(float dt) {
     m_updating = true;

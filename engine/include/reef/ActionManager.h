@@ -30,6 +30,7 @@ private:
         bool paused;
         bool removed;
     };
+    void setPaused(Node* target, bool paused);
     void markRemoved(Entry& entry);
     template <class Match>
     void removeWhere(Match match);
