@@ -2,13 +2,6 @@
 
 namespace reef {
 
-namespace {
-Renderer* g_current = nullptr;
-}
-
-Renderer* Renderer::current() { return g_current; }
-void Renderer::setCurrent(Renderer* renderer) { g_current = renderer; }
-
 void HeadlessRenderer::beginFrame(const Color4B&) { m_lastTexture = 0xffffffff; }
 
 // Counts what an SDL backend would submit: one batch per run of the same texture.

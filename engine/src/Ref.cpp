@@ -1,5 +1,7 @@
 #include "reef/Ref.h"
 
+#include <cassert>
+
 #include "reef/AutoreleasePool.h"
 
 namespace reef {
@@ -15,6 +17,7 @@ Ref::~Ref() { --g_liveCount; }
 void Ref::retain() { ++m_referenceCount; }
 
 void Ref::release() {
+    assert(m_referenceCount > 0 && "release() of an object that has no reference left");
     if (--m_referenceCount == 0) delete this;
 }
 

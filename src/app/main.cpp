@@ -1,1 +1,26 @@
-int main() { return 0; }
+// gillcrest: reads the command line, points the engine at the game's folders and runs.
+#include <iostream>
+
+#include "app/CommandLine.h"
+#include "app/ShowcaseApp.h"
+#include "reef/FileUtils.h"
+#include "reef/UserDefault.h"
+
+int main(int argc, char** argv) {
+    CommandLine commandLine;
+    if (!commandLine.parse({argv + 1, argv + argc}, CommandLine::environmentOfThisProcess())) {
+        std::cerr << "gillcrest: " << commandLine.error() << " (see gillcrest --help)\n";
+        return 2;
+    }
+    const LaunchOptions& options = commandLine.options();
+    if (options.showHelp || options.showVersion) {
+        std::cout << (options.showHelp ? CommandLine::usage() : "gillcrest " GILLCREST_VERSION "\n");
+        return 0;
+    }
+    reef::FileUtils::getInstance().setResourceRoot(options.resourcesFolder);
+    reef::UserDefault::getInstance().setDataFolder(options.dataFolder);
+    // >>> Desktop platform services (sign-in, saved games in options.cloudFolder, achievements,
+    // >>> leaderboards, notifications, rating, language, analytics) register with the bridge here.
+    ShowcaseApp application;
+    return application.run(options.run);
+}

@@ -49,10 +49,16 @@ public:
 
 protected:
     bool initWithDuration(float duration);
-
-private:
+    // new T with the duration set, autoreleased: the common part of every create().
+    template <class T>
+    static T* createWithDuration(float duration) {
+        T* action = new T();
+        static_cast<ActionInterval*>(action)->initWithDuration(duration);
+        action->autorelease();
+        return action;
+    }
+    // Time run so far; composite actions step their children and keep it themselves.
     float m_elapsed = 0.0f;
-    bool m_firstTick = true;
 };
 
 // An action that happens at once on its first step.

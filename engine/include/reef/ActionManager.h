@@ -30,11 +30,17 @@ private:
         bool paused;
         bool removed;
     };
+    void markRemoved(Entry& entry);
+    template <class Match>
+    void removeWhere(Match match);
     void sweep();
 
     std::vector<Entry> m_entries;
-    std::vector<Entry> m_added;  // added during a pass; joins after it
+    std::vector<Entry> m_added;      // added during a pass; joins after it
+    std::vector<Entry> m_releasing;  // swept entries whose references are being dropped
     bool m_updating = false;
+    bool m_needsSweep = false;
+    bool m_sweeping = false;
 };
 
 }  // namespace reef

@@ -173,6 +173,8 @@ public:
 private:
     std::vector<RefPtr<FiniteTimeAction>> m_actions;
     std::size_t m_current = 0;
+    bool m_currentStarted = false;
+    float m_currentElapsed = 0;
 };
 
 // Runs the actions side by side; done when the longest is.
@@ -190,6 +192,7 @@ public:
     void stop() override;
 private:
     std::vector<RefPtr<FiniteTimeAction>> m_actions;
+    bool m_stepped = false;
 };
 
 // Runs the action times times.
@@ -205,6 +208,7 @@ private:
     RefPtr<FiniteTimeAction> m_inner;
     unsigned int m_times = 1;
     unsigned int m_done = 0;
+    float m_innerElapsed = 0;
 };
 
 // Runs the action again and again; never done.
@@ -217,6 +221,7 @@ public:
     void stop() override;
 private:
     RefPtr<ActionInterval> m_inner;
+    float m_innerElapsed = 0;
 };
 
 }  // namespace reef

@@ -21,7 +21,7 @@ struct RunOptions {
 
 class Application {
 public:
-    virtual ~Application() = default;
+    virtual ~Application();
 
     // The engine's four requests.
     virtual ContextAttributes initContextAttributes() { return {}; }

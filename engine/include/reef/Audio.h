@@ -17,7 +17,8 @@ public:
     virtual bool isAnythingPlaying() const = 0;
 };
 
-// Keeps every call, so tests can check what the game played and at which volume.
+// Keeps every call, so tests can check what the game played and at which volume. A loop
+// counts as playing until it is stopped; a one-shot sound counts as finished at once.
 class NullAudioBackend : public AudioBackend {
 public:
     struct Call {
@@ -52,6 +53,7 @@ public:
     static bool isAnythingPlaying();
 
     // The backend in use (the application runner installs SDL_mixer; tests a recorder).
+    // Volumes are clamped to 0..1 before they reach it; nullptr installs a recorder.
     static void setBackend(std::unique_ptr<AudioBackend> backend);
     static AudioBackend* getBackend();
 };

@@ -67,6 +67,7 @@ public:
 private:
     Director();
     void setNextScene();
+    void scheduleActionManager();
 
     RefPtr<GLView> m_view;
     Renderer* m_renderer = nullptr;

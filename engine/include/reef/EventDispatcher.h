@@ -1,6 +1,7 @@
 #pragma once
 // Hands touches and keys to listeners attached to nodes of the running scene, front to back
 // in drawing order. Listeners of nodes that are not running hear nothing.
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -29,6 +30,11 @@ public:
 
 private:
     std::vector<EventListener*> listenersInFrontToBackOrder() const;
+    // Still registered, enabled, and its node is on the running scene.
+    bool canHear(const EventListener* listener) const;
+    void removeListenersIf(const std::function<bool(const EventListener*)>& matches);
+    void dispatchTouchEnd(int id, const Vec2* viewLocation, bool cancelled);
+    void dispatchKey(KeyCode key, bool pressed);
 
     std::vector<RefPtr<EventListener>> m_listeners;
     struct ActiveTouch {

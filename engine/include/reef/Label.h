@@ -1,8 +1,10 @@
 #pragma once
 // A line (or wrapped block) of TrueType text. Its content size comes from the font's real
-// metrics at once; the picture is rasterised lazily, only when text, font, size, colour or
-// wrap width changed since the last rasterisation.
+// metrics at once; the picture is rasterised lazily, only when text, font, size, wrap width,
+// alignment, line spacing or the view's scale changed since the last rasterisation. The glyphs
+// are rasterised white and coloured when drawn, so a colour change costs no rasterisation.
 #include <string>
+#include <vector>
 
 #include "reef/Node.h"
 #include "reef/Ref.h"
@@ -49,8 +51,11 @@ public:
     static void setFallbackFont(const std::string& fullPath);
 
 private:
+    // Breaks the text into lines and sets the content size (design units).
     void relayout();
-    void rasterise();
+    // Draws the lines into a texture at scale pixels per design unit, so text stays sharp
+    // on a window larger than the design size.
+    void rasterise(float scale);
 
     std::string m_text;
     std::string m_fontFile;
@@ -59,7 +64,9 @@ private:
     float m_maxLineWidth = 0;
     TextHAlignment m_alignment = TextHAlignment::LEFT;
     float m_lineSpacing = 0;
+    std::vector<std::string> m_lines;
     bool m_needsRaster = true;
+    float m_rasterScale = 0;
     RefPtr<Texture> m_texture;
 };
 

@@ -34,6 +34,12 @@ public:
 
 private:
     MenuItem* itemForTouch(const Touch* touch) const;
+    // The pressed item, when it is still one of this menu's children.
+    MenuItem* pressedItem() const;
+    bool onTouchBegan(const Touch* touch);
+    void onTouchMoved(const Touch* touch);
+    void onTouchEnded(const Touch* touch);
+    void releasePressedItem();
 
     bool m_enabled = true;
     MenuItem* m_selectedItem = nullptr;  // one of the children while a finger is down

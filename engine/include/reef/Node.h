@@ -18,7 +18,9 @@ class Scene;
 struct Touch;
 
 // What a parent hands down while drawing: its world transform and the opacity and colour
-// that cascade into the child.
+// that cascade into the child. The context handed to draw() holds the node's own world
+// transform and its displayed opacity and colour (its own times what cascaded into it):
+// draw() uses them as they are.
 struct DrawContext {
     AffineTransform transform;
     std::uint8_t opacity = 255;

@@ -5,6 +5,7 @@
 namespace reef {
 
 class Sprite;
+struct Vertex;
 
 // Shows part of a picture: a bar growing from a midpoint in the directions of the change
 // rate (bar type) or a clock-wise sweep (radial type), by percentage 0-100.
@@ -32,6 +33,11 @@ public:
     void draw(Renderer& renderer, const DrawContext& context) override;
 
 private:
+    void drawBar(Renderer& renderer, const DrawContext& context) const;
+    void drawRadial(Renderer& renderer, const DrawContext& context) const;
+    // A vertex at a point of the picture given in fractions of its size (0-1, y up).
+    Vertex vertexAt(const Vec2& fraction, const DrawContext& context) const;
+
     RefPtr<Sprite> m_sprite;
     Type m_type = Type::RADIAL;
     Vec2 m_midpoint{0.5f, 0.5f};

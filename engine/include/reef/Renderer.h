@@ -27,7 +27,11 @@ struct RenderStats {
 
 class Renderer {
 public:
-    virtual ~Renderer() = default;
+    Renderer();
+    // A renderer that is current stops being current when it goes away.
+    virtual ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
 
     virtual void beginFrame(const Color4B& clearColor) = 0;
     // texture 0 = untextured (vertex colour only). indices index into vertices.
@@ -52,11 +56,16 @@ public:
     // The renderer that textures are created on; set by the application runner and tests.
     static Renderer* current();
     static void setCurrent(Renderer* renderer);
+    // Unique per renderer in the process (never 0): tells whose handle a texture holds.
+    std::uint64_t getSerial() const { return m_serial; }
 
 protected:
     const GLView* m_view = nullptr;
     RenderStats m_stats;
     bool m_captureNextFrame = false;
+
+private:
+    std::uint64_t m_serial;
 };
 
 // Draws nothing; counts batches and triangles. Textures get handles and sizes only.

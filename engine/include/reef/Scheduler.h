@@ -62,14 +62,21 @@ private:
         bool removed;
         bool delayDone;
     };
+    void runTimer(Timer& timer, float dt);
+    void joinPending();
     void sweep();
 
-    std::vector<Update> m_updates;
-    std::vector<Timer> m_timers;
+    // Entries never move while a pass runs (a running callback lives in them): what is
+    // scheduled during a pass waits in the pending lists and joins after it.
+    std::vector<Update> m_updates;  // sorted by priority, then registration
+    std::vector<Timer> m_timers;    // in registration order
+    std::vector<Update> m_pendingUpdates;
+    std::vector<Timer> m_pendingTimers;
     std::vector<const void*> m_pausedTargets;  // targets paused before they scheduled anything
     float m_timeScale = 1.0f;
     bool m_updating = false;
     bool m_needsSweep = false;
+    bool m_sweeping = false;
 };
 
 }  // namespace reef

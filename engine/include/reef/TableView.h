@@ -73,11 +73,21 @@ public:
 
     void visit(Renderer& renderer, const DrawContext& parent) override;
     void onEnter() override;
+    void onExit() override;
+    // Carries a released drag on (fling) and eases an overscrolled list back into its bounds.
+    void update(float dt) override;
 
 private:
     void updateCellPositions();
     void refreshVisibleCells();
     float cellTopOffset(std::size_t idx) const;
+    void moveContainerTo(const Vec2& offset);
+    Vec2 clampedOffset(const Vec2& offset) const;
+    TableViewCell* cellAtContentY(float y) const;
+    bool onTouchBegan(const Touch* touch);
+    void onTouchMoved(const Touch* touch);
+    void onTouchEnded(const Touch* touch);
+    void dragBy(float dy);
 
     TableViewDataSource* m_dataSource = nullptr;
     TableViewDelegate* m_delegate = nullptr;
@@ -87,10 +97,16 @@ private:
     Vec2 m_contentOffset;
     RefPtr<Node> m_container;
     std::vector<float> m_cellOffsets;  // bottom of each cell in content coordinates
+    std::vector<float> m_cellHeights;
+    float m_contentHeight = 0;
+    bool m_loaded = false;
     std::vector<RefPtr<TableViewCell>> m_cellsUsed;
     std::vector<RefPtr<TableViewCell>> m_cellsFree;
     bool m_dragging = false;
     bool m_touchMoved = false;
+    Vec2 m_touchStart;         // world coordinates
+    float m_pendingDrag = 0;   // drag since the last frame, for the fling velocity
+    float m_velocity = 0;      // content units per second, y
 };
 
 }  // namespace reef

@@ -3,6 +3,8 @@
 // uses the real sizes.
 #include <cstdint>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "reef/Ref.h"
@@ -32,12 +34,15 @@ public:
     Size getContentSize() const { return Size(float(m_width), float(m_height)); }
     // The renderer's handle; 0 = none.
     std::uint32_t getHandle() const { return m_handle; }
+    // False once the renderer it was uploaded to is no longer the current one.
+    bool isOnCurrentRenderer() const;
 
 private:
     Texture() = default;
     int m_width = 0;
     int m_height = 0;
     std::uint32_t m_handle = 0;
+    std::uint64_t m_rendererSerial = 0;  // the renderer that owns m_handle
 };
 
 // Textures by relative file name, loaded once and shared.
@@ -45,12 +50,14 @@ class TextureCache {
 public:
     static TextureCache& getInstance();
     // The texture of a picture in the Resources folder; nullptr when it is missing (logged once).
+    // A texture left over from an earlier renderer is uploaded again to the current one.
     Texture* addImage(const std::string& fileName);
     void removeAllTextures();
     std::size_t size() const { return m_textures.size(); }
 
 private:
-    std::vector<std::pair<std::string, RefPtr<Texture>>> m_textures;
+    std::unordered_map<std::string, RefPtr<Texture>> m_textures;
+    std::unordered_set<std::string> m_reportedMissing;
 };
 
 }  // namespace reef

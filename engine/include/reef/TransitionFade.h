@@ -1,4 +1,5 @@
 #pragma once
+#include "reef/Layer.h"
 #include "reef/Ref.h"
 #include "reef/Scene.h"
 
@@ -16,11 +17,14 @@ public:
     void visit(Renderer& renderer, const DrawContext& parent) override;
     Scene* getInScene() const { return m_inScene.get(); }
 
+    void update(float dt) override;
+
 private:
     void finish();
 
     RefPtr<Scene> m_inScene;
     RefPtr<Scene> m_outScene;
+    RefPtr<LayerColor> m_curtain;  // the colour laid over whichever scene shows
     float m_duration = 0.5f;
     float m_elapsed = 0.0f;
     Color3B m_color;

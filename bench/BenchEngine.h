@@ -1,0 +1,108 @@
+#pragma once
+// What the engine benchmarks share: the engine at the design size on a given renderer, and
+// generated pictures, so the figures do not depend on the game's art.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "reef/AutoreleasePool.h"
+#include "reef/Director.h"
+#include "reef/FileUtils.h"
+#include "reef/GLView.h"
+#include "reef/Renderer.h"
+#include "reef/Texture.h"
+
+namespace bench {
+
+// A disc with a soft edge in straight alpha, like the game's creature pictures.
+inline reef::Image discImage(int width, int height, reef::Color3B color) {
+    reef::Image image;
+    image.width = width;
+    image.height = height;
+    image.rgba.resize(std::size_t(width) * height * 4);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            float dx = (x + 0.5f) / width * 2 - 1;
+            float dy = (y + 0.5f) / height * 2 - 1;
+            float edge = std::clamp((1.0f - std::sqrt(dx * dx + dy * dy)) * 8.0f, 0.0f, 1.0f);
+            std::uint8_t* p = &image.rgba[(std::size_t(y) * width + x) * 4];
+            p[0] = color.r;
+            p[1] = std::uint8_t(color.g * (0.6f + 0.4f * (1 - dy) / 2));
+            p[2] = color.b;
+            p[3] = std::uint8_t(255 * edge);
+        }
+    }
+    return image;
+}
+
+// An opaque vertical gradient, the sea behind everything.
+inline reef::Image backgroundImage(int width, int height) {
+    reef::Image image;
+    image.width = width;
+    image.height = height;
+    image.rgba.resize(std::size_t(width) * height * 4);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            std::uint8_t* p = &image.rgba[(std::size_t(y) * width + x) * 4];
+            p[0] = std::uint8_t(20 + 30 * x / width);
+            p[1] = std::uint8_t(90 + 80 * y / height);
+            p[2] = std::uint8_t(140 + 100 * y / height);
+            p[3] = 255;
+        }
+    }
+    return image;
+}
+
+// The director at 1366 x 768 drawing with renderer, which textures are created on.
+inline void startEngine(reef::Renderer& renderer, const char* resources) {
+    reef::FileUtils::getInstance().setResourceRoot(resources);
+    reef::Director* director = reef::Director::getInstance();
+    reef::GLView* view = reef::GLView::create("bench", reef::Size(1366, 768));
+    view->setDesignResolutionSize(1366, 768, reef::ResolutionPolicy::FIXED_HEIGHT);
+    director->setOpenGLView(view);
+    renderer.setView(view);
+    reef::Renderer::setCurrent(&renderer);
+    director->setRenderer(&renderer);
+}
+
+inline void stopEngine() {
+    reef::Director::getInstance()->reset();
+    reef::AutoreleasePool::getInstance().clear();
+    reef::Director::getInstance()->setRenderer(nullptr);
+    reef::TextureCache::getInstance().removeAllTextures();
+    reef::Renderer::setCurrent(nullptr);
+}
+
+inline double median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    auto middle = values.begin() + values.size() / 2;
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
+}
+
+// The console report, plus each benchmark's wall time per iteration kept for the summary lines.
+class FigureReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs)
+            if (!run.error_occurred && run.iterations > 0)
+                m_secondsPerIteration[run.benchmark_name()] = run.real_accumulated_time / double(run.iterations);
+        benchmark::ConsoleReporter::ReportRuns(runs);
+    }
+    // 0 when the benchmark did not run (filtered out).
+    double secondsPerIteration(const std::string& name) const {
+        auto found = m_secondsPerIteration.find(name);
+        return found == m_secondsPerIteration.end() ? 0 : found->second;
+    }
+
+private:
+    std::map<std::string, double> m_secondsPerIteration;
+};
+
+inline double ratio(double a, double b) { return b > 0 ? a / b : 0; }
+
+}  // namespace bench

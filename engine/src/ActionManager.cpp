@@ -1,0 +1,135 @@
+#include "reef/ActionManager.h"
+
+#include <algorithm>
+
+#include "reef/Action.h"
+#include "reef/Node.h"
+
+namespace reef {
+
+ActionManager::~ActionManager() { removeAllActions(); }
+
+void ActionManager::addAction(Action* action, Node* target, bool paused) {
+    if (!action || !target) return;
+    action->retain();
+    target->retain();
+    action->startWithTarget(target);
+    Entry entry{action, target, paused, false};
+    (m_updating ? m_added : m_entries).push_back(entry);
+}
+
+void ActionManager::markRemoved(Entry& entry) {
+    if (entry.removed) return;
+    entry.removed = true;
+    m_needsSweep = true;
+    if (!entry.action->isDone()) entry.action->stop();
+}
+
+// Marks the entries that match in both lists; storage is swept at once unless a pass runs.
+template <class Match>
+void ActionManager::removeWhere(Match match) {
+    for (Entry& entry : m_entries)
+        if (!entry.removed && match(entry)) markRemoved(entry);
+    for (Entry& entry : m_added)
+        if (!entry.removed && match(entry)) markRemoved(entry);
+    if (!m_updating) sweep();
+}
+
+void ActionManager::removeAction(Action* action) {
+    bool first = true;
+    removeWhere([&](const Entry& e) {
+        bool hit = first && e.action == action;
+        if (hit) first = false;
+        return hit;
+    });
+}
+
+void ActionManager::removeActionByTag(int tag, Node* target) {
+    bool first = true;
+    removeWhere([&](const Entry& e) {
+        bool hit = first && e.target == target && e.action->getTag() == tag;
+        if (hit) first = false;
+        return hit;
+    });
+}
+
+void ActionManager::removeAllActionsFromTarget(Node* target) {
+    removeWhere([target](const Entry& e) { return e.target == target; });
+}
+
+void ActionManager::removeAllActions() {
+    removeWhere([](const Entry&) { return true; });
+}
+
+Action* ActionManager::getActionByTag(int tag, const Node* target) const {
+    for (const auto* list : {&m_entries, &m_added})
+        for (const Entry& e : *list)
+            if (!e.removed && e.target == target && e.action->getTag() == tag) return e.action;
+    return nullptr;
+}
+
+std::size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
+    std::size_t count = 0;
+    for (const auto* list : {&m_entries, &m_added})
+        for (const Entry& e : *list)
+            if (!e.removed && e.target == target) ++count;
+    return count;
+}
+
+void ActionManager::pauseTarget(Node* target) {
+    for (auto* list : {&m_entries, &m_added})
+        for (Entry& e : *list)
+            if (e.target == target) e.paused = true;
+}
+
+void ActionManager::resumeTarget(Node* target) {
+    for (auto* list : {&m_entries, &m_added})
+        for (Entry& e : *list)
+            if (e.target == target) e.paused = false;
+}
+
+void ActionManager::update(float dt) {
+    m_updating = true;
+    // m_entries neither grows nor shrinks during the pass, so the reference stays valid.
+    for (std::size_t i = 0; i < m_entries.size(); ++i) {
+        Entry& entry = m_entries[i];
+        if (entry.removed || entry.paused) continue;
+        entry.action->step(dt);
+        if (!entry.removed && entry.action->isDone()) {
+            entry.action->stop();
+            entry.removed = true;
+            m_needsSweep = true;
+        }
+    }
+    m_updating = false;
+    m_entries.insert(m_entries.end(), m_added.begin(), m_added.end());
+    m_added.clear();
+    sweep();
+}
+
+void ActionManager::sweep() {
+    // Dropping a reference may destroy a node whose destructor comes back here: the outer
+    // sweep owns m_releasing and picks up whatever that marked.
+    if (m_sweeping) return;
+    m_sweeping = true;
+    while (m_needsSweep) {
+        m_needsSweep = false;
+        // Compact in place, keeping the order actions were run in (no temporary buffer).
+        std::size_t kept = 0;
+        for (const Entry& entry : m_entries) {
+            if (entry.removed)
+                m_releasing.push_back(entry);
+            else
+                m_entries[kept++] = entry;
+        }
+        m_entries.resize(kept);
+        for (Entry& entry : m_releasing) {
+            entry.action->release();
+            entry.target->release();
+        }
+        m_releasing.clear();
+    }
+    m_sweeping = false;
+}
+
+}  // namespace reef

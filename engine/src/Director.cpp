@@ -1,0 +1,128 @@
+#include "reef/Director.h"
+
+#include <climits>
+
+#include "reef/ActionManager.h"
+#include "reef/AutoreleasePool.h"
+#include "reef/EventDispatcher.h"
+#include "reef/GLView.h"
+#include "reef/Renderer.h"
+#include "reef/Scene.h"
+#include "reef/Scheduler.h"
+
+namespace reef {
+
+namespace {
+const Size DEFAULT_DESIGN_SIZE(1366, 768);
+const Color4B CLEAR_COLOR(0, 0, 0, 255);
+}  // namespace
+
+Director* Director::getInstance() {
+    // Never destroyed: nodes released at process exit still find their scheduler.
+    static Director* director = new Director();
+    return director;
+}
+
+Director::Director()
+    : m_scheduler(std::make_unique<Scheduler>()),
+      m_actionManager(std::make_unique<ActionManager>()),
+      m_eventDispatcher(std::make_unique<EventDispatcher>()) {
+    scheduleActionManager();
+}
+
+void Director::scheduleActionManager() {
+    ActionManager* actions = m_actionManager.get();
+    m_scheduler->scheduleUpdate(actions, INT_MIN, [actions](float dt) { actions->update(dt); }, false);
+}
+
+void Director::setOpenGLView(GLView* view) {
+    m_view = view;
+    if (m_renderer) m_renderer->setView(view);
+}
+
+void Director::setRenderer(Renderer* renderer) {
+    m_renderer = renderer;
+    if (m_renderer) m_renderer->setView(m_view.get());
+}
+
+Vec2 Director::getVisibleOrigin() const { return m_view ? m_view->getVisibleOrigin() : Vec2(); }
+
+Size Director::getVisibleSize() const { return m_view ? m_view->getVisibleSize() : DEFAULT_DESIGN_SIZE; }
+
+Size Director::getWinSize() const { return getVisibleSize(); }
+
+Vec2 Director::convertToGL(const Vec2& viewPoint) const {
+    Vec2 origin = getVisibleOrigin();
+    return Vec2(viewPoint.x + origin.x, getVisibleSize().height - viewPoint.y + origin.y);
+}
+
+Vec2 Director::convertToUI(const Vec2& glPoint) const {
+    Vec2 origin = getVisibleOrigin();
+    return Vec2(glPoint.x - origin.x, getVisibleSize().height - (glPoint.y - origin.y));
+}
+
+void Director::runWithScene(Scene* scene) {
+    if (!scene) return;
+    if (m_runningScene) {
+        replaceScene(scene);
+        return;
+    }
+    m_runningScene = scene;
+    scene->onEnter();
+}
+
+void Director::replaceScene(Scene* scene) {
+    if (!scene || scene == m_nextScene.get()) return;
+    // A scene that was waiting and never shown may hold paused actions on its nodes.
+    if (m_nextScene && m_nextScene != m_runningScene.get()) m_nextScene->cleanup();
+    m_nextScene = scene;
+}
+
+void Director::setNextScene() {
+    RefPtr<Scene> old = std::move(m_runningScene);  // alive until the new scene has entered
+    m_runningScene = std::move(m_nextScene);
+    if (old && old != m_runningScene.get()) {
+        if (old->isRunning()) old->onExit();
+        old->cleanup();
+    }
+    // A transition hands over a scene that is already running.
+    if (!m_runningScene->isRunning()) m_runningScene->onEnter();
+}
+
+void Director::mainLoop(float dt) {
+    if (m_nextScene) setNextScene();
+    m_scheduler->update(dt);
+    if (m_renderer) drawScene();
+    AutoreleasePool::getInstance().clear();
+    ++m_totalFrames;
+}
+
+void Director::drawScene() {
+    if (!m_renderer) return;
+    m_renderer->beginFrame(CLEAR_COLOR);
+    if (m_runningScene) m_runningScene->visit(*m_renderer, DrawContext());
+    m_renderer->endFrame();
+}
+
+void Director::reset() {
+    RefPtr<Scene> running = std::move(m_runningScene);
+    RefPtr<Scene> next = std::move(m_nextScene);
+    if (running) {
+        if (running->isRunning()) running->onExit();
+        running->cleanup();
+    }
+    if (next) next->cleanup();
+    running.reset();
+    next.reset();
+    m_actionManager->removeAllActions();
+    m_eventDispatcher->removeAllEventListeners();
+    m_scheduler->unscheduleAll();
+    m_eventDispatcher->removeAllEventListeners();
+    m_scheduler->setTimeScale(1.0f);
+    scheduleActionManager();
+    m_animating = true;
+    m_ending = false;
+    m_totalFrames = 0;
+}
+
+}  // namespace reef

@@ -1,0 +1,201 @@
+#include "reef/EventDispatcher.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "reef/Director.h"
+#include "reef/Node.h"
+#include "reef/Scene.h"
+
+namespace reef {
+
+namespace {
+
+// A listener and its node, both kept alive while callbacks run: a callback may remove its
+// own node, its parent, or every listener.
+struct Recipient {
+    RefPtr<EventListener> listener;
+    RefPtr<Node> node;
+};
+
+std::vector<Recipient> holdAll(const std::vector<EventListener*>& listeners) {
+    std::vector<Recipient> held;
+    held.reserve(listeners.size());
+    for (EventListener* listener : listeners) held.push_back({listener, listener->getNode()});
+    return held;
+}
+
+// Appends node and its subtree in the order Node::visit draws them.
+void collectInDrawingOrder(Node* node, std::vector<Node*>& out) {
+    std::vector<Node*> children(node->getChildren());
+    std::stable_sort(children.begin(), children.end(),
+                     [](const Node* a, const Node* b) { return a->getLocalZOrder() < b->getLocalZOrder(); });
+    auto behind = std::find_if(children.begin(), children.end(),
+                               [](const Node* child) { return child->getLocalZOrder() >= 0; });
+    for (auto it = children.begin(); it != behind; ++it) collectInDrawingOrder(*it, out);
+    out.push_back(node);
+    for (auto it = behind; it != children.end(); ++it) collectInDrawingOrder(*it, out);
+}
+
+}  // namespace
+
+void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
+    if (!listener || !node) return;
+    listener->setNode(node);
+    auto known = std::find_if(m_listeners.begin(), m_listeners.end(),
+                              [listener](const RefPtr<EventListener>& l) { return l == listener; });
+    if (known == m_listeners.end()) m_listeners.emplace_back(listener);
+}
+
+void EventDispatcher::removeEventListener(EventListener* listener) {
+    removeListenersIf([listener](const EventListener* l) { return l == listener; });
+}
+
+void EventDispatcher::removeEventListenersForTarget(Node* node) {
+    removeListenersIf([node](const EventListener* l) { return l->getNode() == node; });
+}
+
+void EventDispatcher::removeAllEventListeners() {
+    removeListenersIf([](const EventListener*) { return true; });
+    m_touches.clear();
+}
+
+// The released listeners are dropped only after the lists are consistent again, since the
+// last release of one may destroy nodes that come back here.
+void EventDispatcher::removeListenersIf(const std::function<bool(const EventListener*)>& matches) {
+    // Every destroyed node comes here: most have no listener, so find that out cheaply.
+    auto matchesRef = [&matches](const RefPtr<EventListener>& l) { return matches(l.get()); };
+    if (std::none_of(m_listeners.begin(), m_listeners.end(), matchesRef)) return;
+    std::vector<RefPtr<EventListener>> removed;
+    auto keep = std::stable_partition(m_listeners.begin(), m_listeners.end(),
+                                      [&matchesRef](const RefPtr<EventListener>& l) { return !matchesRef(l); });
+    for (auto it = keep; it != m_listeners.end(); ++it) {
+        (*it)->setNode(nullptr);
+        removed.push_back(std::move(*it));
+    }
+    m_listeners.erase(keep, m_listeners.end());
+    for (auto& [id, active] : m_touches) {
+        auto& claimers = active.claimedBy;
+        auto gone = std::stable_partition(claimers.begin(), claimers.end(), [](const auto& l) {
+            return l->getNode() != nullptr;
+        });
+        for (auto it = gone; it != claimers.end(); ++it) removed.emplace_back(it->get());
+        claimers.erase(gone, claimers.end());
+    }
+}
+
+bool EventDispatcher::canHear(const EventListener* listener) const {
+    if (!listener->isEnabled() || !listener->getNode() || !listener->getNode()->isRunning()) return false;
+    return std::any_of(m_listeners.begin(), m_listeners.end(),
+                       [listener](const RefPtr<EventListener>& l) { return l == listener; });
+}
+
+std::vector<EventListener*> EventDispatcher::listenersInFrontToBackOrder() const {
+    std::vector<EventListener*> ordered;
+    Scene* scene = Director::getInstance()->getRunningScene();
+    if (!scene || m_listeners.empty()) return ordered;
+    std::vector<Node*> drawn;
+    collectInDrawingOrder(scene, drawn);
+    std::unordered_map<const Node*, std::size_t> place;
+    for (std::size_t i = 0; i < drawn.size(); ++i) place[drawn[i]] = i;
+
+    for (const auto& listener : m_listeners) {
+        if (listener->isEnabled() && place.count(listener->getNode()) && listener->getNode()->isRunning())
+            ordered.push_back(listener.get());
+    }
+    // Last drawn hears first; listeners of one node keep the order they were added in.
+    std::stable_sort(ordered.begin(), ordered.end(), [&place](const EventListener* a, const EventListener* b) {
+        return place.at(a->getNode()) > place.at(b->getNode());
+    });
+    return ordered;
+}
+
+void EventDispatcher::dispatchTouchBegan(int id, const Vec2& viewLocation) {
+    if (m_touches.count(id)) dispatchTouchCancelled(id);  // its end got lost: close it first
+    Touch touch;
+    touch.id = id;
+    touch.locationInView = touch.previousLocationInView = touch.startLocationInView = viewLocation;
+    m_touches[id].touch = touch;
+
+    Event event;
+    for (const Recipient& recipient : holdAll(listenersInFrontToBackOrder())) {
+        auto* listener = dynamic_cast<EventListenerTouchOneByOne*>(recipient.listener.get());
+        if (!listener || !listener->onTouchBegan || !canHear(listener)) continue;
+        if (!listener->onTouchBegan(&touch, &event)) {
+            if (event.isStopped()) break;
+            continue;
+        }
+        auto active = m_touches.find(id);
+        if (active == m_touches.end()) break;  // a callback ended this touch
+        active->second.claimedBy.emplace_back(listener);
+        if (listener->isSwallowTouches() || event.isStopped()) break;
+    }
+    auto active = m_touches.find(id);
+    if (active != m_touches.end() && active->second.claimedBy.empty()) m_touches.erase(active);
+}
+
+void EventDispatcher::dispatchTouchMoved(int id, const Vec2& viewLocation) {
+    auto active = m_touches.find(id);
+    if (active == m_touches.end()) return;
+    Touch& stored = active->second.touch;
+    stored.previousLocationInView = stored.locationInView;
+    stored.locationInView = viewLocation;
+    Touch touch = stored;
+    auto claimers = active->second.claimedBy;  // held: callbacks may remove listeners
+
+    Event event;
+    for (const auto& listener : claimers) {
+        if (!canHear(listener.get()) || !listener->onTouchMoved) continue;
+        RefPtr<Node> node(listener->getNode());
+        listener->onTouchMoved(&touch, &event);
+        if (event.isStopped()) break;
+    }
+}
+
+void EventDispatcher::dispatchTouchEnded(int id, const Vec2& viewLocation) {
+    dispatchTouchEnd(id, &viewLocation, false);
+}
+
+void EventDispatcher::dispatchTouchCancelled(int id) { dispatchTouchEnd(id, nullptr, true); }
+
+// Ends (or cancels) a touch: the claimers hear it once and the touch is forgotten first, so a
+// callback that starts a new touch with the same id is not confused with this one.
+void EventDispatcher::dispatchTouchEnd(int id, const Vec2* viewLocation, bool cancelled) {
+    auto active = m_touches.find(id);
+    if (active == m_touches.end()) return;
+    Touch touch = active->second.touch;
+    if (viewLocation) {
+        touch.previousLocationInView = touch.locationInView;
+        touch.locationInView = *viewLocation;
+    }
+    auto claimers = std::move(active->second.claimedBy);
+    m_touches.erase(active);
+
+    Event event;
+    for (const auto& listener : claimers) {
+        if (!canHear(listener.get())) continue;
+        auto& callback = cancelled ? listener->onTouchCancelled : listener->onTouchEnded;
+        if (!callback) continue;
+        RefPtr<Node> node(listener->getNode());
+        callback(&touch, &event);
+        if (event.isStopped()) break;
+    }
+}
+
+void EventDispatcher::dispatchKeyPressed(KeyCode key) { dispatchKey(key, true); }
+
+void EventDispatcher::dispatchKeyReleased(KeyCode key) { dispatchKey(key, false); }
+
+void EventDispatcher::dispatchKey(KeyCode key, bool pressed) {
+    Event event;
+    for (const Recipient& recipient : holdAll(listenersInFrontToBackOrder())) {
+        auto* listener = dynamic_cast<EventListenerKeyboard*>(recipient.listener.get());
+        if (!listener || !canHear(listener)) continue;
+        auto& callback = pressed ? listener->onKeyPressed : listener->onKeyReleased;
+        if (!callback) continue;
+        callback(key, &event);
+        if (event.isStopped()) break;
+    }
+}
+
+}  // namespace reef

@@ -1,0 +1,49 @@
+#include "FontCache.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+
+#include "reef/FileUtils.h"
+
+namespace reef {
+
+FontCache& FontCache::getInstance() {
+    static FontCache cache;
+    return cache;
+}
+
+FontCache::~FontCache() {
+    for (auto& entry : m_fonts)
+        if (entry.second) TTF_CloseFont(entry.second);
+    if (m_ttfStarted) TTF_Quit();
+}
+
+TTF_Font* FontCache::get(const std::string& fontFile, int pixelSize) {
+    pixelSize = std::max(pixelSize, 1);
+    if (TTF_Font* font = open(FileUtils::getInstance().fullPathForFilename(fontFile), pixelSize)) return font;
+    if (m_reportedMissing.insert(fontFile).second)
+        SDL_Log("reef: font \"%s\" cannot be opened, using %s instead", fontFile.c_str(), m_fallbackPath.c_str());
+    return open(m_fallbackPath, pixelSize);
+}
+
+// Failures are remembered too, so a missing file is looked for once per size.
+TTF_Font* FontCache::open(const std::string& fullPath, int pixelSize) {
+    if (fullPath.empty()) return nullptr;
+    auto key = std::make_pair(fullPath, pixelSize);
+    auto found = m_fonts.find(key);
+    if (found != m_fonts.end()) return found->second;
+    if (!m_ttfStarted) {
+        if (TTF_Init() != 0) {
+            SDL_Log("reef: SDL_ttf cannot start: %s", TTF_GetError());
+            return nullptr;
+        }
+        m_ttfStarted = true;
+    }
+    TTF_Font* font = TTF_OpenFont(fullPath.c_str(), pixelSize);
+    m_fonts.emplace(key, font);
+    return font;
+}
+
+}  // namespace reef

@@ -1,0 +1,35 @@
+#pragma once
+// Open TrueType fonts, one per (full path, pixel size), shared by every label for the whole
+// process. SDL_ttf is started on first use, so labels measure text in headless mode too.
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace reef {
+
+class FontCache {
+public:
+    static FontCache& getInstance();
+    ~FontCache();
+    FontCache(const FontCache&) = delete;
+    FontCache& operator=(const FontCache&) = delete;
+
+    // The font file (relative to Resources, or absolute) at a pixel size. A file that cannot
+    // be opened gives the fallback font (logged once per file); nullptr only if that fails too.
+    TTF_Font* get(const std::string& fontFile, int pixelSize);
+    void setFallbackFont(const std::string& fullPath) { m_fallbackPath = fullPath; }
+
+private:
+    FontCache() = default;
+    TTF_Font* open(const std::string& fullPath, int pixelSize);
+
+    std::map<std::pair<std::string, int>, TTF_Font*> m_fonts;
+    std::set<std::string> m_reportedMissing;
+    std::string m_fallbackPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    bool m_ttfStarted = false;
+};
+
+}  // namespace reef

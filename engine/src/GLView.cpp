@@ -1,0 +1,74 @@
+#include "reef/GLView.h"
+
+#include <algorithm>
+
+namespace reef {
+
+GLView* GLView::create(const std::string& name, const Size& frameSize) {
+    return makeAutoreleased<GLView>(name, frameSize);
+}
+
+bool GLView::init(const std::string& name, const Size& frameSize) {
+    m_name = name;
+    m_frameSize = frameSize;
+    updateScale();
+    return true;
+}
+
+void GLView::setFrameSize(const Size& pixels) {
+    m_frameSize = pixels;
+    updateScale();
+}
+
+void GLView::setDesignResolutionSize(float width, float height, ResolutionPolicy policy) {
+    if (width <= 0.0f || height <= 0.0f) return;
+    m_designSize = Size(width, height);
+    m_policy = policy;
+    updateScale();
+}
+
+void GLView::updateScale() {
+    m_viewPortOffset = Vec2();
+    if (m_frameSize.width <= 0.0f || m_frameSize.height <= 0.0f) {
+        m_scaleX = m_scaleY = 1.0f;  // a minimised window: keep the last layout sane
+        return;
+    }
+    float byWidth = m_frameSize.width / m_designSize.width;
+    float byHeight = m_frameSize.height / m_designSize.height;
+    switch (m_policy) {
+        case ResolutionPolicy::FIXED_HEIGHT: m_scaleX = m_scaleY = byHeight; break;
+        case ResolutionPolicy::FIXED_WIDTH: m_scaleX = m_scaleY = byWidth; break;
+        case ResolutionPolicy::EXACT_FIT:
+            m_scaleX = byWidth;
+            m_scaleY = byHeight;
+            break;
+        case ResolutionPolicy::SHOW_ALL:
+            m_scaleX = m_scaleY = std::min(byWidth, byHeight);
+            m_viewPortOffset = Vec2((m_frameSize.width - m_designSize.width * m_scaleX) / 2.0f,
+                                    (m_frameSize.height - m_designSize.height * m_scaleY) / 2.0f);
+            break;
+    }
+}
+
+Vec2 GLView::getVisibleOrigin() const { return Vec2(); }
+
+Size GLView::getVisibleSize() const {
+    switch (m_policy) {
+        case ResolutionPolicy::FIXED_HEIGHT: return Size(m_frameSize.width / m_scaleX, m_designSize.height);
+        case ResolutionPolicy::FIXED_WIDTH: return Size(m_designSize.width, m_frameSize.height / m_scaleY);
+        case ResolutionPolicy::EXACT_FIT:
+        case ResolutionPolicy::SHOW_ALL: break;
+    }
+    return m_designSize;
+}
+
+Vec2 GLView::pixelToView(const Vec2& pixel) const {
+    return Vec2((pixel.x - m_viewPortOffset.x) / m_scaleX, (pixel.y - m_viewPortOffset.y) / m_scaleY);
+}
+
+Vec2 GLView::designToPixel(const Vec2& design) const {
+    float visibleHeight = getVisibleSize().height;
+    return Vec2(design.x * m_scaleX + m_viewPortOffset.x, (visibleHeight - design.y) * m_scaleY + m_viewPortOffset.y);
+}
+
+}  // namespace reef

@@ -1,0 +1,229 @@
+#include "reef/Label.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "FontCache.h"
+#include "TexturedQuad.h"
+#include "reef/GLView.h"
+#include "reef/Renderer.h"
+#include "reef/Texture.h"
+
+namespace reef {
+
+namespace {
+
+long g_rasterisations = 0;
+
+int textWidth(TTF_Font* font, const std::string& text) {
+    int width = 0;
+    int height = 0;
+    if (text.empty() || TTF_SizeUTF8(font, text.c_str(), &width, &height) != 0) return 0;
+    return width;
+}
+
+bool isUtf8Continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// Appends a word too wide for any line, broken between characters (also how text without
+// spaces wraps).
+void breakLongWord(TTF_Font* font, const std::string& word, float maxWidth, std::vector<std::string>& lines,
+                   std::string& line) {
+    for (std::size_t start = 0; start < word.size();) {
+        std::size_t end = start + 1;
+        while (end < word.size() && isUtf8Continuation(word[end])) ++end;
+        std::string candidate = line + word.substr(start, end - start);
+        if (!line.empty() && textWidth(font, candidate) > maxWidth) {
+            lines.push_back(line);
+            line = word.substr(start, end - start);
+        } else {
+            line = candidate;
+        }
+        start = end;
+    }
+}
+
+// Greedy wrapping by words; a word never splits unless it alone is wider than the line.
+void wrapParagraph(TTF_Font* font, const std::string& paragraph, float maxWidth, std::vector<std::string>& lines) {
+    std::string line;
+    std::size_t start = 0;
+    while (start <= paragraph.size()) {
+        std::size_t end = std::min(paragraph.find(' ', start), paragraph.size());
+        std::string word = paragraph.substr(start, end - start);
+        start = end + 1;
+        if (word.empty()) continue;
+        std::string candidate = line.empty() ? word : line + " " + word;
+        if (textWidth(font, candidate) <= maxWidth) {
+            line = candidate;
+            continue;
+        }
+        if (!line.empty()) lines.push_back(line);
+        line.clear();
+        if (textWidth(font, word) <= maxWidth) line = word;
+        else breakLongWord(font, word, maxWidth, lines, line);
+    }
+    lines.push_back(line);
+}
+
+std::vector<std::string> layoutLines(TTF_Font* font, const std::string& text, float maxWidth) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = std::min(text.find('\n', start), text.size());
+        std::string paragraph = text.substr(start, end - start);
+        if (maxWidth > 0) wrapParagraph(font, paragraph, maxWidth, lines);
+        else lines.push_back(paragraph);
+        start = end + 1;
+    }
+    return lines;
+}
+
+int roundedPixels(float size) { return std::max(1, int(std::lround(size))); }
+
+// Coverage of one rendered line into the label's white picture (alpha only, lines may overlap).
+void blitCoverage(const SDL_Surface* line, int left, int top, Image& image) {
+    const SDL_PixelFormat* format = line->format;
+    for (int y = 0; y < line->h; ++y) {
+        int targetY = top + y;
+        if (targetY < 0 || targetY >= image.height) continue;
+        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(line->pixels) +
+                                                                 std::size_t(y) * line->pitch);
+        for (int x = 0; x < line->w; ++x) {
+            int targetX = left + x;
+            if (targetX < 0 || targetX >= image.width) continue;
+            auto alpha = std::uint8_t((row[x] & format->Amask) >> format->Ashift);
+            std::uint8_t& target = image.rgba[(std::size_t(targetY) * image.width + targetX) * 4 + 3];
+            target = std::max(target, alpha);
+        }
+    }
+}
+
+}  // namespace
+
+Label* Label::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize, float maxLineWidth,
+                            TextHAlignment alignment) {
+    auto* label = new Label();
+    if (!label->initWithTTF(text, fontFile, fontSize, maxLineWidth, alignment)) {
+        delete label;
+        return nullptr;
+    }
+    label->autorelease();
+    return label;
+}
+
+bool Label::initWithTTF(const std::string& text, const std::string& fontFile, float fontSize, float maxLineWidth,
+                        TextHAlignment alignment) {
+    if (!Node::init()) return false;
+    setAnchorPoint(Vec2(0.5f, 0.5f));
+    m_text = text;
+    m_fontFile = fontFile;
+    m_fontSize = fontSize;
+    m_maxLineWidth = maxLineWidth;
+    m_alignment = alignment;
+    relayout();
+    return true;
+}
+
+void Label::setString(const std::string& text) {
+    if (text == m_text) return;
+    m_text = text;
+    relayout();
+}
+
+void Label::setFontFile(const std::string& fontFile) {
+    if (fontFile == m_fontFile) return;
+    m_fontFile = fontFile;
+    relayout();
+}
+
+void Label::setFontSize(float size) {
+    if (size == m_fontSize) return;
+    m_fontSize = size;
+    relayout();
+}
+
+void Label::setTextColor(const Color4B& color) { m_textColor = color; }
+
+void Label::setMaxLineWidth(float width) {
+    if (width == m_maxLineWidth) return;
+    m_maxLineWidth = width;
+    relayout();
+}
+
+void Label::setAlignment(TextHAlignment alignment) {
+    if (alignment == m_alignment) return;
+    m_alignment = alignment;
+    m_needsRaster = true;
+}
+
+void Label::setLineSpacing(float spacing) {
+    if (spacing == m_lineSpacing) return;
+    m_lineSpacing = spacing;
+    relayout();
+}
+
+void Label::relayout() {
+    m_needsRaster = true;
+    TTF_Font* font = FontCache::getInstance().get(m_fontFile, roundedPixels(m_fontSize));
+    if (!font || m_text.empty()) {
+        m_lines.clear();
+        setContentSize(Size());
+        return;
+    }
+    m_lines = layoutLines(font, m_text, m_maxLineWidth);
+    int width = 0;
+    for (const std::string& line : m_lines) width = std::max(width, textWidth(font, line));
+    float lines = float(m_lines.size());
+    setContentSize(Size(float(width), lines * TTF_FontLineSkip(font) + (lines - 1) * m_lineSpacing));
+}
+
+void Label::rasterise(float scale) {
+    m_needsRaster = false;
+    m_rasterScale = scale;
+    m_texture.reset();
+    const Size& size = getContentSize();
+    TTF_Font* font = FontCache::getInstance().get(m_fontFile, roundedPixels(m_fontSize * scale));
+    if (!font || size.width <= 0 || size.height <= 0) return;
+    ++g_rasterisations;
+
+    std::vector<int> widths;
+    int pictureWidth = 0;
+    for (const std::string& line : m_lines) {
+        widths.push_back(textWidth(font, line));
+        pictureWidth = std::max(pictureWidth, widths.back());
+    }
+    const float lineStep = TTF_FontLineSkip(font) + m_lineSpacing * scale;
+    Image image;
+    image.width = pictureWidth;
+    image.height = std::max(1, int(std::lround(size.height * scale)));
+    image.rgba.assign(std::size_t(image.width) * image.height * 4, 255);
+    for (std::size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 0;
+
+    for (std::size_t i = 0; i < m_lines.size(); ++i) {
+        if (m_lines[i].empty()) continue;
+        SDL_Surface* line = TTF_RenderUTF8_Blended(font, m_lines[i].c_str(), SDL_Color{255, 255, 255, 255});
+        if (!line) continue;
+        int free = pictureWidth - widths[i];
+        int left = m_alignment == TextHAlignment::LEFT ? 0 : m_alignment == TextHAlignment::CENTER ? free / 2 : free;
+        blitCoverage(line, left, int(std::lround(float(i) * lineStep)), image);
+        SDL_FreeSurface(line);
+    }
+    m_texture = Texture::createWithImage(image);
+}
+
+void Label::draw(Renderer& renderer, const DrawContext& context) {
+    const GLView* view = renderer.getView();
+    float scale = view ? view->getScaleY() : 1.0f;
+    if (m_needsRaster || scale != m_rasterScale) rasterise(scale);
+    if (!m_texture) return;
+    TexturedQuad::draw(renderer, context, m_texture->getHandle(), getContentSize(),
+                       TexturedQuad::displayedColor(context, m_textColor));
+}
+
+long Label::rasterisationCount() { return g_rasterisations; }
+
+void Label::setFallbackFont(const std::string& fullPath) { FontCache::getInstance().setFallbackFont(fullPath); }
+
+}  // namespace reef

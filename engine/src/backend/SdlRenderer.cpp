@@ -1,0 +1,175 @@
+#include "backend/SdlRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "reef/GLView.h"
+
+namespace reef {
+
+std::unique_ptr<SdlRenderer> SdlRenderer::create(SDL_Window* window, bool forceSoftware) {
+    // Pictures are drawn scaled (window size, sprite scale): smooth them.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    SDL_Renderer* renderer = nullptr;
+    if (!forceSoftware) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) {
+        SDL_Log("reef: no SDL renderer: %s", SDL_GetError());
+        return nullptr;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    bool software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, software));
+}
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool software) : m_renderer(renderer), m_software(software) {
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    m_batchVertices.reserve(4096);
+    m_batchIndices.reserve(6144);
+}
+
+SdlRenderer::~SdlRenderer() {
+    for (SDL_Texture* texture : m_textures)
+        if (texture) SDL_DestroyTexture(texture);
+    SDL_DestroyRenderer(m_renderer);
+}
+
+void SdlRenderer::updateMapping() {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(m_renderer, &width, &height);
+    if (!m_view) {
+        m_originX = 0;
+        m_originY = float(height);
+        m_scaleX = 1;
+        m_scaleY = -1;
+        return;
+    }
+    // designToPixel is affine: two points give its offset and scale.
+    Vec2 origin = m_view->designToPixel(Vec2(0, 0));
+    Vec2 unit = m_view->designToPixel(Vec2(1, 1));
+    m_originX = origin.x;
+    m_originY = origin.y;
+    m_scaleX = unit.x - origin.x;
+    m_scaleY = unit.y - origin.y;
+}
+
+void SdlRenderer::beginFrame(const Color4B& clearColor) {
+    updateMapping();
+    m_batchTexture = 0;
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    SDL_SetRenderDrawColor(m_renderer, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
+    SDL_RenderClear(m_renderer);
+}
+
+void SdlRenderer::drawTriangles(std::uint32_t texture, const Vertex* vertices, int vertexCount,
+                                const std::uint16_t* indices, int indexCount) {
+    if (texture != m_batchTexture) {
+        flush();
+        m_batchTexture = texture;
+    }
+    const int base = int(m_batchVertices.size());
+    for (int i = 0; i < vertexCount; ++i) {
+        const Vertex& v = vertices[i];
+        Vec2 pixel = toPixel(v.position);
+        m_batchVertices.push_back(
+            {{pixel.x, pixel.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {v.u, v.v}});
+    }
+    for (int i = 0; i < indexCount; ++i) m_batchIndices.push_back(base + indices[i]);
+    m_stats.triangles += indexCount / 3;
+}
+
+void SdlRenderer::flush() {
+    if (m_batchIndices.empty()) return;
+    SDL_Texture* texture = nullptr;
+    if (m_batchTexture != 0 && m_batchTexture <= m_textures.size()) texture = m_textures[m_batchTexture - 1];
+    // A handle that is gone draws nothing rather than an untextured block.
+    if (m_batchTexture == 0 || texture) {
+        SDL_RenderGeometry(m_renderer, texture, m_batchVertices.data(), int(m_batchVertices.size()),
+                           m_batchIndices.data(), int(m_batchIndices.size()));
+        ++m_stats.drawCalls;
+    }
+    m_batchVertices.clear();
+    m_batchIndices.clear();
+}
+
+void SdlRenderer::setClipRect(const Rect* designRect) {
+    flush();
+    if (!designRect) {
+        SDL_RenderSetClipRect(m_renderer, nullptr);
+        return;
+    }
+    Vec2 a = toPixel(designRect->origin);
+    Vec2 b = toPixel(Vec2(designRect->getMaxX(), designRect->getMaxY()));
+    int left = int(std::lround(std::min(a.x, b.x)));
+    int top = int(std::lround(std::min(a.y, b.y)));
+    int right = int(std::lround(std::max(a.x, b.x)));
+    int bottom = int(std::lround(std::max(a.y, b.y)));
+    SDL_Rect clip{left, top, std::max(0, right - left), std::max(0, bottom - top)};
+    SDL_RenderSetClipRect(m_renderer, &clip);
+}
+
+void SdlRenderer::endFrame() {
+    flush();
+    if (m_captureNextFrame) {
+        capture();
+        m_captureNextFrame = false;
+    }
+    SDL_RenderPresent(m_renderer);
+    ++m_stats.frames;
+}
+
+// Read before presenting: after a present the back buffer's content is undefined.
+void SdlRenderer::capture() {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(m_renderer, &width, &height);
+    m_captured.width = width;
+    m_captured.height = height;
+    m_captured.rgba.resize(std::size_t(width) * height * 4);
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    if (width <= 0 || height <= 0 ||
+        SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, m_captured.rgba.data(), width * 4) != 0) {
+        SDL_Log("reef: cannot read the frame's pixels: %s", SDL_GetError());
+        m_captured = Image();
+    }
+}
+
+bool SdlRenderer::readPixels(Image& out) {
+    if (m_captured.empty()) return false;
+    out = m_captured;
+    return true;
+}
+
+std::uint32_t SdlRenderer::createTexture(const Image& image) {
+    if (image.empty()) return 0;
+    SDL_Texture* texture =
+        SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+    if (!texture) {
+        SDL_Log("reef: cannot create a %dx%d texture: %s", image.width, image.height, SDL_GetError());
+        return 0;
+    }
+    SDL_UpdateTexture(texture, nullptr, image.rgba.data(), image.width * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    ++m_stats.texturesCreated;
+    if (!m_freeHandles.empty()) {
+        std::uint32_t handle = m_freeHandles.back();
+        m_freeHandles.pop_back();
+        m_textures[handle - 1] = texture;
+        return handle;
+    }
+    m_textures.push_back(texture);
+    return std::uint32_t(m_textures.size());
+}
+
+void SdlRenderer::destroyTexture(std::uint32_t texture) {
+    if (texture == 0 || texture > m_textures.size() || !m_textures[texture - 1]) return;
+    if (texture == m_batchTexture) flush();
+    SDL_DestroyTexture(m_textures[texture - 1]);
+    m_textures[texture - 1] = nullptr;
+    m_freeHandles.push_back(texture);
+}
+
+}  // namespace reef

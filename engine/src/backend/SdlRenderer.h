@@ -1,0 +1,50 @@
+#pragma once
+// The SDL2 backend: batches consecutive triangles of one texture and submits each batch with
+// one SDL_RenderGeometry call. Accelerated when the machine has it, software otherwise.
+#include <memory>
+#include <vector>
+
+#include <SDL.h>
+
+#include "reef/Renderer.h"
+
+namespace reef {
+
+class SdlRenderer : public Renderer {
+public:
+    // nullptr when SDL cannot make a renderer for the window. forceSoftware skips the GPU.
+    static std::unique_ptr<SdlRenderer> create(SDL_Window* window, bool forceSoftware);
+    ~SdlRenderer() override;
+
+    void beginFrame(const Color4B& clearColor) override;
+    void drawTriangles(std::uint32_t texture, const Vertex* vertices, int vertexCount, const std::uint16_t* indices,
+                       int indexCount) override;
+    void setClipRect(const Rect* designRect) override;
+    void endFrame() override;
+    bool readPixels(Image& out) override;
+    std::uint32_t createTexture(const Image& image) override;
+    void destroyTexture(std::uint32_t texture) override;
+
+    SDL_Renderer* getSdlRenderer() const { return m_renderer; }
+    bool isSoftware() const { return m_software; }
+
+private:
+    SdlRenderer(SDL_Renderer* renderer, bool software);
+    // Design -> pixel mapping of the current view, fixed for one frame.
+    void updateMapping();
+    Vec2 toPixel(Vec2 design) const { return {m_originX + design.x * m_scaleX, m_originY + design.y * m_scaleY}; }
+    void flush();
+    void capture();
+
+    SDL_Renderer* m_renderer;
+    bool m_software;
+    std::vector<SDL_Texture*> m_textures;  // handle - 1 -> texture; nullptr = free slot
+    std::vector<std::uint32_t> m_freeHandles;
+    std::vector<SDL_Vertex> m_batchVertices;  // reused from batch to batch
+    std::vector<int> m_batchIndices;
+    std::uint32_t m_batchTexture = 0;
+    float m_originX = 0, m_originY = 0, m_scaleX = 1, m_scaleY = -1;
+    Image m_captured;
+};
+
+}  // namespace reef

@@ -1,0 +1,230 @@
+#include "backend/SdlRunLoop.h"
+
+#include <cstdio>
+
+#include "backend/SdlMixerAudio.h"
+#include "backend/SdlRenderer.h"
+#include "reef/Audio.h"
+#include "reef/AutoreleasePool.h"
+#include "reef/Director.h"
+#include "reef/GLView.h"
+#include "reef/Renderer.h"
+#include "reef/Texture.h"
+
+namespace reef {
+
+namespace {
+
+constexpr int kMinimumWindowWidth = 320;
+constexpr int kMinimumWindowHeight = 180;
+// Frames further behind than this are dropped rather than rushed (after a stall or a pause).
+constexpr int kMaxFramesBehind = 4;
+// While frames are paused the loop sleeps on events, waking this often (ms) to check for quit.
+constexpr int kPausedWaitMs = 250;
+
+}  // namespace
+
+SdlRunLoop::SdlRunLoop(Application& application, const RunOptions& options)
+    : m_application(application), m_options(options), m_offscreen(!options.screenshotPath.empty()) {
+    if (m_offscreen && m_options.frames <= 0) m_options.frames = 1;
+}
+
+SdlRunLoop::~SdlRunLoop() {
+    // Scenes and textures go first, while the renderer that owns the textures still exists.
+    Director* director = Director::getInstance();
+    director->reset();
+    AutoreleasePool::getInstance().clear();
+    TextureCache::getInstance().removeAllTextures();
+    director->setRenderer(nullptr);
+    director->setOpenGLView(nullptr);
+    AutoreleasePool::getInstance().clear();
+    if (Renderer::current() == m_renderer.get()) Renderer::setCurrent(nullptr);
+    m_renderer.reset();
+    if (m_window) SDL_DestroyWindow(m_window);
+    Audio::setBackend(nullptr);
+    if (m_sdlStarted) SDL_Quit();
+}
+
+int SdlRunLoop::run() {
+    if (!start()) return 1;
+    if (!m_application.applicationDidFinishLaunching()) {
+        report("the game could not finish launching");
+        return 1;
+    }
+    Director* director = Director::getInstance();
+    long framesRun = 0;
+    while (pumpEvents() && !director->isEnding()) {
+        if (!director->isAnimating()) continue;
+        // The game counts frames, so every frame advances by exactly one interval.
+        bool lastFrame = m_options.frames > 0 && framesRun + 1 == m_options.frames;
+        if (lastFrame && m_offscreen) m_renderer->setCaptureNextFrame(true);
+        director->mainLoop(static_cast<float>(director->getAnimationInterval()));
+        ++framesRun;
+        if (lastFrame) break;
+        if (!m_options.headless && !m_offscreen) waitForNextFrame();
+    }
+    return finish(framesRun);
+}
+
+bool SdlRunLoop::start() {
+    // The mouse is finger 0 already; SDL must not invent a second touch from it.
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (m_options.headless) {
+        if (SDL_Init(SDL_INIT_EVENTS) != 0) {
+            report(std::string("SDL would not start: ") + SDL_GetError());
+            return false;
+        }
+        m_sdlStarted = true;
+        m_renderer = std::make_unique<HeadlessRenderer>();
+        installViewAndRenderer(Size(float(m_options.windowWidth), float(m_options.windowHeight)));
+        return true;
+    }
+    if (!startVideo() || !openWindow()) return false;
+    m_renderer = SdlRenderer::create(m_window, m_offscreen);
+    if (!m_renderer) {
+        report(std::string("no renderer for the window: ") + SDL_GetError());
+        return false;
+    }
+    installViewAndRenderer(SdlInput::windowPixelSize(m_window));
+    if (!m_offscreen) startAudio();
+    return true;
+}
+
+bool SdlRunLoop::startVideo() {
+    const Uint32 systems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+    m_sdlStarted = SDL_Init(systems) == 0;
+    // A screenshot needs no display: SDL's offscreen driver renders into memory.
+    if (!m_sdlStarted && m_offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        m_sdlStarted = SDL_Init(systems) == 0;
+    }
+    if (m_sdlStarted) return true;
+    report(std::string("cannot open a window (") + SDL_GetError() + "); --headless runs without one");
+    return false;
+}
+
+bool SdlRunLoop::openWindow() {
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (m_offscreen) flags |= SDL_WINDOW_HIDDEN;
+    else if (m_options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    m_window = SDL_CreateWindow(m_options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                m_options.windowWidth, m_options.windowHeight, flags);
+    if (!m_window) {
+        report(std::string("cannot open a window: ") + SDL_GetError());
+        return false;
+    }
+    SDL_SetWindowMinimumSize(m_window, kMinimumWindowWidth, kMinimumWindowHeight);
+    return true;
+}
+
+// The game may change the design resolution when it launches, so the view exists before.
+void SdlRunLoop::installViewAndRenderer(const Size& framePixels) {
+    GLView* view = GLView::create(m_options.title, framePixels);
+    Director* director = Director::getInstance();
+    director->setOpenGLView(view);
+    m_renderer->setView(view);
+    Renderer::setCurrent(m_renderer.get());
+    director->setRenderer(m_renderer.get());
+}
+
+// A machine without sound still plays the game, silently.
+void SdlRunLoop::startAudio() {
+    if (std::unique_ptr<SdlMixerAudio> mixer = SdlMixerAudio::open()) Audio::setBackend(std::move(mixer));
+}
+
+bool SdlRunLoop::pumpEvents() {
+    Director* director = Director::getInstance();
+    SDL_Event event;
+    bool pending = director->isAnimating() ? SDL_PollEvent(&event) : SDL_WaitEventTimeout(&event, kPausedWaitMs);
+    for (; pending; pending = SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT) return false;
+        if (event.type == SDL_WINDOWEVENT) {
+            handleWindowEvent(event.window);
+        } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat) {
+            toggleFullscreen();
+        } else if (m_window && director->getOpenGLView()) {
+            m_input.handle(event, m_window, *director->getOpenGLView(), *director->getEventDispatcher());
+        }
+    }
+    return true;
+}
+
+void SdlRunLoop::handleWindowEvent(const SDL_WindowEvent& event) {
+    Director* director = Director::getInstance();
+    switch (event.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        if (GLView* view = director->getOpenGLView()) view->setFrameSize(SdlInput::windowPixelSize(m_window));
+        break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+    case SDL_WINDOWEVENT_MINIMIZED:
+        if (!m_offscreen) enterBackground();
+        break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_RESTORED:
+        if (!m_offscreen) enterForeground();
+        break;
+    case SDL_WINDOWEVENT_EXPOSED:
+        // A paused game still repaints its last picture when the window is uncovered.
+        if (!director->isAnimating()) director->drawScene();
+        break;
+    default:
+        break;
+    }
+}
+
+void SdlRunLoop::enterBackground() {
+    if (m_inBackground) return;
+    m_inBackground = true;
+    m_input.cancelAll(*Director::getInstance()->getEventDispatcher());
+    m_application.applicationDidEnterBackground();
+}
+
+void SdlRunLoop::enterForeground() {
+    if (!m_inBackground) return;
+    m_inBackground = false;
+    m_nextFrameAt = 0;  // the paused time is not made up for
+    m_application.applicationWillEnterForeground();
+}
+
+void SdlRunLoop::toggleFullscreen() {
+    if (!m_window || m_offscreen) return;
+    bool fullscreen = (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(m_window, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+// Keeps frames one interval apart on the performance counter; sleeps most of the wait.
+void SdlRunLoop::waitForNextFrame() {
+    const Uint64 frequency = SDL_GetPerformanceFrequency();
+    const Uint64 step = static_cast<Uint64>(Director::getInstance()->getAnimationInterval() * double(frequency));
+    Uint64 now = SDL_GetPerformanceCounter();
+    if (m_nextFrameAt == 0 || now > m_nextFrameAt + kMaxFramesBehind * step) m_nextFrameAt = now;
+    m_nextFrameAt += step;
+    while ((now = SDL_GetPerformanceCounter()) < m_nextFrameAt) {
+        Uint64 remainingMs = (m_nextFrameAt - now) * 1000 / frequency;
+        SDL_Delay(remainingMs > 1 ? Uint32(remainingMs - 1) : 0);
+    }
+}
+
+// Leaving the loop is quitting, and quitting counts as going to the background: the game
+// saves before the process ends (unless it already went to the background and is paused).
+int SdlRunLoop::finish(long framesRun) {
+    std::string problem = m_offscreen ? saveScreenshot(framesRun) : "";
+    if (!m_inBackground) m_application.applicationDidEnterBackground();
+    if (problem.empty()) return 0;
+    report(problem);
+    return 1;
+}
+
+std::string SdlRunLoop::saveScreenshot(long framesRun) const {
+    if (framesRun < m_options.frames) return "the game quit before frame " + std::to_string(m_options.frames);
+    Image picture;
+    if (!m_renderer->readPixels(picture)) return "the last frame could not be read back";
+    if (!picture.saveToPng(m_options.screenshotPath)) return "cannot write the screenshot to " + m_options.screenshotPath;
+    return "";
+}
+
+void SdlRunLoop::report(const std::string& message) const {
+    std::fprintf(stderr, "%s: %s\n", m_options.title.c_str(), message.c_str());
+}
+
+}  // namespace reef
