@@ -82,6 +82,7 @@ void SdlRenderer::drawTriangles(std::uint32_t texture, const Vertex* vertices, i
         flush();
         m_batchTexture = texture;
     }
+    if (m_software) indices = rectangleFriendlyFan(vertices, vertexCount, indices, indexCount);
     const int base = int(m_batchVertices.size());
     for (int i = 0; i < vertexCount; ++i) {
         const Vertex& v = vertices[i];
@@ -92,6 +93,19 @@ void SdlRenderer::drawTriangles(std::uint32_t texture, const Vertex* vertices, i
     }
     for (int i = 0; i < indexCount; ++i) m_batchIndices.push_back(base + indices[i]);
     m_stats.triangles += indexCount / 3;
+}
+
+// SDL's software renderer copies a two-triangle fan as a rectangle (instead of rasterising two
+// triangles, several times slower) only when the shared diagonal runs from top left to bottom
+// right. Mirrored nodes turn it the other way: start the fan one corner later, same pixels.
+const std::uint16_t* SdlRenderer::rectangleFriendlyFan(const Vertex* vertices, int vertexCount,
+                                                       const std::uint16_t* indices, int indexCount) const {
+    static const std::uint16_t fan[6] = {0, 1, 2, 0, 2, 3};
+    static const std::uint16_t turnedFan[6] = {1, 2, 3, 1, 3, 0};
+    if (vertexCount != 4 || indexCount != 6 || !std::equal(indices, indices + 6, fan)) return indices;
+    Vec2 a = toPixel(vertices[0].position);
+    Vec2 c = toPixel(vertices[2].position);
+    return (a.x - c.x) * (a.y - c.y) < 0 ? turnedFan : indices;
 }
 
 void SdlRenderer::flush() {

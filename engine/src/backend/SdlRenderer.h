@@ -33,6 +33,8 @@ private:
     // Design -> pixel mapping of the current view, fixed for one frame.
     void updateMapping();
     Vec2 toPixel(Vec2 design) const { return {m_originX + design.x * m_scaleX, m_originY + design.y * m_scaleY}; }
+    const std::uint16_t* rectangleFriendlyFan(const Vertex* vertices, int vertexCount, const std::uint16_t* indices,
+                                              int indexCount) const;
     void flush();
     void setBlending(SDL_Texture* texture, bool blend);
     void capture();
