@@ -194,10 +194,11 @@ void Label::rasterise(float scale) {
         widths.push_back(textWidth(font, line));
         pictureWidth = std::max(pictureWidth, widths.back());
     }
+    // The same layout as the content size, in the raster font's own metrics.
     const float lineStep = TTF_FontLineSkip(font) + m_lineSpacing * scale;
     Image image;
     image.width = pictureWidth;
-    image.height = std::max(1, int(std::lround(size.height * scale)));
+    image.height = std::max(1, int(std::lround(float(m_lines.size() - 1) * lineStep)) + TTF_FontLineSkip(font));
     image.rgba.assign(std::size_t(image.width) * image.height * 4, 255);
     for (std::size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 0;
 
