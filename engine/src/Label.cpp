@@ -216,7 +216,7 @@ void Label::rasterise(float scale) {
 
 void Label::draw(Renderer& renderer, const DrawContext& context) {
     const GLView* view = renderer.getView();
-    float scale = view ? view->getScaleY() : 1.0f;
+    float scale = view && view->getScaleY() > 0 ? view->getScaleY() : 1.0f;
     if (m_needsRaster || scale != m_rasterScale) rasterise(scale);
     if (!m_texture) return;
     TexturedQuad::draw(renderer, context, m_texture->getHandle(), getContentSize(),
