@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ScreenVisibility.h"
 #include "reef/Director.h"
 #include "reef/Event.h"
 #include "reef/EventDispatcher.h"
@@ -61,13 +62,6 @@ void Menu::onExit() {
     Layer::onExit();
 }
 
-bool Menu::isShownOnScreen() const {
-    for (const Node* node = this; node; node = node->getParent()) {
-        if (!node->isVisible()) return false;
-    }
-    return true;
-}
-
 MenuItem* Menu::itemForTouch(const Touch* touch) const {
     Vec2 local = convertTouchToNodeSpace(touch);
     const auto& children = getChildren();
@@ -85,7 +79,7 @@ MenuItem* Menu::pressedItem() const {
 }
 
 bool Menu::onTouchBegan(const Touch* touch) {
-    if (!m_enabled || m_selectedItem || !isShownOnScreen()) return false;
+    if (!m_enabled || m_selectedItem || !isShownOnScreen(*this)) return false;
     m_selectedItem = itemForTouch(touch);
     if (!m_selectedItem) return false;
     m_selectedItem->selected();

@@ -7,6 +7,7 @@
 #include "reef/ActionManager.h"
 #include "reef/Director.h"
 #include "reef/Event.h"
+#include "reef/EventDispatcher.h"
 #include "reef/Scene.h"
 #include "reef/Scheduler.h"
 
@@ -46,6 +47,7 @@ Node::~Node() {
     }
     scheduler().unscheduleAllForTarget(this);
     actionManager().removeAllActionsFromTarget(this);
+    Director::getInstance()->getEventDispatcher()->removeEventListenersForTarget(this);
 }
 
 // --- geometry ---------------------------------------------------------------------------

@@ -71,7 +71,7 @@ Vertex ProgressTimer::vertexAt(const Vec2& fraction, const DrawContext& context)
     vertex.position = context.transform.apply(Vec2(fraction.x * size.width, fraction.y * size.height));
     vertex.u = m_sprite->isFlippedX() ? 1.0f - fraction.x : fraction.x;
     vertex.v = m_sprite->isFlippedY() ? fraction.y : 1.0f - fraction.y;  // texture rows run from the top
-    vertex.color = Color4B(context.color, context.opacity);
+    vertex.color = Color4B(context.color, context.opacity);  // the context holds the displayed values
     return vertex;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ScreenVisibility.h"
 #include "reef/Director.h"
 #include "reef/Event.h"
 #include "reef/EventDispatcher.h"
@@ -222,13 +223,6 @@ void TableView::onExit() {
     Layer::onExit();
 }
 
-bool TableView::isShownOnScreen() const {
-    for (const Node* node = this; node; node = node->getParent()) {
-        if (!node->isVisible()) return false;
-    }
-    return true;
-}
-
 TableViewCell* TableView::cellAtContentY(float y) const {
     for (const auto& cell : m_cellsUsed) {
         std::size_t idx = cell->getIdx();
@@ -238,10 +232,11 @@ TableViewCell* TableView::cellAtContentY(float y) const {
 }
 
 bool TableView::onTouchBegan(const Touch* touch) {
-    if (!isShownOnScreen() || !Rect(Vec2(), m_viewSize).containsPoint(convertTouchToNodeSpace(touch)))
+    if (!isShownOnScreen(*this) || !Rect(Vec2(), m_viewSize).containsPoint(convertTouchToNodeSpace(touch)))
         return false;
     m_dragging = true;
-    m_touchMoved = false;
+    // A press that stops a moving list only stops it: it is not a tap on a cell.
+    m_touchMoved = std::fabs(m_velocity) >= kStopSpeed || clampedOffset(m_contentOffset) != m_contentOffset;
     m_touchStart = touch->getLocation();
     m_pendingDrag = 0;
     m_velocity = 0;

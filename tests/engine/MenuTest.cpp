@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "RecordingRenderer.h"
 #include "TestPictures.h"
 #include "reef/Director.h"
 #include "reef/Event.h"
@@ -15,6 +14,7 @@
 #include "reef/Scene.h"
 #include "reef/Sprite.h"
 #include "support/EngineFixture.h"
+#include "RecordingRenderer.h"
 
 using namespace reef;
 
@@ -23,10 +23,7 @@ namespace {
 class MenuTest : public EngineFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        scene = Scene::create();
-        Director::getInstance()->runWithScene(scene);
-        stepFrames(1);
+        scene = runScene();
     }
 
     // A 100 x 50 item centred at (300, 200), so it covers x 250-350 and y 175-225.
@@ -135,9 +132,9 @@ TEST_F(MenuTest, DisabledItemShowsItsDisabledPictureOrElseTheNormalOne) {
 }
 
 TEST_F(MenuTest, ItemPicturesTakeTheItemsOpacityAndColour) {
-    RecordingRenderer renderer;
+    RecordingRenderer recorder;
     Renderer* previous = Director::getInstance()->getRenderer();
-    Director::getInstance()->setRenderer(&renderer);
+    Director::getInstance()->setRenderer(&recorder);
     MenuItemImage* item = makeItem();
     scene->addChild(Menu::create(item));
     item->setOpacity(128);
@@ -145,8 +142,8 @@ TEST_F(MenuTest, ItemPicturesTakeTheItemsOpacityAndColour) {
     stepFrames(1);
     Director::getInstance()->setRenderer(previous);
 
-    ASSERT_EQ(renderer.draws.size(), 1u);
-    const Color4B& color = renderer.draws[0].vertices[0].color;
+    ASSERT_EQ(recorder.draws.size(), 1u);
+    const Color4B& color = recorder.draws[0].vertices[0].color;
     EXPECT_EQ(color, Color4B(255, 0, 0, 128));
 }
 

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "RecordingRenderer.h"
 #include "TestPictures.h"
 #include "reef/Director.h"
 #include "reef/ProgressTimer.h"
 #include "reef/Scene.h"
 #include "reef/Sprite.h"
 #include "support/EngineFixture.h"
+#include "RecordingRenderer.h"
 
 using namespace reef;
 
@@ -21,16 +21,8 @@ namespace {
 class ProgressTimerTest : public EngineFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        previous = Director::getInstance()->getRenderer();
-        Director::getInstance()->setRenderer(&renderer);
-        scene = Scene::create();
-        Director::getInstance()->runWithScene(scene);
-        stepFrames(1);
-    }
-    void TearDown() override {
-        Director::getInstance()->setRenderer(previous);
-        EngineFixture::TearDown();
+        Director::getInstance()->setRenderer(&recorder);
+        scene = runScene();
     }
 
     // A timer over a width x height picture whose bottom-left corner is at (200, 250).
@@ -51,8 +43,7 @@ protected:
         }
     }
 
-    Renderer* previous = nullptr;
-    RecordingRenderer renderer;
+    RecordingRenderer recorder;
     Scene* scene = nullptr;
     Sprite* sprite = nullptr;
 };
@@ -92,8 +83,8 @@ TEST_F(ProgressTimerTest, BarShowsTheCroppedPartOfThePicture) {
         timer->setBarChangeRate(c.rate);
         timer->setPercentage(c.percentage);
         stepFrames(1);
-        ASSERT_EQ(renderer.draws.size(), 1u);
-        const RecordedDraw& draw = renderer.draws[0];
+        ASSERT_EQ(recorder.draws.size(), 1u);
+        const RecordedDraw& draw = recorder.draws[0];
         EXPECT_EQ(draw.texture, sprite->getTexture()->getHandle());
         ASSERT_EQ(draw.vertices.size(), 4u);
         EXPECT_EQ(draw.indices.size(), 6u);
@@ -113,7 +104,7 @@ TEST_F(ProgressTimerTest, BarShowsTheCroppedPartOfThePicture) {
     }
     timer->setPercentage(0);
     stepFrames(1);
-    EXPECT_TRUE(renderer.draws.empty());
+    EXPECT_TRUE(recorder.draws.empty());
 }
 
 TEST_F(ProgressTimerTest, RadialSweepsClockwiseFromTwelveOClock) {
@@ -122,13 +113,13 @@ TEST_F(ProgressTimerTest, RadialSweepsClockwiseFromTwelveOClock) {
         SCOPED_TRACE(percentage);
         timer->setPercentage(percentage);
         stepFrames(1);
-        ASSERT_EQ(renderer.draws.size(), 1u);
-        EXPECT_NEAR(trianglesArea(renderer.draws[0]), percentage / 100 * 100 * 100, 0.5);
-        expectUvsMatchPositions(renderer.draws[0]);
+        ASSERT_EQ(recorder.draws.size(), 1u);
+        EXPECT_NEAR(trianglesArea(recorder.draws[0]), percentage / 100 * 100 * 100, 0.5);
+        expectUvsMatchPositions(recorder.draws[0]);
     }
 
     auto shows = [this](Vec2 point) {
-        const auto& vertices = renderer.draws.at(0).vertices;
+        const auto& vertices = recorder.draws.at(0).vertices;
         return std::any_of(vertices.begin(), vertices.end(),
                            [point](const Vertex& v) { return v.position.distance(point) < 1e-3f; });
     };
@@ -153,8 +144,8 @@ TEST_F(ProgressTimerTest, TakesItsColourAndOpacity) {
     timer->setColor(Color3B(0, 255, 0));
     timer->setOpacity(100);
     stepFrames(1);
-    ASSERT_EQ(renderer.draws.size(), 1u);
-    for (const Vertex& vertex : renderer.draws[0].vertices) EXPECT_EQ(vertex.color, Color4B(0, 255, 0, 100));
+    ASSERT_EQ(recorder.draws.size(), 1u);
+    for (const Vertex& vertex : recorder.draws[0].vertices) EXPECT_EQ(vertex.color, Color4B(0, 255, 0, 100));
 }
 
 }  // namespace

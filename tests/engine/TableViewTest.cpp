@@ -4,7 +4,6 @@
 #include <set>
 #include <vector>
 
-#include "RecordingRenderer.h"
 #include "TestPictures.h"
 #include "reef/Director.h"
 #include "reef/Menu.h"
@@ -13,6 +12,7 @@
 #include "reef/Sprite.h"
 #include "reef/TableView.h"
 #include "support/EngineFixture.h"
+#include "RecordingRenderer.h"
 
 using namespace reef;
 
@@ -56,10 +56,7 @@ public:
 class TableViewTest : public EngineFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        scene = Scene::create();
-        Director::getInstance()->runWithScene(scene);
-        stepFrames(1);
+        scene = runScene();
     }
 
     // A 500 x 250 window on the list, its bottom-left corner at (100, 50).
@@ -138,9 +135,15 @@ TEST_F(TableViewTest, DraggingScrollsAndSettlesWithinTheEnds) {
     stepFrames(1);
     touchUp(300, 60);
     float released = table->getContentOffset().y;
-    stepFrames(120);
+    stepFrames(10);
     EXPECT_LT(table->getContentOffset().y, released);
-    EXPECT_GE(table->getContentOffset().y, table->minContainerOffset().y);
+
+    tap(300, 150);  // a press on a moving list stops it, and is no tap on a cell
+    float stopped = table->getContentOffset().y;
+    stepFrames(60);
+    EXPECT_FLOAT_EQ(table->getContentOffset().y, stopped);
+    EXPECT_GE(stopped, table->minContainerOffset().y);
+    EXPECT_TRUE(rows.touched.empty());
 }
 
 TEST_F(TableViewTest, ScrolledOutCellsAreReusedAndReloadRebuilds) {
@@ -180,21 +183,21 @@ TEST_F(TableViewTest, TapReachesTheDelegateAndAButtonInACellStillWorks) {
 }
 
 TEST_F(TableViewTest, DrawsItsCellsClippedToItsWindow) {
-    RecordingRenderer renderer;
+    RecordingRenderer recorder;
     Renderer* previous = Director::getInstance()->getRenderer();
-    Director::getInstance()->setRenderer(&renderer);
+    Director::getInstance()->setRenderer(&recorder);
     addTable();
     stepFrames(1);
     Director::getInstance()->setRenderer(previous);
 
-    ASSERT_EQ(renderer.draws.size(), 3u);
-    for (const RecordedDraw& draw : renderer.draws) {
+    ASSERT_EQ(recorder.draws.size(), 3u);
+    for (const RecordedDraw& draw : recorder.draws) {
         ASSERT_TRUE(draw.clip.has_value());
         EXPECT_EQ(draw.clip->origin, Vec2(100, 50));
         EXPECT_EQ(draw.clip->size, Size(500, 250));
     }
-    ASSERT_FALSE(renderer.clipCalls.empty());
-    EXPECT_FALSE(renderer.clipCalls.back().has_value());
+    ASSERT_FALSE(recorder.clipCalls.empty());
+    EXPECT_FALSE(recorder.clipCalls.back().has_value());
 }
 
 }  // namespace

@@ -19,10 +19,7 @@ namespace {
 class TouchTest : public EngineFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        scene = Scene::create();
-        Director::getInstance()->runWithScene(scene);
-        stepFrames(1);
+        scene = runScene();
     }
 
     EventDispatcher& dispatcher() { return *Director::getInstance()->getEventDispatcher(); }

@@ -16,7 +16,7 @@ import fish as fishes
 import scenes
 import things
 import ui
-from svgkit import Doc, circle, grey, rect
+from svgkit import Doc, circle, grey
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 XML_FILES = ["xml/enemies.xml", "xml/level.xml"]
@@ -59,7 +59,9 @@ def size_of(p):
 def enemy_hit(kind):
     if kind == 0:  # the fry spins, and bonus objects share this entry: a centred circle
         return (0, 0, 20)
-    return fishes.ENEMIES[kind].hit_circle(*size_of("images/game/enemies/%d.png" % kind))
+    # reaches from the mouth back over the front half of the body, so that a fish chased from
+    # behind is caught once the chaser's mouth reaches its middle
+    return fishes.ENEMIES[kind].hit_circle(*size_of("images/game/enemies/%d.png" % kind), reach=0.9, back=1.2)
 
 
 def player_hit(size):

@@ -34,7 +34,6 @@ public:
 
 private:
     MenuItem* itemForTouch(const Touch* touch) const;
-    bool isShownOnScreen() const;
     // The pressed item, when it is still one of this menu's children.
     MenuItem* pressedItem() const;
     bool onTouchBegan(const Touch* touch);

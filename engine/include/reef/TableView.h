@@ -83,7 +83,6 @@ private:
     float cellTopOffset(std::size_t idx) const;
     void moveContainerTo(const Vec2& offset);
     Vec2 clampedOffset(const Vec2& offset) const;
-    bool isShownOnScreen() const;
     TableViewCell* cellAtContentY(float y) const;
     bool onTouchBegan(const Touch* touch);
     void onTouchMoved(const Touch* touch);
