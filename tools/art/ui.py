@@ -6,7 +6,8 @@ import fish as fishes
 from svgkit import (OUTLINE, circle, darken, ellipse, f, group, lighten, path, polygon, rect,
                     rounded_star)
 
-NAVY_TOP, NAVY_BOTTOM = "#2f7fc8", "#1a4a8c"
+# deep at the bottom, where the boxes show their tables: white, green and red texts all read on it
+NAVY_TOP, NAVY_BOTTOM = "#2a6cb5", "#0f2f63"
 
 
 def panel(doc, w, h, top=NAVY_TOP, bottom=NAVY_BOTTOM, border="#8fe3ff", radius=None, bubbles=True):
