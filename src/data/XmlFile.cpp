@@ -8,9 +8,9 @@ void load(pugi::xml_document& doc, const std::string& name) {
     doc.reset();
     std::vector<unsigned char> bytes = reef::FileUtils::getInstance().getDataFromFile(name);
     if (bytes.empty()) return;
-    // The parse result is not looked at: a malformed file keeps what pugixml could read
-    // before the fault, and a lookup that finds nothing there is an ordinary miss.
-    doc.load_buffer(bytes.data(), bytes.size());
+    // pugixml keeps what it read before a fault; a malformed file counts as missing instead,
+    // so no half-read record (a hit circle of 0, say) reaches the game.
+    if (!doc.load_buffer(bytes.data(), bytes.size())) doc.reset();
 }
 
 }  // namespace XmlFile
