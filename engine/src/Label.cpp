@@ -219,7 +219,7 @@ void Label::draw(Renderer& renderer, const DrawContext& context) {
     if (m_needsRaster || scale != m_rasterScale) rasterise(scale);
     if (!m_texture) return;
     TexturedQuad::draw(renderer, context, m_texture->getHandle(), getContentSize(),
-                       TexturedQuad::displayedColor(*this, context, m_textColor));
+                       TexturedQuad::displayedColor(context, m_textColor));
 }
 
 long Label::rasterisationCount() { return g_rasterisations; }

@@ -49,7 +49,7 @@ void Sprite::setTexture(Texture* texture) {
 void Sprite::draw(Renderer& renderer, const DrawContext& context) {
     const Size& size = getContentSize();
     if (!m_texture || size.width <= 0 || size.height <= 0) return;
-    TexturedQuad::draw(renderer, context, m_texture->getHandle(), size, TexturedQuad::displayedColor(*this, context),
+    TexturedQuad::draw(renderer, context, m_texture->getHandle(), size, TexturedQuad::displayedColor(context),
                        m_flippedX, m_flippedY);
 }
 

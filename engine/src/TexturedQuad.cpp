@@ -7,13 +7,11 @@ namespace reef {
 
 namespace {
 std::uint8_t multiply(std::uint8_t a, std::uint8_t b) { return std::uint8_t((unsigned(a) * b + 127) / 255); }
-std::uint8_t multiply(std::uint8_t a, std::uint8_t b, std::uint8_t c) { return multiply(multiply(a, b), c); }
 }  // namespace
 
-Color4B TexturedQuad::displayedColor(const Node& node, const DrawContext& context, Color4B tint) {
-    const Color3B& own = node.getColor();
-    return {multiply(own.r, context.color.r, tint.r), multiply(own.g, context.color.g, tint.g),
-            multiply(own.b, context.color.b, tint.b), multiply(context.opacity, tint.a)};
+Color4B TexturedQuad::displayedColor(const DrawContext& context, Color4B tint) {
+    return {multiply(context.color.r, tint.r), multiply(context.color.g, tint.g), multiply(context.color.b, tint.b),
+            multiply(context.opacity, tint.a)};
 }
 
 void TexturedQuad::draw(Renderer& renderer, const DrawContext& context, std::uint32_t texture, Size size,

@@ -6,15 +6,14 @@
 
 namespace reef {
 
-class Node;
 class Renderer;
 struct DrawContext;
 
 class TexturedQuad {
 public:
-    // The colour a node's vertices get: its own colour and the cascaded colour multiplied,
-    // alpha = its displayed opacity. tint (the label's glyph colour) multiplies in on top.
-    static Color4B displayedColor(const Node& node, const DrawContext& context, Color4B tint = Color4B());
+    // The colour a node's vertices get: its displayed colour and opacity (the context already
+    // holds its own multiplied with what cascaded into it), times tint (a label's glyph colour).
+    static Color4B displayedColor(const DrawContext& context, Color4B tint = Color4B());
 
     // Emits 4 vertices / 6 indices covering (0, 0)-(size) in node space. v = 0 is the picture's top row.
     static void draw(Renderer& renderer, const DrawContext& context, std::uint32_t texture, Size size,

@@ -1,0 +1,128 @@
+#include <cmath>
+
+#include "RenderTestSupport.h"
+#include "reef/Label.h"
+#include "reef/Scene.h"
+#include "reef/Sprite.h"
+
+using namespace reef;
+using rendertest::pixelAt;
+
+namespace {
+
+bool near(Color4B a, Color4B b, int tolerance = 6) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+// Pixel of a design point on a 768-pixel-high frame.
+Color4B atDesign(const Image& frame, float x, float y) {
+    float scale = frame.height / 768.0f;
+    return pixelAt(frame, int(x * scale), int(frame.height - y * scale));
+}
+
+class RenderTest : public rendertest::SoftwareRenderFixture {
+protected:
+    Scene* scene() { return runningScene(); }
+
+    Sprite* addSprite(const std::string& picture, Vec2 position) {
+        Sprite* sprite = Sprite::create(picture);
+        sprite->setPosition(position);
+        scene()->addChild(sprite);
+        return sprite;
+    }
+};
+
+TEST_F(RenderTest, SpritesAndALabelMakeARealPicture) {
+    const std::string white = rendertest::writePicture("white.png", 100, 100, Color4B(255, 255, 255, 255));
+    const std::string red = rendertest::writePicture("red.png", 100, 100, Color4B(255, 0, 0, 255));
+    const std::string halfGreen = rendertest::writePicture("half-green.png", 80, 80, Color4B(0, 255, 0, 128));
+    addSprite(red, Vec2(200, 200));
+    addSprite(white, Vec2(500, 200))->setColor(Color3B(0, 255, 255));
+    addSprite(white, Vec2(800, 200))->setOpacity(128);
+    addSprite(halfGreen, Vec2(250, 250));  // over the red sprite's top-right corner
+    Sprite* turned = addSprite(red, Vec2(1100, 400));
+    turned->setRotation(45);
+    Label* label = Label::createWithTTF("GILLCREST", rendertest::gameFont(), 64);
+    label->setPosition(683, 600);
+    scene()->addChild(label);
+
+    Image frame = captureFrame();
+    ASSERT_EQ(frame.width, 1366);
+    ASSERT_EQ(frame.height, 768);
+    Color4B background = atDesign(frame, 5, 5);
+    EXPECT_TRUE(near(atDesign(frame, 170, 170), Color4B(255, 0, 0, 255)));
+    EXPECT_TRUE(near(atDesign(frame, 500, 200), Color4B(0, 255, 255, 255))) << "tinted by the node colour";
+    Color4B halfWhite = atDesign(frame, 800, 200);
+    EXPECT_TRUE(near(halfWhite, Color4B(128, 128, 128, 255), 40)) << "half opacity";
+    EXPECT_FALSE(near(halfWhite, background, 20));
+    EXPECT_TRUE(near(atDesign(frame, 230, 230), Color4B(127, 128, 0, 255), 10)) << "blended with straight alpha";
+    // Turned by 45 degrees: the centre is red, the unturned box's corner is not.
+    EXPECT_TRUE(near(atDesign(frame, 1100, 400), Color4B(255, 0, 0, 255)));
+    EXPECT_TRUE(near(atDesign(frame, 1100 - 47, 400 + 47), background));
+    EXPECT_TRUE(near(atDesign(frame, 1100, 400 + 68), Color4B(255, 0, 0, 255), 40));
+
+    int bright = 0;
+    Rect box = label->getBoundingBox();
+    for (int y = int(box.getMinY()); y < int(box.getMaxY()); ++y)
+        for (int x = int(box.getMinX()); x < int(box.getMaxX()); ++x)
+            if (near(atDesign(frame, float(x), float(y)), Color4B(255, 255, 255, 255), 30)) ++bright;
+    EXPECT_GT(bright, int(box.size.width * box.size.height / 20)) << "the label's glyphs are on screen";
+}
+
+TEST_F(RenderTest, ClipRectangleIsInDesignCoordinates) {
+    const Vertex screen[4] = {{{0, 768}, 0, 0, {}}, {{1366, 768}, 0, 0, {}}, {{1366, 0}, 0, 0, {}}, {{0, 0}, 0, 0, {}}};
+    const std::uint16_t indices[6] = {0, 1, 2, 0, 2, 3};
+    const Rect bottomLeft(0, 0, 683, 200);
+    m_renderer->setCaptureNextFrame(true);
+    m_renderer->beginFrame(Color4B(0, 0, 0, 255));
+    m_renderer->setClipRect(&bottomLeft);
+    m_renderer->drawTriangles(0, screen, 4, indices, 6);
+    m_renderer->setClipRect(nullptr);
+    m_renderer->endFrame();
+    Image frame;
+    ASSERT_TRUE(m_renderer->readPixels(frame));
+    EXPECT_TRUE(near(atDesign(frame, 100, 100), Color4B(255, 255, 255, 255)));
+    EXPECT_TRUE(near(atDesign(frame, 100, 300), Color4B(0, 0, 0, 255))) << "above the clip";
+    EXPECT_TRUE(near(atDesign(frame, 900, 100), Color4B(0, 0, 0, 255))) << "right of the clip";
+}
+
+TEST_F(RenderTest, LabelLinesFollowTheAlignment) {
+    struct Case {
+        TextHAlignment alignment;
+        float minCentre, maxCentre;  // of the short first line, as a fraction of the label's width
+    } cases[] = {{TextHAlignment::LEFT, 0, 0.2f}, {TextHAlignment::CENTER, 0.4f, 0.6f}, {TextHAlignment::RIGHT, 0.8f, 1}};
+    Label* label = Label::createWithTTF("I\nIIIIIIIIIIII", rendertest::gameFont(), 48);
+    label->setPosition(683, 384);
+    scene()->addChild(label);
+    for (const Case& c : cases) {
+        label->setAlignment(c.alignment);
+        Image frame = captureFrame();
+        Rect box = label->getBoundingBox();
+        float firstLineY = box.getMaxY() - box.size.height / 4;
+        float inkLeft = box.getMaxX(), inkRight = box.getMinX();
+        for (float x = box.getMinX(); x < box.getMaxX(); ++x) {
+            if (atDesign(frame, x, firstLineY).r > 128) {
+                inkLeft = std::min(inkLeft, x);
+                inkRight = std::max(inkRight, x);
+            }
+        }
+        ASSERT_LE(inkLeft, inkRight) << "no ink on the first line";
+        float centre = ((inkLeft + inkRight) / 2 - box.getMinX()) / box.size.width;
+        EXPECT_GE(centre, c.minCentre) << int(c.alignment);
+        EXPECT_LE(centre, c.maxCentre) << int(c.alignment);
+    }
+}
+
+TEST_F(RenderTest, LargerWindowScalesTheDesignSpace) {
+    openWindow(2049, 1152);  // 1.5 pixels per design unit
+    const std::string red = rendertest::writePicture("red.png", 100, 100, Color4B(255, 0, 0, 255));
+    addSprite(red, Vec2(200, 200));
+    Image frame = captureFrame();
+    ASSERT_EQ(frame.height, 1152);
+    Color4B background = pixelAt(frame, 5, 5);
+    EXPECT_TRUE(near(pixelAt(frame, 300 - 70, 1152 - 300 + 70), Color4B(255, 0, 0, 255)));
+    EXPECT_TRUE(near(pixelAt(frame, 300 - 80, 1152 - 300 + 80), background)) << "the sprite is 150 pixels wide";
+    EXPECT_TRUE(near(pixelAt(frame, 300 + 80, 1152 - 300 - 80), background));
+}
+
+}  // namespace
