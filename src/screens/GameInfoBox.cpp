@@ -1,0 +1,182 @@
+#include "screens/GameInfoBox.h"
+
+#include "data/CloudSaveManager.h"
+#include "data/GameManager.h"
+#include "data/QuestManager.h"
+#include "data/TranslateManager.h"
+#include "reef/Label.h"
+#include "reef/Texture.h"  // completes the sprite's texture pointer
+#include "screens/XPProgressBar.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <sstream>
+
+namespace {
+
+const char* const kFont = "fonts/cherrybombone.ttf";
+constexpr int kEnemyKinds = 8;
+constexpr float kEnemyIconWidth = 50.0f;
+constexpr float kQuestIconSide = 40.0f;
+
+std::string translated(const std::string& key, const std::string& group) {
+    return TranslateManager::getInstance()->readTextValue(key, group);
+}
+
+bool challengeStarted() { return CloudSaveManager::getInstance()->getBoolForKey("calendar_challange_started", false); }
+
+bool contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+
+// The default stream format: up to six significant digits, no trailing zeros.
+template <class Number>
+std::string streamed(Number value) {
+    std::ostringstream out;
+    out << value;
+    return out.str();
+}
+
+reef::Label* blackLabel(const std::string& text, float fontSize, float maxLineWidth = 0,
+                        reef::TextHAlignment alignment = reef::TextHAlignment::LEFT) {
+    reef::Label* label = reef::Label::createWithTTF(text, kFont, fontSize, maxLineWidth, alignment);
+    label->setTextColor(reef::Color4B(reef::Color3B::BLACK, 255));
+    return label;
+}
+
+}  // namespace
+
+GameInfoBox* GameInfoBox::create() { return reef::makeAutoreleased<GameInfoBox>(); }
+
+bool GameInfoBox::init() {
+    if (!initWithFile("images/game/info_bar.png")) return false;
+    const reef::Size size = getContentSize();
+    m_xpProgressBar = XPProgressBar::create();
+    m_xpProgressBar->setAnchorPoint(reef::Vec2(0, 0.5f));
+    m_xpProgressBar->setPosition(20, 0.75f * size.height);
+    addChild(m_xpProgressBar);
+
+    createBonusLabels();
+    createGoal();
+    setCascadeOpacityEnabled(true);
+    scheduleUpdate();
+    return true;
+}
+
+void GameInfoBox::createBonusLabels() {
+    const float x = 0.75f * getContentSize().width - 170;
+    const float heights[] = {35, 0, -40};
+    reef::Label** labels[] = {&m_speedLabel, &m_slowLabel, &m_immortalityLabel};
+    for (int i = 0; i < 3; ++i) {
+        *labels[i] = blackLabel("", 30);
+        (*labels[i])->setAnchorPoint(reef::Vec2(0.5f, 0));
+        (*labels[i])->setPosition(x, heights[i]);
+        addChild(*labels[i]);
+    }
+}
+
+void GameInfoBox::createGoal() {
+    const reef::Size size = getContentSize();
+    if (!challengeStarted()) {
+        m_goalLabel = blackLabel(translated("survive_mode", "quests"), 25, 250, reef::TextHAlignment::CENTER);
+        m_goalLabel->setAnchorPoint(reef::Vec2(1, 1));
+        m_goalLabel->setPosition(size.width - 20, size.height - 10);
+        addChild(m_goalLabel);
+        return;
+    }
+    createChallengeGoal();
+}
+
+void GameInfoBox::createChallengeGoal() {
+    const reef::Size size = getContentSize();
+    m_goalLabel = blackLabel(translated("goal", "quests"), 30);
+    m_goalLabel->setAnchorPoint(reef::Vec2(1, 1));
+    m_goalLabel->setPosition(size.width - 100, size.height - 10);
+    addChild(m_goalLabel);
+
+    m_questIcon = createQuestIcon();
+    if (m_questIcon) {
+        m_questIcon->setPosition(size.width - 50, 0.5f * size.height + 30);
+        addChild(m_questIcon);
+    }
+
+    const Quest* quest = QuestManager::getInstance()->m_currentQuest.get();
+    m_questProgressLabel = blackLabel(quest ? std::to_string(quest->m_count) : "", 30);
+    m_questProgressLabel->setAnchorPoint(reef::Vec2(1, 1));
+    m_questProgressLabel->setPosition(size.width - 50, 0.5f * size.height);
+    addChild(m_questProgressLabel);
+}
+
+reef::Node* GameInfoBox::createQuestIcon() const {
+    const Quest* quest = QuestManager::getInstance()->m_currentQuest.get();
+    if (!quest) return nullptr;
+    const std::string& category = quest->m_category;
+    reef::Node* icon = nullptr;
+    reef::Size pictureSize;
+    if (contains(category, "xp")) {
+        icon = reef::Sprite::create("images/game/xp.png");
+        pictureSize = icon->getContentSize();
+    } else if (contains(category, "time")) {
+        icon = reef::Sprite::create("images/game/clock.png");
+        pictureSize = icon->getContentSize();
+    }
+    if (!icon) return nullptr;
+    // The smaller side of the picture becomes 40.
+    if (pictureSize.width > 0 && pictureSize.height > 0)
+        icon->setScale(std::max(kQuestIconSide / pictureSize.width, kQuestIconSide / pictureSize.height));
+    return icon;
+}
+
+void GameInfoBox::showEnemies(int count) {
+    while (getChildByTag(kEnemyIconTag)) removeChildByTag(kEnemyIconTag);
+    GameManager* game = GameManager::getInstance();
+    const float y = 0.25f * getContentSize().height;
+    float x = 20;
+    for (int kind = 0; kind < kEnemyKinds; ++kind) {
+        std::string picture = "images/game/lock.png";
+        if (game->IsEnemyKnown(kind))
+            picture = "images/game/enemies/" + std::to_string(kind) + (kind < count ? "_small.png" : "_small_off.png");
+        reef::Sprite* icon = reef::Sprite::create(picture);
+        icon->setAnchorPoint(reef::Vec2(0, 0.5f));
+        const float width = icon->getContentSize().width;
+        if (width > 0) icon->setScale(kEnemyIconWidth / width);
+        icon->setPosition(x, y);
+        addChild(icon, 0, kEnemyIconTag);
+        x += std::max(width * icon->getScale() + 5, kEnemyIconWidth);
+    }
+}
+
+void GameInfoBox::updateScore() { m_xpProgressBar->refresh(); }
+
+std::string GameInfoBox::bonusTimeText(const char* key, float seconds) {
+    if (!(seconds > 0)) return "";
+    char time[64];
+    std::snprintf(time, sizeof time, "%.1f", seconds);
+    return translated(key, "main") + ": " + time + translated("second_shortcut", "main") + "\n";
+}
+
+std::string GameInfoBox::questProgressText() {
+    const Quest* quest = QuestManager::getInstance()->m_currentQuest.get();
+    if (!quest) return "";
+    const std::string& category = quest->m_category;
+    const int target = quest->m_count;
+    const float progress = quest->m_progress;
+    if (contains(category, "time")) return GameManager::formatTimeStats(float(target) - progress);
+    if (contains(category, "enemy")) return streamed(float(target) - progress);
+    if (contains(category, "swim")) {
+        char left[64];
+        std::snprintf(left, sizeof left, "%.2f", double(float(target) - progress));
+        return std::string(left) + " " + translated("meters", "main");
+    }
+    if (contains(category, "xp")) return streamed(progress) + "/" + std::to_string(target);
+    return "";
+}
+
+void GameInfoBox::update(float) {
+    const GameManager* game = GameManager::getInstance();
+    m_speedLabel->setString(bonusTimeText("speed_up", game->m_bonusTimeSpeed));
+    m_slowLabel->setString(bonusTimeText("speed_down", game->m_bonusTimeSlow));
+    m_immortalityLabel->setString(bonusTimeText("immortality", game->m_bonusTimeImmortality));
+    if (m_questProgressLabel && challengeStarted()) {
+        const std::string progress = questProgressText();
+        if (!progress.empty()) m_questProgressLabel->setString(progress);
+    }
+}
