@@ -115,6 +115,7 @@ void Director::reset() {
     running.reset();
     next.reset();
     m_actionManager->removeAllActions();
+    m_eventDispatcher->removeAllEventListeners();
     m_scheduler->unscheduleAll();
     m_eventDispatcher->removeAllEventListeners();
     m_scheduler->setTimeScale(1.0f);

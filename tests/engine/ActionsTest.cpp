@@ -2,6 +2,7 @@
 #include <string>
 
 #include "reef/Actions.h"
+#include "reef/Director.h"
 #include "reef/Layer.h"
 #include "support/EngineFixture.h"
 
@@ -9,9 +10,10 @@ using namespace reef;
 
 namespace {
 
-class ActionsTest : public test::EngineFixture {
+class ActionsTest : public EngineFixture {
 protected:
     void SetUp() override {
+        EngineFixture::SetUp();
         scene = runScene();
         node = Node::create();
         scene->addChild(node);

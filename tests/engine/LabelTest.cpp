@@ -33,7 +33,7 @@ private:
     TTF_Font* m_font = nullptr;
 };
 
-class LabelTest : public test::EngineFixture {};
+class LabelTest : public EngineFixture {};
 
 TEST_F(LabelTest, ContentSizeFollowsTheFontsMetrics) {
     const std::string font = rendertest::gameFont();

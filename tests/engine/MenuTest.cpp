@@ -14,13 +14,13 @@
 #include "reef/Scene.h"
 #include "reef/Sprite.h"
 #include "support/EngineFixture.h"
-#include "support/RecordingRenderer.h"
+#include "RecordingRenderer.h"
 
 using namespace reef;
 
 namespace {
 
-class MenuTest : public test::EngineFixture {
+class MenuTest : public EngineFixture {
 protected:
     void SetUp() override {
         scene = runScene();
@@ -132,7 +132,7 @@ TEST_F(MenuTest, DisabledItemShowsItsDisabledPictureOrElseTheNormalOne) {
 }
 
 TEST_F(MenuTest, ItemPicturesTakeTheItemsOpacityAndColour) {
-    test::RecordingRenderer recorder;
+    RecordingRenderer recorder;
     Renderer* previous = Director::getInstance()->getRenderer();
     Director::getInstance()->setRenderer(&recorder);
     MenuItemImage* item = makeItem();
@@ -142,8 +142,8 @@ TEST_F(MenuTest, ItemPicturesTakeTheItemsOpacityAndColour) {
     stepFrames(1);
     Director::getInstance()->setRenderer(previous);
 
-    ASSERT_EQ(recorder.calls().size(), 1u);
-    const Color4B& color = recorder.calls()[0].vertices[0].color;
+    ASSERT_EQ(recorder.draws.size(), 1u);
+    const Color4B& color = recorder.draws[0].vertices[0].color;
     EXPECT_EQ(color, Color4B(255, 0, 0, 128));
 }
 

@@ -12,13 +12,13 @@
 #include "reef/Scene.h"
 #include "reef/Sprite.h"
 #include "support/EngineFixture.h"
-#include "support/RecordingRenderer.h"
+#include "RecordingRenderer.h"
 
 using namespace reef;
 
 namespace {
 
-class ProgressTimerTest : public test::EngineFixture {
+class ProgressTimerTest : public EngineFixture {
 protected:
     void SetUp() override {
         Director::getInstance()->setRenderer(&recorder);
@@ -35,7 +35,7 @@ protected:
     }
 
     // Every vertex must show the texel under it: u, v follow the position on the picture.
-    void expectUvsMatchPositions(const test::RecordingRenderer::DrawCall& draw) {
+    void expectUvsMatchPositions(const RecordedDraw& draw) {
         Size size = sprite->getContentSize();
         for (const Vertex& vertex : draw.vertices) {
             EXPECT_NEAR(vertex.u, (vertex.position.x - 200) / size.width, 1e-4);
@@ -43,12 +43,12 @@ protected:
         }
     }
 
-    test::RecordingRenderer recorder;
+    RecordingRenderer recorder;
     Scene* scene = nullptr;
     Sprite* sprite = nullptr;
 };
 
-float trianglesArea(const test::RecordingRenderer::DrawCall& draw) {
+float trianglesArea(const RecordedDraw& draw) {
     float area = 0;
     for (std::size_t i = 0; i + 2 < draw.indices.size(); i += 3) {
         Vec2 a = draw.vertices[draw.indices[i]].position;
@@ -83,8 +83,8 @@ TEST_F(ProgressTimerTest, BarShowsTheCroppedPartOfThePicture) {
         timer->setBarChangeRate(c.rate);
         timer->setPercentage(c.percentage);
         stepFrames(1);
-        ASSERT_EQ(recorder.calls().size(), 1u);
-        const test::RecordingRenderer::DrawCall& draw = recorder.calls()[0];
+        ASSERT_EQ(recorder.draws.size(), 1u);
+        const RecordedDraw& draw = recorder.draws[0];
         EXPECT_EQ(draw.texture, sprite->getTexture()->getHandle());
         ASSERT_EQ(draw.vertices.size(), 4u);
         EXPECT_EQ(draw.indices.size(), 6u);
@@ -104,7 +104,7 @@ TEST_F(ProgressTimerTest, BarShowsTheCroppedPartOfThePicture) {
     }
     timer->setPercentage(0);
     stepFrames(1);
-    EXPECT_TRUE(recorder.calls().empty());
+    EXPECT_TRUE(recorder.draws.empty());
 }
 
 TEST_F(ProgressTimerTest, RadialSweepsClockwiseFromTwelveOClock) {
@@ -113,13 +113,13 @@ TEST_F(ProgressTimerTest, RadialSweepsClockwiseFromTwelveOClock) {
         SCOPED_TRACE(percentage);
         timer->setPercentage(percentage);
         stepFrames(1);
-        ASSERT_EQ(recorder.calls().size(), 1u);
-        EXPECT_NEAR(trianglesArea(recorder.calls()[0]), percentage / 100 * 100 * 100, 0.5);
-        expectUvsMatchPositions(recorder.calls()[0]);
+        ASSERT_EQ(recorder.draws.size(), 1u);
+        EXPECT_NEAR(trianglesArea(recorder.draws[0]), percentage / 100 * 100 * 100, 0.5);
+        expectUvsMatchPositions(recorder.draws[0]);
     }
 
     auto shows = [this](Vec2 point) {
-        const auto& vertices = recorder.calls().at(0).vertices;
+        const auto& vertices = recorder.draws.at(0).vertices;
         return std::any_of(vertices.begin(), vertices.end(),
                            [point](const Vertex& v) { return v.position.distance(point) < 1e-3f; });
     };
@@ -144,8 +144,8 @@ TEST_F(ProgressTimerTest, TakesItsColourAndOpacity) {
     timer->setColor(Color3B(0, 255, 0));
     timer->setOpacity(100);
     stepFrames(1);
-    ASSERT_EQ(recorder.calls().size(), 1u);
-    for (const Vertex& vertex : recorder.calls()[0].vertices) EXPECT_EQ(vertex.color, Color4B(0, 255, 0, 100));
+    ASSERT_EQ(recorder.draws.size(), 1u);
+    for (const Vertex& vertex : recorder.draws[0].vertices) EXPECT_EQ(vertex.color, Color4B(0, 255, 0, 100));
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ inline reef::Color4B pixelAt(const reef::Image& image, int x, int y) {
 }
 
 // The engine fixture drawing through the SDL backend (software) into a hidden window.
-class SoftwareRenderFixture : public test::EngineFixture {
+class SoftwareRenderFixture : public EngineFixture {
 protected:
     void SetUp() override {
         ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();

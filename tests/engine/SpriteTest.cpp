@@ -9,7 +9,7 @@ using namespace reef;
 
 namespace {
 
-class SpriteTest : public test::EngineFixture {};
+class SpriteTest : public EngineFixture {};
 
 TEST_F(SpriteTest, ContentSizeIsThePicturesSize) {
     std::string wide = rendertest::writePicture("wide.png", 37, 21, Color4B(200, 10, 10, 255));

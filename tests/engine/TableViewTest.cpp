@@ -12,7 +12,7 @@
 #include "reef/Sprite.h"
 #include "reef/TableView.h"
 #include "support/EngineFixture.h"
-#include "support/RecordingRenderer.h"
+#include "RecordingRenderer.h"
 
 using namespace reef;
 
@@ -53,7 +53,7 @@ public:
     std::vector<std::size_t> touched;
 };
 
-class TableViewTest : public test::EngineFixture {
+class TableViewTest : public EngineFixture {
 protected:
     void SetUp() override {
         scene = runScene();
@@ -183,21 +183,21 @@ TEST_F(TableViewTest, TapReachesTheDelegateAndAButtonInACellStillWorks) {
 }
 
 TEST_F(TableViewTest, DrawsItsCellsClippedToItsWindow) {
-    test::RecordingRenderer recorder;
+    RecordingRenderer recorder;
     Renderer* previous = Director::getInstance()->getRenderer();
     Director::getInstance()->setRenderer(&recorder);
     addTable();
     stepFrames(1);
     Director::getInstance()->setRenderer(previous);
 
-    ASSERT_EQ(recorder.calls().size(), 3u);
-    for (const test::RecordingRenderer::DrawCall& draw : recorder.calls()) {
+    ASSERT_EQ(recorder.draws.size(), 3u);
+    for (const RecordedDraw& draw : recorder.draws) {
         ASSERT_TRUE(draw.clip.has_value());
         EXPECT_EQ(draw.clip->origin, Vec2(100, 50));
         EXPECT_EQ(draw.clip->size, Size(500, 250));
     }
-    ASSERT_FALSE(recorder.clipChanges().empty());
-    EXPECT_FALSE(recorder.clipChanges().back().has_value());
+    ASSERT_FALSE(recorder.clipCalls.empty());
+    EXPECT_FALSE(recorder.clipCalls.back().has_value());
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ using namespace reef;
 
 namespace {
 
-class TouchTest : public test::EngineFixture {
+class TouchTest : public EngineFixture {
 protected:
     void SetUp() override {
         scene = runScene();

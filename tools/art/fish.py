@@ -6,7 +6,7 @@ three frames (normal, mouth open, fin down) share one bounding box and one place
 canvas: swapping frames never makes the fish jump. The same placement gives the hit circle.
 """
 
-from svgkit import (Doc, OUTLINE, circle, darken, ellipse, f, grey, group, lighten, mix, path,
+from svgkit import (OUTLINE, circle, darken, ellipse, f, grey, group, lighten, mix, path,
                     rotate_point)
 
 JOINT = (-58.0, 0.0)
@@ -34,9 +34,6 @@ class Shape:
         return " ".join(out) + " Z"
 
 
-def mirror_y(shape):
-    return shape.map(lambda p: (p[0], -p[1]))
-
 
 class Fish:
     """Parameters of one fish; `palette` keys: body, belly, fin, accent."""
@@ -44,7 +41,7 @@ class Fish:
     DEFAULTS = dict(hb=48.0, snout=0.8, tail="fork", tail_t=40.0, tail_l=44.0,
                     dorsal="round", dorsal_h=22.0, dorsal_x=(-35.0, 40.0), anal=12.0,
                     pect=20.0, eye_r=0.3, eye_x=60.0, eye_y=-0.22, brow=False, teeth=False,
-                    pattern=(), lure=False, blush=False, gill=True, sparkle=0)
+                    pattern=(), lure=False, blush=False, gill=True, sparkle=0, crest=0.0)
 
     def __init__(self, palette, **kw):
         self.pal = palette
@@ -123,6 +120,20 @@ class Fish:
         return Shape([("M", (-4, 0.75 * hb)),
                       ("C", (-12, hb + a), (-34, hb + a), (-42, 0.7 * hb))])
 
+    def crest_shape(self):
+        """The player's fish wears a little crest of soft lobes on its forehead."""
+        if self.crest <= 0:
+            return None
+        hb, c = self.hb, self.crest
+        top = -0.8 * hb
+        return Shape([("M", (82, top + 0.3 * hb)),
+                      ("Q", (88, -hb - 1.05 * c), (72, -hb - 1.0 * c)),
+                      ("Q", (66, -hb - 0.35 * c), (62, -hb - 0.05 * c)),
+                      ("Q", (62, -hb - 0.85 * c), (49, -hb - 0.75 * c)),
+                      ("Q", (46, -hb - 0.2 * c), (43, -hb + 0.05 * c)),
+                      ("Q", (40, -hb - 0.5 * c), (31, -hb - 0.35 * c)),
+                      ("Q", (32, -hb), (30, top))])
+
     def pect_pivot(self):
         return (4.0, 0.3 * self.hb)
 
@@ -157,7 +168,7 @@ class Fish:
             if self.lure:
                 stalk, bulb = self.lure_shapes(frame)
                 pts += stalk.points() + [(bulb[0] + 12, bulb[1] - 12), (bulb[0] - 12, bulb[1] + 12)]
-        for s in (self.body_shape(), self.dorsal_shape(), self.anal_shape()):
+        for s in (self.body_shape(), self.dorsal_shape(), self.anal_shape(), self.crest_shape()):
             if s is not None:
                 pts += s.points()
         pts.append((104, 0))  # room for the open mouth's lip
@@ -172,11 +183,12 @@ class Fish:
         s = min((w - 2 * m) / (x1 - x0), (h - 2 * m) / (y1 - y0))
         return s, ((x0 + x1) / 2, (y0 + y1) / 2), sw
 
-    def hit_circle(self, w, h):
-        """Head circle in picture pixels relative to the picture centre, y up."""
+    def hit_circle(self, w, h, reach=0.82, back=0.85):
+        """Head circle in picture pixels relative to the picture centre, y up: radius `reach`
+        of the half body height (at most 50 units), centre `back` radii behind the nose."""
         s, (cx, cy), _ = self.placement(w, h)
-        r = min(self.hb * 0.82, 46.0)
-        hx, hy = 100 - 0.85 * r, 0.0
+        r = min(self.hb * reach, 50.0)
+        hx, hy = 100 - back * r, 0.0
         return (int(round((hx - cx) * s)), int(round(-(hy - cy) * s)), int(round(r * s)))
 
     # ---- drawing ---------------------------------------------------------------------------
@@ -195,7 +207,7 @@ class Fish:
         # tail rays give the fins their soft, striped look
         parts.append(path(tail.d(), fill="none", stroke=darken(pal["fin"], 0.12), stroke_width=u * 0.5,
                           stroke_dasharray="%s %s" % (f(u * 1.2), f(u * 2.2)), opacity=0.5))
-        for fin in (self.dorsal_shape(), self.anal_shape()):
+        for fin in (self.dorsal_shape(), self.anal_shape(), self.crest_shape()):
             if fin is not None:
                 parts.append(path(fin.d(), **fin_kw))
         if self.lure:
@@ -374,7 +386,8 @@ def hero(size):
                 tail_t=34 + 14 * grow, tail_l=36 + 10 * grow,
                 dorsal="round" if size < 7 else "tall", dorsal_h=14 + 22 * grow,
                 dorsal_x=(-30, 38), anal=8 + 10 * grow, pect=20 + 4 * grow, eye_r=0.36 - 0.08 * grow,
-                eye_y=-0.18, blush=True, pattern=tuple(pattern), sparkle=1 if size == 8 else 0)
+                eye_y=-0.18, blush=True, pattern=tuple(pattern), sparkle=1 if size == 8 else 0,
+                crest=10 + 2.5 * size)
 
 
 LEVEL_PALETTES = [
@@ -406,11 +419,7 @@ def level_fish(level):
     return Fish(pal(body, belly, fin, accent), hb=52, snout=0.9, tail=tails[i % 3],
                 tail_t=44 + (i % 4) * 3, tail_l=44, dorsal=dorsals[(i // 3) % 3],
                 dorsal_h=26 + (i % 5) * 4, dorsal_x=(-30, 38), anal=14, pect=24, eye_r=0.3,
-                blush=True, pattern=LEVEL_PATTERNS[i % len(LEVEL_PATTERNS)],
-                sparkle=min(3, i // 8 + 1))
+                blush=True, pattern=LEVEL_PATTERNS[(i + 1) % len(LEVEL_PATTERNS)],
+                sparkle=min(3, i // 8 + 1), crest=22)
 
 
-def fish_picture(fish, w, h, frame="normal"):
-    doc = Doc(w, h)
-    fish.draw(doc, w, h, frame)
-    return doc.text()

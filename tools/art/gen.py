@@ -16,7 +16,7 @@ import fish as fishes
 import scenes
 import things
 import ui
-from svgkit import Doc, circle, grey, rect
+from svgkit import Doc, circle, grey
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 XML_FILES = ["xml/enemies.xml", "xml/level.xml"]
@@ -59,7 +59,9 @@ def size_of(p):
 def enemy_hit(kind):
     if kind == 0:  # the fry spins, and bonus objects share this entry: a centred circle
         return (0, 0, 20)
-    return fishes.ENEMIES[kind].hit_circle(*size_of("images/game/enemies/%d.png" % kind))
+    # reaches from the mouth back over the front half of the body, so that a fish chased from
+    # behind is caught once the chaser's mouth reaches its middle
+    return fishes.ENEMIES[kind].hit_circle(*size_of("images/game/enemies/%d.png" % kind), reach=0.9, back=1.2)
 
 
 def player_hit(size):
@@ -171,7 +173,8 @@ SIMPLE = {
     "images/game/bg_game": scenes.sea,
     "images/game/bg": scenes.menu_background,
     "images/game/game_won_scene": scenes.won_scene,
-    "images/game/game_won_box": lambda d, w, h: ui.panel(d, w, h, "#3a8ad6", "#1a4a8c", "#ffd23a"),
+    # green title: a deep box keeps it readable
+    "images/game/game_won_box": lambda d, w, h: ui.panel(d, w, h, "#1d4f8a", "#0c2448", "#ffd23a"),
     "images/game/logo": lambda d, w, h: scenes.logo(d, w, h),
     "logo_big": lambda d, w, h: scenes.logo(d, w, h, big=True),
     "images/game/info_bar": ui.info_bar,
@@ -205,7 +208,8 @@ SIMPLE = {
     "calendar/button": lambda d, w, h: ui.pill(d, w, h, "#ffd65a"),
     "calendar/button_hover": lambda d, w, h: ui.pill(d, w, h, "#ffd65a", True),
     "calendar/button_disabled": lambda d, w, h: ui.pill(d, w, h, "#ffd65a", disabled=True),
-    "rate_app/rate_app_bg": ui.panel,
+    # the question is grey: a deep box keeps it readable
+    "rate_app/rate_app_bg": lambda d, w, h: ui.panel(d, w, h, "#1d4f8a", "#0c2448"),
     "savedgames/popup": ui.light_panel,
     "savedgames/button": lambda d, w, h: ui.pill(d, w, h, "#7fdcff"),
     "savedgames/button_hover": lambda d, w, h: ui.pill(d, w, h, "#7fdcff", True),

@@ -33,12 +33,54 @@ def _rays(doc, w, h, dice, count, opacity):
                          (x + lean - top * 0.4, h * 0.85)], fill=grad))
 
 
+def _bezier(p0, p1, p2, p3, t):
+    u = 1 - t
+    return tuple(u ** 3 * a + 3 * u * u * t * b + 3 * u * t * t * c + t ** 3 * d for a, b, c, d in zip(p0, p1, p2, p3))
+
+
 def _seaweed(doc, x, base, height, colour, dice, width=16):
+    """A swaying stem with soft leaves along it."""
     sway = dice.between(-30, 30)
-    d = "M%s,%s C%s,%s %s,%s %s,%s" % (f(x), f(base), f(x - 30), f(base - height * 0.4), f(x + 30 + sway),
-                                        f(base - height * 0.7), f(x + sway), f(base - height))
-    doc.add(path(d, fill="none", stroke=darken(colour, 0.35), stroke_width=width + 6, stroke_linecap="round"))
+    ctrl = [(x, base), (x - 30, base - height * 0.4), (x + 30 + sway, base - height * 0.7), (x + sway, base - height)]
+    d = "M%s,%s C%s,%s %s,%s %s,%s" % tuple(f(v) for p in ctrl for v in p)
+    edge = darken(colour, 0.35)
+    leaves = []
+    for i in range(1, 5):
+        t = i / 5.0
+        px, py = _bezier(*ctrl, t)
+        side = 1 if i % 2 else -1
+        lw = width * (1.5 - 0.2 * i)
+        leaves.append(ellipse(px + side * lw * 0.9, py, lw, lw * 0.42, fill=colour, stroke=edge, stroke_width=3,
+                              transform="rotate(%s %s %s)" % (f(-35 * side), f(px), f(py))))
+    doc.add(path(d, fill="none", stroke=edge, stroke_width=width + 6, stroke_linecap="round"))
+    doc.add("".join(leaves))
     doc.add(path(d, fill="none", stroke=colour, stroke_width=width, stroke_linecap="round"))
+
+
+def _starfish(doc, x, y, r, colour, turn):
+    doc.add(path(rounded_star(x, y, r, r * 0.45, 5, turn), fill=colour, stroke=darken(colour, 0.35), stroke_width=3))
+    for k in range(3):
+        doc.add(circle(x + (k - 1) * r * 0.2, y - r * 0.1, r * 0.07, fill="#ffffff", opacity=0.7))
+
+
+def _shell(doc, x, y, r, colour):
+    doc.add(path("M%s,%s Q%s,%s %s,%s Q%s,%s %s,%s Z" % (f(x - r), f(y), f(x - r), f(y - 1.3 * r), f(x), f(y - 1.3 * r),
+                                                     f(x + r), f(y - 1.3 * r), f(x + r), f(y)),
+                 fill=colour, stroke=darken(colour, 0.35), stroke_width=3))
+    for k in (-0.5, 0, 0.5):
+        doc.add(path("M%s,%s L%s,%s" % (f(x + k * r * 0.6), f(y), f(x + k * r * 1.2), f(y - r * 1.05)),
+                     stroke=darken(colour, 0.3), stroke_width=2.5, stroke_linecap="round"))
+
+
+def _coral(doc, x, base, size, colour):
+    edge = darken(colour, 0.3)
+    for a, l in ((-60, 1.0), (-90, 1.25), (-120, 0.95), (-75, 0.7), (-105, 0.75)):
+        r = math.radians(a)
+        ex, ey = x + size * l * math.cos(r), base + size * l * math.sin(r)
+        d = "M%s,%s Q%s,%s %s,%s" % (f(x), f(base), f(x + size * 0.3 * math.cos(r)), f(ey + size * 0.3), f(ex), f(ey))
+        doc.add(path(d, fill="none", stroke=edge, stroke_width=size * 0.2 + 5, stroke_linecap="round"))
+        doc.add(path(d, fill="none", stroke=colour, stroke_width=size * 0.2, stroke_linecap="round"))
+        doc.add(circle(ex, ey, size * 0.13, fill=lighten(colour, 0.3), stroke=edge, stroke_width=3))
 
 
 def _floor(doc, w, top, h, sand="#f3d9a0", dice=None):
@@ -79,10 +121,18 @@ def sea(doc, w, h):
     floor = h - 90
     for i in range(16):
         _rock(doc, dice.between(0, w), floor + 30, dice.between(40, 110), "#3f7fb8")
-    for i in range(40):
-        _seaweed(doc, dice.between(0, w), floor + 40, dice.between(80, 220),
-                 ["#2fa67a", "#3fbf6a", "#2a8f8a"][i % 3], dice, 22)
+    for i in range(12):
+        _coral(doc, dice.between(0, w), floor + 30, dice.between(50, 90), ["#ff7aa8", "#ff9f5a", "#c78bff"][i % 3])
+    for i in range(34):
+        _seaweed(doc, dice.between(0, w), floor + 40, dice.between(90, 230),
+                 ["#2fa67a", "#3fbf6a", "#2a8f8a"][i % 3], dice, 18)
     _floor(doc, w, floor, h, "#e9cf96", dice)
+    for i in range(14):
+        x, y = dice.between(20, w - 20), dice.between(floor + 30, h - 20)
+        if i % 2:
+            _starfish(doc, x, y, dice.between(14, 22), ["#ff8a5a", "#ffc84a", "#ff6f9a"][i % 3], dice.between(0, 70))
+        else:
+            _shell(doc, x, y, dice.between(10, 16), ["#ffd6e0", "#fff0c8", "#ffe0c0"][i % 3])
     _bubbles(doc, w, h * 0.85, dice, 30, 10, 0.35)
 
 
@@ -104,6 +154,11 @@ def menu_background(doc, w, h):
                                                    f(floor - 20 + 110 * math.sin(a))),
                          fill="none", stroke="#ff7aa8", stroke_width=14, stroke_linecap="round"))
     _floor(doc, w, floor, h, "#f5dca2", dice)
+    for x, kind in ((w * 0.2, 0), (w * 0.33, 1), (w * 0.62, 0), (w * 0.76, 1)):
+        if kind:
+            _shell(doc, x, h - 24, 14, "#ffd6e0")
+        else:
+            _starfish(doc, x, h - 34, 20, "#ff8a5a", 10)
     _bubbles(doc, w, h * 0.9, dice, 40, 14, 0.45)
     for kind, x, y, wd in ((1, w * 0.2, h * 0.3, 90), (2, w * 0.8, h * 0.2, 100), (4, w * 0.78, h * 0.62, 120),
                            (0, w * 0.24, h * 0.6, 60)):
@@ -142,9 +197,11 @@ def logo(doc, w, h, big=False):
     """The game's title: the only picture with a word on it."""
     size = h * (0.46 if big else 0.52)
     cx, base = w / 2, h * (0.56 if big else 0.66)
+    hero = fishes.hero(5)
     if big:
-        hero = fishes.hero(5)
         hero.draw(doc, w, h, box=(w * 0.34, h * 0.62, w * 0.32, h * 0.36))
+    else:
+        hero.draw(doc, w, h, box=(w * 0.62, h * 0.7, w * 0.2, h * 0.29))
     d = Dice(5)
     for _ in range(8):
         x, y, r = d.between(w * 0.05, w * 0.95), d.between(h * 0.05, h * 0.35), d.between(6, 14)
@@ -264,13 +321,17 @@ def tutorial_bonus(doc, w, h):
 
 def tutorial_fisherman(doc, w, h):
     _window(doc, w, h)
+    k, boat_x, boat_y = 0.42, w / 2 - 96, 12
     parts = take_drawing(doc, lambda: things.boat(doc, 460, 400))
-    doc.add(group(parts, transform="translate(%s %s) scale(0.42)" % (f(w / 2 - 96), f(-14))))
-    line_x = w / 2 - 96 + (230 + 50) * 0.42
+    doc.add(group(parts, transform="translate(%s %s) scale(%s)" % (f(boat_x), f(boat_y), f(k))))
+    keel = boat_y + 390 * k
+    line_x = boat_x + (230 + 58) * k
     parts = take_drawing(doc, lambda: things.rod(doc, 44, 700, "normal"))
-    doc.add(group(parts, transform="translate(%s %s) scale(0.5)" % (f(line_x - 11), f(236 - 350))))
-    _fish_in(doc, fishes.hero(3), line_x - 80, 262, 110, 84, flip=True)
-    _badge(doc, line_x + 40, 240, False)
-    doc.add(path("M%s,%s c-30,-8 -50,2 -66,16" % (f(line_x - 110), f(200)), fill="none", stroke="#ffffff",
+    below_keel = doc.clip(rect(0, keel - 2, w, h, 0))
+    doc.add(group(group(parts, transform="translate(%s %s) scale(0.5)" % (f(line_x - 15), f(256 - 350))),
+                  clip_path=below_keel))
+    _fish_in(doc, fishes.hero(3), line_x - 86, 270, 110, 84, flip=True)
+    _badge(doc, line_x + 40, 250, False)
+    doc.add(path("M%s,%s c-30,-8 -50,2 -66,16" % (f(line_x - 116), f(210)), fill="none", stroke="#ffffff",
                  stroke_width=6, stroke_linecap="round"))
-    doc.add(polygon([(line_x - 184, 222), (line_x - 170, 202), (line_x - 162, 222)], fill="#ffffff"))
+    doc.add(polygon([(line_x - 190, 232), (line_x - 176, 212), (line_x - 168, 232)], fill="#ffffff"))

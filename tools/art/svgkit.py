@@ -153,11 +153,6 @@ def group(content, **kw):
     return "<g %s>%s</g>" % (attrs(**kw), "".join(content) if isinstance(content, list) else content)
 
 
-def text(x, y, s, size, **kw):
-    return '<text x="%s" y="%s" font-family="%s" font-size="%s" text-anchor="middle" %s>%s</text>' % (
-        f(x), f(y), FONT, f(size), attrs(**kw), s)
-
-
 def star_points(cx, cy, r_out, r_in, n=5, rot=-90):
     p = []
     for i in range(2 * n):
@@ -178,6 +173,3 @@ def rounded_star(cx, cy, r_out, r_in, n=5, rot=-90):
     return d + "Z"
 
 
-def gloss(doc, x, y, w, h, r, opacity=0.45):
-    """The soft white shine on the upper part of a rounded shape."""
-    return rect(x, y, w, h, r, fill=doc.linear([(0, "#ffffff", opacity), (1, "#ffffff", 0)]))

@@ -2,8 +2,7 @@
 
 import math
 
-from svgkit import (Doc, OUTLINE, circle, darken, ellipse, f, group, lighten, path, polygon, rect,
-                    rounded_star, star_points)
+from svgkit import OUTLINE, circle, ellipse, f, group, path, rect, rounded_star
 
 
 def _eye(cx, cy, r, u, look=0.28):
@@ -28,12 +27,12 @@ def turtle(doc, w, h, frame):
     """Speed bonus: a sea turtle, facing right."""
     u = 3.0
     s = min(w / 96.0, h / 72.0)
-    flip = 14 if frame == "down" else 0
+    flip = 8 if frame == "down" else 0
     g = []
     fin = dict(fill="#7fd36b", stroke=OUTLINE, stroke_width=u, stroke_linejoin="round")
     g.append(path("M58,40 q10,-%s 26,-%s q-6,14 -22,16 Z" % (f(18 - flip), f(14 - flip)), **fin))
-    g.append(path("M56,48 q14,%s 24,%s q-14,4 -26,-6 Z" % (f(10 + flip), f(16 + flip)), **fin))
-    g.append(path("M26,46 q-12,%s -20,%s q12,2 24,-6 Z" % (f(6 + flip), f(14 + flip)), **fin))
+    g.append(path("M56,48 q14,%s 22,%s q-14,4 -24,-6 Z" % (f(6 + flip), f(10 + flip)), **fin))
+    g.append(path("M26,46 q-12,%s -20,%s q12,2 24,-6 Z" % (f(4 + flip), f(10 + flip)), **fin))
     g.append(path("M28,36 q-14,-%s -22,-%s q12,-4 24,4 Z" % (f(10 - flip / 2), f(14 - flip / 2)), **fin))
     g.append(path("M10,44 l-8,4 l8,2 Z", **fin))
     g.append(ellipse(80, 38, 13, 11, fill="#8fe07a", stroke=OUTLINE, stroke_width=u))
@@ -42,7 +41,7 @@ def turtle(doc, w, h, frame):
     for d in ("M30,26 l8,10 l-8,9 l-9,-9 Z", "M46,22 l8,12 l-8,10 l-8,-10 Z", "M60,30 l4,10 l-6,6"):
         g.append(path(d, fill="none", stroke="#8a5a1c", stroke_width=u * 0.7, stroke_linejoin="round"))
     g.append(path("M10,46 L74,46", stroke=OUTLINE, stroke_width=u, stroke_linecap="round"))
-    g.append(ellipse(36, 24, 16, 4, fill="#ffffff", opacity=0.4))
+    g.append(ellipse(40, 31, 13, 3.5, fill="#ffffff", opacity=0.4))
     g.append(_eye(84, 34, 5, u))
     g.append(_mouth(88, 42, 4, u, frame))
     doc.add(group(g, transform="translate(%s %s) scale(%s)" % (f((w - 96 * s) / 2), f((h - 72 * s) / 2), f(s))))
@@ -184,20 +183,44 @@ def boat(doc, w, h):
     g = []
     base = h - 10  # keel line
     hull_top = base - 120
-    # the fisherman
-    g.append(rect(w / 2 - 30, hull_top - 100, 60, 90, 24, fill="#ffcc33", stroke=OUTLINE, stroke_width=u))
-    g.append(circle(w / 2, hull_top - 130, 32, fill="#ffd9b3", stroke=OUTLINE, stroke_width=u))
-    g.append(path("M%s,%s q32,-40 64,0 Z" % (f(w / 2 - 32), f(hull_top - 140)), fill="#ffcc33", stroke=OUTLINE,
-                  stroke_width=u, stroke_linejoin="round"))
-    g.append(rect(w / 2 - 44, hull_top - 146, 88, 10, 5, fill="#ffcc33", stroke=OUTLINE, stroke_width=u))
-    g.append(circle(w / 2 + 12, hull_top - 128, 4, fill="#1b1b33"))
-    g.append(path("M%s,%s q8,6 16,0" % (f(w / 2 + 4), f(hull_top - 114)), fill="none", stroke=OUTLINE,
-                  stroke_width=u * 0.7, stroke_linecap="round"))
-    # fishing rod from his hands to the line
-    g.append(path("M%s,%s L%s,%s" % (f(w / 2 + 10), f(hull_top - 60), f(w / 2 + 130), f(hull_top - 230)),
-                  stroke="#8b5a2b", stroke_width=8, stroke_linecap="round"))
-    g.append(path("M%s,%s L%s,%s" % (f(w / 2 + 130), f(hull_top - 230), f(w / 2 + 58), f(base)),
-                  stroke="#ffffff", stroke_width=2, opacity=0.9))
+    # the fisherman: a bearded old sailor in a yellow rain hat
+    cx, top = w / 2, hull_top
+    coat = doc.linear([(0, "#ffe066"), (1, "#f5b82e")])
+    g.append(path("M%s,%s Q%s,%s %s,%s L%s,%s Q%s,%s %s,%s Z" % (
+        f(cx - 40), f(top + 4), f(cx - 44), f(top - 92), f(cx), f(top - 96), f(cx + 40), f(top - 90),
+        f(cx + 44), f(top - 40), f(cx + 40), f(top + 4)), fill=coat, stroke=OUTLINE, stroke_width=u))
+    g.append(path("M%s,%s L%s,%s" % (f(cx), f(top - 90), f(cx + 2), f(top)), stroke="#c98a1e", stroke_width=3))
+    for y in (top - 66, top - 40):
+        g.append(circle(cx + 10, y, 4, fill="#c98a1e"))
+    g.append(circle(cx + 4, top - 126, 34, fill="#ffd2a8", stroke=OUTLINE, stroke_width=u))
+    beard = "M%s,%s Q%s,%s %s,%s Q%s,%s %s,%s Q%s,%s %s,%s Z" % (
+        f(cx - 24), f(top - 116), f(cx - 30), f(top - 80), f(cx + 6), f(top - 78), f(cx + 40), f(top - 80),
+        f(cx + 36), f(top - 112), f(cx + 6), f(top - 100), f(cx - 24), f(top - 116))
+    g.append(path(beard, fill="#f4f7fb", stroke=OUTLINE, stroke_width=u, stroke_linejoin="round"))
+    g.append(circle(cx + 34, top - 118, 9, fill="#ff9a8a", stroke=OUTLINE, stroke_width=u * 0.8))
+    g.append(ellipse(cx + 18, top - 130, 4, 5, fill="#1b1b33"))
+    g.append(path("M%s,%s Q%s,%s %s,%s" % (f(cx + 10), f(top - 122), f(cx + 18), f(top - 117), f(cx + 26), f(top - 121)),
+                  fill="none", stroke=OUTLINE, stroke_width=u * 0.6, stroke_linecap="round"))
+    g.append(path("M%s,%s Q%s,%s %s,%s Z" % (f(cx - 30), f(top - 150), f(cx + 4), f(top - 206), f(cx + 38),
+                                             f(top - 150)), fill=coat, stroke=OUTLINE, stroke_width=u))
+    g.append(path("M%s,%s Q%s,%s %s,%s L%s,%s Q%s,%s %s,%s Z" % (
+        f(cx - 56), f(top - 140), f(cx - 20), f(top - 162), f(cx + 48), f(top - 158), f(cx + 50), f(top - 148),
+        f(cx), f(top - 150), f(cx - 50), f(top - 128)), fill=coat, stroke=OUTLINE, stroke_width=u,
+        stroke_linejoin="round"))
+    # the rod, held in both hands, and its line down to the water
+    tip = (cx + 150, top - 250)
+    g.append(path("M%s,%s L%s,%s" % (f(cx + 14), f(top - 34), f(tip[0]), f(tip[1])), stroke=OUTLINE,
+                  stroke_width=11, stroke_linecap="round"))
+    g.append(path("M%s,%s L%s,%s" % (f(cx + 14), f(top - 34), f(tip[0]), f(tip[1])), stroke="#b07a3c",
+                  stroke_width=6, stroke_linecap="round"))
+    g.append(circle(cx + 30, top - 50, 9, fill="#c9d3de", stroke=OUTLINE, stroke_width=u * 0.8))
+    g.append(path("M%s,%s Q%s,%s %s,%s" % (f(cx + 4), f(top - 72), f(cx + 30), f(top - 84), f(cx + 46), f(top - 70)),
+                  fill="none", stroke=OUTLINE, stroke_width=22, stroke_linecap="round"))
+    g.append(path("M%s,%s Q%s,%s %s,%s" % (f(cx + 4), f(top - 72), f(cx + 30), f(top - 84), f(cx + 46), f(top - 70)),
+                  fill="none", stroke="#f5c43a", stroke_width=14, stroke_linecap="round"))
+    g.append(circle(cx + 50, top - 70, 9, fill="#ffd2a8", stroke=OUTLINE, stroke_width=u * 0.8))
+    g.append(path("M%s,%s L%s,%s" % (f(tip[0]), f(tip[1]), f(cx + 58), f(base)), stroke="#ffffff", stroke_width=2,
+                  opacity=0.9))
     hull = doc.linear([(0, "#ff6b5b"), (0.55, "#e0483c"), (0.56, "#ffffff"), (0.7, "#ffffff"),
                        (0.71, "#3d7bd9"), (1, "#2a5cab")])
     g.append(path("M10,%s L%s,%s Q%s,%s %s,%s L80,%s Q30,%s 10,%s Z" % (
@@ -228,7 +251,7 @@ def egg(doc, w, h, stage):
     cracks = [
         "M%s,%s l8,10 l-6,8 l10,9" % (f(cx + 2), f(cy - ry + 2)),
         "M%s,%s l-12,8 l8,8 l-10,10 l12,6 l-4,8" % (f(cx - 4), f(cy - 20)),
-        "M%s,%s l-10,6 l8,6 l-12,8 M%s,%s l10,-6 l6,10 l10,-4" % (f(cx - rx + 6), f(cy + 6), f(cx + 4), f(cy + 2)),
+        "M%s,%s l10,6 l-6,8 l12,6 M%s,%s l10,-6 l6,10 l10,-4" % (f(cx - rx + 12), f(cy + 6), f(cx + 4), f(cy + 2)),
     ]
     for i in range(stage + 1):
         if i == 0 and stage == 0:

@@ -6,7 +6,8 @@ import fish as fishes
 from svgkit import (OUTLINE, circle, darken, ellipse, f, group, lighten, path, polygon, rect,
                     rounded_star)
 
-NAVY_TOP, NAVY_BOTTOM = "#2f7fc8", "#1a4a8c"
+# deep at the bottom, where the boxes show their tables: white, green and red texts all read on it
+NAVY_TOP, NAVY_BOTTOM = "#2a6cb5", "#0f2f63"
 
 
 def panel(doc, w, h, top=NAVY_TOP, bottom=NAVY_BOTTOM, border="#8fe3ff", radius=None, bubbles=True):
@@ -215,15 +216,13 @@ def progress_fill(doc, w, h):
 
 
 def info_bar(doc, w, h):
-    r = 30
-    d = "M0,0 H%s V%s Q%s,%s %s,%s H%s Q0,%s 0,%s Z" % (f(w), f(h - r), f(w), f(h), f(w - r), f(h), f(r), f(h), f(h - r))
+    r = 30  # only the lower corners are round: the bar hangs from the top of the view
     doc.add(path("M4,0 H%s V%s Q%s,%s %s,%s H%s Q4,%s 4,%s Z" % (
         f(w - 4), f(h - r), f(w - 4), f(h - 4), f(w - r), f(h - 4), f(r), f(h - 4), f(h - r)),
         fill=doc.linear([(0, "#ffffff", 0.92), (1, "#d6f2ff", 0.88)]), stroke=OUTLINE, stroke_width=4))
     doc.add(path("M12,0 V%s Q12,%s %s,%s H%s Q%s,%s %s,%s V0" % (
         f(h - r), f(h - 12), f(r + 4), f(h - 12), f(w - r - 4), f(w - 12), f(h - 12), f(w - 12), f(h - r)),
         fill="none", stroke="#7fd0f5", stroke_width=3))
-    del d
 
 
 # ---- flags ------------------------------------------------------------------------------

@@ -36,6 +36,8 @@ SdlRunLoop::~SdlRunLoop() {
     AutoreleasePool::getInstance().clear();
     TextureCache::getInstance().removeAllTextures();
     director->setRenderer(nullptr);
+    director->setOpenGLView(nullptr);
+    AutoreleasePool::getInstance().clear();
     if (Renderer::current() == m_renderer.get()) Renderer::setCurrent(nullptr);
     m_renderer.reset();
     if (m_window) SDL_DestroyWindow(m_window);
