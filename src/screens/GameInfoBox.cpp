@@ -44,10 +44,18 @@ reef::Label* blackLabel(const std::string& text, float fontSize, float maxLineWi
 
 }  // namespace
 
-GameInfoBox* GameInfoBox::create() { return reef::makeAutoreleased<GameInfoBox>(); }
+GameInfoBox* GameInfoBox::create() {
+    auto* widget = new GameInfoBox();
+    if (!widget->initWithFile("images/game/info_bar.png")) {
+        delete widget;
+        return nullptr;
+    }
+    widget->addParts();
+    widget->autorelease();
+    return widget;
+}
 
-bool GameInfoBox::init() {
-    if (!initWithFile("images/game/info_bar.png")) return false;
+void GameInfoBox::addParts() {
     const reef::Size size = getContentSize();
     m_xpProgressBar = XPProgressBar::create();
     m_xpProgressBar->setAnchorPoint(reef::Vec2(0, 0.5f));
@@ -58,7 +66,6 @@ bool GameInfoBox::init() {
     createGoal();
     setCascadeOpacityEnabled(true);
     scheduleUpdate();
-    return true;
 }
 
 void GameInfoBox::createBonusLabels() {

@@ -18,7 +18,6 @@ public:
     static constexpr int kEnemyIconTag = 10;
 
     static GameInfoBox* create();
-    bool init() override;
 
     // Rebuilds the enemy icons: the first count kinds lit, the other known kinds dimmed,
     // kinds never met locked.
@@ -46,6 +45,8 @@ public:
     reef::Label* getQuestProgressLabel() const { return m_questProgressLabel; }
 
 private:
+    // The parts inside the picture, in the order they are drawn.
+    void addParts();
     void createBonusLabels();
     void createGoal();
     void createChallengeGoal();

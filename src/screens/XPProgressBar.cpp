@@ -24,10 +24,18 @@ int startLevel() { return CloudSaveManager::getInstance()->getIntegerForKey("sta
 
 }  // namespace
 
-XPProgressBar* XPProgressBar::create() { return reef::makeAutoreleased<XPProgressBar>(); }
+XPProgressBar* XPProgressBar::create() {
+    auto* widget = new XPProgressBar();
+    if (!widget->initWithFile("images/game/progres_border.png")) {
+        delete widget;
+        return nullptr;
+    }
+    widget->addParts();
+    widget->autorelease();
+    return widget;
+}
 
-bool XPProgressBar::init() {
-    if (!initWithFile("images/game/progres_border.png")) return false;
+void XPProgressBar::addParts() {
     const reef::Size size = getContentSize();
     const reef::Vec2 centre(size.width / 2, size.height / 2);
 
@@ -53,7 +61,6 @@ bool XPProgressBar::init() {
     setXPLabel();
     setCascadeOpacityEnabled(true);
     refresh();
-    return true;
 }
 
 double XPProgressBar::experienceToEndOfLevel(int level) { return level <= 0 ? 0.0 : 50.0 * level * (level + 1.0); }

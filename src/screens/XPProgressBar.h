@@ -12,7 +12,6 @@ class ProgressTimer;
 class XPProgressBar : public reef::Sprite {
 public:
     static XPProgressBar* create();
-    bool init() override;
 
     // Label text: experience since the start level, "/", experience from the start level to
     // the end of the current player size.
@@ -32,6 +31,8 @@ public:
     reef::Sprite* getXPIcon() const { return m_xpIcon; }
 
 private:
+    // The parts inside the picture, in the order they are drawn.
+    void addParts();
     reef::ProgressTimer* m_progress = nullptr;  // children of this bar
     reef::Label* m_xpLabel = nullptr;
     reef::Sprite* m_xpIcon = nullptr;
