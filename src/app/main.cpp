@@ -2,7 +2,7 @@
 #include <iostream>
 
 #include "app/CommandLine.h"
-#include "app/ShowcaseApp.h"
+#include "app/AppDelegate.h"
 #include "reef/FileUtils.h"
 #include "reef/UserDefault.h"
 
@@ -21,6 +21,6 @@ int main(int argc, char** argv) {
     reef::UserDefault::getInstance().setDataFolder(options.dataFolder);
     // >>> Desktop platform services (sign-in, saved games in options.cloudFolder, achievements,
     // >>> leaderboards, notifications, rating, language, analytics) register with the bridge here.
-    ShowcaseApp application;
+    AppDelegate application;
     return application.run(options.run);
 }
