@@ -4,11 +4,14 @@
 #include "data/GameManager.h"
 #include "data/QuestManager.h"
 #include "data/TranslateManager.h"
+#include "game/Enemy.h"
+#include "game/Player.h"
 #include "reef/Label.h"
 #include "reef/Texture.h"  // completes the sprite's texture pointer
 #include "screens/XPProgressBar.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <sstream>
 
@@ -33,6 +36,30 @@ std::string streamed(Number value) {
     std::ostringstream out;
     out << value;
     return out.str();
+}
+
+reef::Node* pictureIcon(const char* picture, reef::Size& pictureSize) {
+    reef::Sprite* icon = reef::Sprite::create(picture);
+    pictureSize = icon->getContentSize();
+    return icon;
+}
+
+// A creature shown as a picture only: its hit circle is moved far off the field, so that it
+// never touches anything.
+reef::Node* creatureIcon(NPC* creature, reef::Size& pictureSize) {
+    if (!creature) return nullptr;
+    creature->setHitSize(0);
+    creature->setHitPoint(reef::Vec2(500000, 500000));
+    creature->countHitPointAndSizeReal();
+    pictureSize = creature->getImage() ? creature->getImage()->getContentSize() : reef::Size();
+    return creature;
+}
+
+// An enemy quest's icon: the enemy size named by the mission's last character, or none when
+// that character is not a digit.
+Enemy* enemyOfMission(const std::string& mission) {
+    if (mission.empty() || !std::isdigit(static_cast<unsigned char>(mission.back()))) return nullptr;
+    return Enemy::create(NPC::ENEMY, mission.back() - '0', 1.0f);
 }
 
 reef::Label* blackLabel(const std::string& text, float fontSize, float maxLineWidth = 0,
@@ -118,16 +145,17 @@ reef::Node* GameInfoBox::createQuestIcon() const {
     const std::string& category = quest->m_category;
     reef::Node* icon = nullptr;
     reef::Size pictureSize;
-    if (contains(category, "xp")) {
-        icon = reef::Sprite::create("images/game/xp.png");
-        pictureSize = icon->getContentSize();
+    if (contains(category, "enemy")) {
+        icon = creatureIcon(enemyOfMission(quest->m_mission), pictureSize);
+    } else if (contains(category, "xp")) {
+        icon = pictureIcon("images/game/xp.png", pictureSize);
     } else if (contains(category, "time")) {
-        icon = reef::Sprite::create("images/game/clock.png");
-        pictureSize = icon->getContentSize();
+        icon = pictureIcon("images/game/clock.png", pictureSize);
+    } else if (contains(category, "swim")) {
+        icon = creatureIcon(Player::create(GameManager::getInstance()->m_playerSize, false, false), pictureSize);
     }
-    if (!icon) return nullptr;
     // The smaller side of the picture becomes 40.
-    if (pictureSize.width > 0 && pictureSize.height > 0)
+    if (icon && pictureSize.width > 0 && pictureSize.height > 0)
         icon->setScale(std::max(kQuestIconSide / pictureSize.width, kQuestIconSide / pictureSize.height));
     return icon;
 }

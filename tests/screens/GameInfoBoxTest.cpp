@@ -1,5 +1,7 @@
 #include "HudFixture.h"
 
+#include "game/Enemy.h"
+#include "game/Player.h"
 #include "reef/ProgressTimer.h"
 #include "screens/GameInfoBox.h"
 #include "screens/XPProgressBar.h"
@@ -29,6 +31,20 @@ protected:
         for (reef::Node* child : box->getChildren())
             if (child->getTag() == GameInfoBox::kEnemyIconTag) icons.push_back(static_cast<reef::Sprite*>(child));
         return icons;
+    }
+
+    // "none", the picture's path, "enemy <size>" or "player <size>".
+    static std::string describe(reef::Node* icon) {
+        if (!icon) return "none";
+        if (auto* enemy = dynamic_cast<Enemy*>(icon)) return "enemy " + std::to_string(enemy->getSize());
+        if (auto* fish = dynamic_cast<Player*>(icon)) return "player " + std::to_string(fish->getSize());
+        for (const char* picture : {"images/game/xp.png", "images/game/clock.png"})
+            if (shows(static_cast<reef::Sprite*>(icon), picture)) return picture;
+        return "another picture";
+    }
+    static reef::Size pictureSize(reef::Node* icon) {
+        if (auto* creature = dynamic_cast<NPC*>(icon)) return creature->getImage()->getContentSize();
+        return icon->getContentSize();
     }
 
     static GameManager& game() { return *GameManager::getInstance(); }
@@ -132,32 +148,41 @@ TEST_F(GameInfoBoxTest, SurviveModeShowsTheSurviveText) {
 
 TEST_F(GameInfoBoxTest, ChallengeShowsWhatIsLeftOfTheQuest) {
     struct Case {
-        std::string category;
+        std::string category, mission;
         int count;
         float progress;
-        const char* icon;  // nullptr: no icon
-        std::string text;
+        std::string icon, text;
     } cases[] = {
-        {"xp", 800, 120, "images/game/xp.png", "120/800"},
-        {"time", 90, 14.5f, "images/game/clock.png", GameManager::formatTimeStats(75.5f)},
-        {"swim", 500, 123.456f, nullptr, "376.54 m"},
-        {"dance", 7, 3, nullptr, "7"},
+        {"xp", "", 800, 120, "images/game/xp.png", "120/800"},
+        {"time", "", 90, 14.5f, "images/game/clock.png", GameManager::formatTimeStats(75.5f)},
+        {"swim", "", 500, 123.456f, "player 3", "376.54 m"},
+        {"enemy", "1,2", 10, 4, "enemy 2", "6"},
+        {"enemy", "any", 10, 4, "none", "6"},
+        {"dance", "", 7, 3, "none", "7"},
     };
+    game().m_playerSize = 3;
     for (const Case& c : cases) {
-        startChallenge(c.category, "", c.count, c.progress);
+        startChallenge(c.category, c.mission, c.count, c.progress);
         GameInfoBox* box = showBox();
         EXPECT_EQ(box->getGoalLabel()->getString(), "Goal") << c.category;
         EXPECT_EQ(box->getQuestProgressLabel()->getString(), c.text) << c.category;
-        if (c.icon) {
-            auto* icon = dynamic_cast<reef::Sprite*>(box->getQuestIcon());
-            ASSERT_NE(icon, nullptr) << c.category;
-            EXPECT_TRUE(shows(icon, c.icon));
-            EXPECT_NEAR(std::min(icon->getBoundingBox().size.width, icon->getBoundingBox().size.height), 40, 0.01f);
-        } else if (c.category == "dance") {
-            EXPECT_EQ(box->getQuestIcon(), nullptr);
+        EXPECT_EQ(describe(box->getQuestIcon()), c.icon) << c.category << " " << c.mission;
+        if (reef::Node* icon = box->getQuestIcon()) {
+            const reef::Size picture = pictureSize(icon);
+            EXPECT_NEAR(std::min(picture.width, picture.height) * icon->getScale(), 40, 0.01f) << c.category;
         }
         box->removeFromParent();
     }
+}
+
+TEST_F(GameInfoBoxTest, CreatureIconsNeverTouchTheFish) {
+    startChallenge("swim", "", 100, 0);
+    GameInfoBox* box = showBox();
+    auto* fish = dynamic_cast<Player*>(box->getQuestIcon());
+    ASSERT_NE(fish, nullptr);
+    EXPECT_EQ(fish->getHitSize(), 0);
+    EXPECT_EQ(fish->getHitPoint(), reef::Vec2(500000, 500000));
+    EXPECT_NE(Player::m_instance, fish) << "a picture-only fish must not take the keys";
 }
 
 TEST_F(GameInfoBoxTest, ProgressFreezesWhenTheChallengeEnds) {
