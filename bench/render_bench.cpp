@@ -99,6 +99,7 @@ void BM_Baseline_BareSdl_SameDraws(benchmark::State& state) {
     SDL_Renderer* renderer = w.renderer->getSdlRenderer();
     std::vector<Image> images = pictures();
     SDL_Texture* background = upload(renderer, bench::backgroundImage(kWidth, kHeight));
+    SDL_SetTextureBlendMode(background, SDL_BLENDMODE_NONE);  // opaque, as the engine copies it too
     SDL_Texture* textures[3];
     for (int i = 0; i < 3; ++i) textures[i] = upload(renderer, images[i]);
     const std::vector<Placement> all = placements();

@@ -22,10 +22,19 @@ FontCache::~FontCache() {
 
 TTF_Font* FontCache::get(const std::string& fontFile, int pixelSize) {
     pixelSize = std::max(pixelSize, 1);
-    if (TTF_Font* font = open(FileUtils::getInstance().fullPathForFilename(fontFile), pixelSize)) return font;
-    if (m_reportedMissing.insert(fontFile).second)
-        SDL_Log("reef: font \"%s\" cannot be opened, using %s instead", fontFile.c_str(), m_fallbackPath.c_str());
-    return open(m_fallbackPath, pixelSize);
+    auto known = m_byRequest.find(fontFile);
+    if (known != m_byRequest.end()) {
+        auto sized = known->second.find(pixelSize);
+        if (sized != known->second.end()) return sized->second;
+    }
+    TTF_Font* font = open(FileUtils::getInstance().fullPathForFilename(fontFile), pixelSize);
+    if (!font) {
+        if (m_reportedMissing.insert(fontFile).second)
+            SDL_Log("reef: font \"%s\" cannot be opened, using %s instead", fontFile.c_str(), m_fallbackPath.c_str());
+        font = open(m_fallbackPath, pixelSize);
+    }
+    if (font) m_byRequest[fontFile][pixelSize] = font;
+    return font;
 }
 
 // Failures are remembered too, so a missing file is looked for once per size.

@@ -26,7 +26,9 @@ private:
     FontCache() = default;
     TTF_Font* open(const std::string& fullPath, int pixelSize);
 
-    std::map<std::pair<std::string, int>, TTF_Font*> m_fonts;
+    std::map<std::pair<std::string, int>, TTF_Font*> m_fonts;  // by full path
+    // What each requested name and size came to, so a label's relayout does not touch the disk.
+    std::map<std::string, std::map<int, TTF_Font*>> m_byRequest;
     std::set<std::string> m_reportedMissing;
     std::string m_fallbackPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     bool m_ttfStarted = false;

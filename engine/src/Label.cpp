@@ -194,10 +194,11 @@ void Label::rasterise(float scale) {
         widths.push_back(textWidth(font, line));
         pictureWidth = std::max(pictureWidth, widths.back());
     }
+    // The same layout as the content size, in the raster font's own metrics.
     const float lineStep = TTF_FontLineSkip(font) + m_lineSpacing * scale;
     Image image;
     image.width = pictureWidth;
-    image.height = std::max(1, int(std::lround(size.height * scale)));
+    image.height = std::max(1, int(std::lround(float(m_lines.size() - 1) * lineStep)) + TTF_FontLineSkip(font));
     image.rgba.assign(std::size_t(image.width) * image.height * 4, 255);
     for (std::size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 0;
 
@@ -215,7 +216,7 @@ void Label::rasterise(float scale) {
 
 void Label::draw(Renderer& renderer, const DrawContext& context) {
     const GLView* view = renderer.getView();
-    float scale = view ? view->getScaleY() : 1.0f;
+    float scale = view && view->getScaleY() > 0 ? view->getScaleY() : 1.0f;
     if (m_needsRaster || scale != m_rasterScale) rasterise(scale);
     if (!m_texture) return;
     TexturedQuad::draw(renderer, context, m_texture->getHandle(), getContentSize(),

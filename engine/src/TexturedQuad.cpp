@@ -21,8 +21,6 @@ void TexturedQuad::draw(Renderer& renderer, const DrawContext& context, std::uin
     const float top = flippedY ? 1.0f : 0.0f;
     const float bottom = 1.0f - top;
     const AffineTransform& t = context.transform;
-    // Top left, top right, bottom right, bottom left on the screen: SDL's software renderer
-    // recognises a quad in this order as a rectangle and copies it instead of rasterising.
     const Vertex vertices[4] = {
         {t.apply({0, size.height}), left, top, color},
         {t.apply({size.width, size.height}), right, top, color},

@@ -20,6 +20,20 @@ Color4B atDesign(const Image& frame, float x, float y) {
     return pixelAt(frame, int(x * scale), int(frame.height - y * scale));
 }
 
+// Red on the left half, blue on the right.
+std::string writeTwoTone() {
+    Image image = rendertest::filledImage(60, 40, Color4B(255, 0, 0, 255));
+    for (int y = 0; y < 40; ++y)
+        for (int x = 30; x < 60; ++x) {
+            std::uint8_t* p = &image.rgba[(std::size_t(y) * 60 + x) * 4];
+            p[0] = 0;
+            p[2] = 255;
+        }
+    std::string path = (rendertest::pictureFolder() / "two-tone.png").string();
+    EXPECT_TRUE(image.saveToPng(path));
+    return path;
+}
+
 class RenderTest : public rendertest::SoftwareRenderFixture {
 protected:
     Scene* scene() { return runningScene(); }
@@ -67,6 +81,26 @@ TEST_F(RenderTest, SpritesAndALabelMakeARealPicture) {
         for (int x = int(box.getMinX()); x < int(box.getMaxX()); ++x)
             if (near(atDesign(frame, float(x), float(y)), Color4B(255, 255, 255, 255), 30)) ++bright;
     EXPECT_GT(bright, int(box.size.width * box.size.height / 20)) << "the label's glyphs are on screen";
+}
+
+TEST_F(RenderTest, MirroredSpritesShowTheirPictureTheOtherWayRound) {
+    const std::string twoTone = writeTwoTone();
+    addSprite(twoTone, Vec2(200, 300));
+    addSprite(twoTone, Vec2(400, 300))->setFlippedX(true);
+    addSprite(twoTone, Vec2(600, 300))->setScaleX(-1);
+    addSprite(twoTone, Vec2(800, 300))->setRotation(180);
+    const Color4B red(255, 0, 0, 255), blue(0, 0, 255, 255);
+    struct Case {
+        float x;
+        Color4B left, right;
+    } cases[] = {{200, red, blue}, {400, blue, red}, {600, blue, red}, {800, blue, red}};
+    Image frame = captureFrame();
+    for (const Case& c : cases) {
+        EXPECT_TRUE(near(atDesign(frame, c.x - 15, 300), c.left)) << c.x;
+        EXPECT_TRUE(near(atDesign(frame, c.x + 15, 300), c.right)) << c.x;
+        EXPECT_TRUE(near(atDesign(frame, c.x - 25, 315), c.left)) << c.x << ": the whole box is drawn";
+        EXPECT_TRUE(near(atDesign(frame, c.x + 25, 285), c.right)) << c.x;
+    }
 }
 
 TEST_F(RenderTest, ClipRectangleIsInDesignCoordinates) {

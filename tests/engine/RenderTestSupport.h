@@ -63,15 +63,14 @@ inline reef::Color4B pixelAt(const reef::Image& image, int x, int y) {
 class SoftwareRenderFixture : public EngineFixture {
 protected:
     void SetUp() override {
+        EngineFixture::SetUp();
         ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
         openWindow(1366, 768);
         runScene();
     }
 
     void TearDown() override {
-        EngineFixture::TearDown();
-        // Textures go while their renderer is still there to destroy them.
-        reef::TextureCache::getInstance().removeAllTextures();
+        EngineFixture::TearDown();  // the textures go while their renderer is still there
         m_renderer.reset();
         if (m_window) SDL_DestroyWindow(m_window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -17,6 +17,9 @@ enum class TextHAlignment { LEFT, CENTER, RIGHT };
 
 class Label : public Node {
 public:
+    // Lines break at '\n' and, with a wrap width, between words (a word wider than the line
+    // breaks between characters); the content width is the widest line, the height the lines'
+    // line skips plus the spacing between them.
     // maxLineWidth 0 = no wrapping. An unreadable font file falls back to the engine's
     // fallback font (logged once).
     static Label* createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,

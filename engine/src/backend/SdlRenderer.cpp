@@ -7,12 +7,25 @@
 
 namespace reef {
 
+namespace {
+bool isOpaque(const Image& image) {
+    for (std::size_t i = 3; i < image.rgba.size(); i += 4)
+        if (image.rgba[i] != 255) return false;
+    return true;
+}
+}  // namespace
+
 std::unique_ptr<SdlRenderer> SdlRenderer::create(SDL_Window* window, bool forceSoftware) {
     // Pictures are drawn scaled (window size, sprite scale): smooth them.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_Renderer* renderer = nullptr;
     if (!forceSoftware) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) {
+        // Software pixels go straight to the window's own framebuffer; without this SDL may
+        // route every present through a GL texture, which costs more than the drawing.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!renderer) {
         SDL_Log("reef: no SDL renderer: %s", SDL_GetError());
         return nullptr;
@@ -30,8 +43,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool software) : m_renderer(ren
 }
 
 SdlRenderer::~SdlRenderer() {
-    for (SDL_Texture* texture : m_textures)
-        if (texture) SDL_DestroyTexture(texture);
+    for (TextureSlot& slot : m_textures)
+        if (slot.texture) SDL_DestroyTexture(slot.texture);
     SDL_DestroyRenderer(m_renderer);
 }
 
@@ -69,29 +82,55 @@ void SdlRenderer::drawTriangles(std::uint32_t texture, const Vertex* vertices, i
         flush();
         m_batchTexture = texture;
     }
+    if (m_software) indices = rectangleFriendlyFan(vertices, vertexCount, indices, indexCount);
     const int base = int(m_batchVertices.size());
     for (int i = 0; i < vertexCount; ++i) {
         const Vertex& v = vertices[i];
         Vec2 pixel = toPixel(v.position);
         m_batchVertices.push_back(
             {{pixel.x, pixel.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {v.u, v.v}});
+        m_batchOpaqueColours = m_batchOpaqueColours && v.color.a == 255;
     }
     for (int i = 0; i < indexCount; ++i) m_batchIndices.push_back(base + indices[i]);
     m_stats.triangles += indexCount / 3;
 }
 
+// SDL's software renderer copies a two-triangle fan as a rectangle (instead of rasterising two
+// triangles, several times slower) only when the shared diagonal runs from top left to bottom
+// right. Mirrored nodes turn it the other way: start the fan one corner later, same pixels.
+const std::uint16_t* SdlRenderer::rectangleFriendlyFan(const Vertex* vertices, int vertexCount,
+                                                       const std::uint16_t* indices, int indexCount) const {
+    static const std::uint16_t fan[6] = {0, 1, 2, 0, 2, 3};
+    static const std::uint16_t turnedFan[6] = {1, 2, 3, 1, 3, 0};
+    if (vertexCount != 4 || indexCount != 6 || !std::equal(indices, indices + 6, fan)) return indices;
+    Vec2 a = toPixel(vertices[0].position);
+    Vec2 c = toPixel(vertices[2].position);
+    return (a.x - c.x) * (a.y - c.y) < 0 ? turnedFan : indices;
+}
+
 void SdlRenderer::flush() {
     if (m_batchIndices.empty()) return;
-    SDL_Texture* texture = nullptr;
-    if (m_batchTexture != 0 && m_batchTexture <= m_textures.size()) texture = m_textures[m_batchTexture - 1];
+    const TextureSlot* slot = nullptr;
+    if (m_batchTexture != 0 && m_batchTexture <= m_textures.size()) slot = &m_textures[m_batchTexture - 1];
     // A handle that is gone draws nothing rather than an untextured block.
-    if (m_batchTexture == 0 || texture) {
+    if (m_batchTexture == 0 || (slot && slot->texture)) {
+        SDL_Texture* texture = slot ? slot->texture : nullptr;
+        setBlending(texture, !(m_batchOpaqueColours && (!slot || slot->opaque)));
         SDL_RenderGeometry(m_renderer, texture, m_batchVertices.data(), int(m_batchVertices.size()),
                            m_batchIndices.data(), int(m_batchIndices.size()));
         ++m_stats.drawCalls;
     }
     m_batchVertices.clear();
     m_batchIndices.clear();
+    m_batchOpaqueColours = true;
+}
+
+// Opaque pictures drawn at full opacity (backgrounds) are copied without blending: the same
+// pixels, several times faster in software.
+void SdlRenderer::setBlending(SDL_Texture* texture, bool blend) {
+    SDL_BlendMode mode = blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
+    if (texture) SDL_SetTextureBlendMode(texture, mode);
+    else SDL_SetRenderDrawBlendMode(m_renderer, mode);
 }
 
 void SdlRenderer::setClipRect(const Rect* designRect) {
@@ -154,21 +193,22 @@ std::uint32_t SdlRenderer::createTexture(const Image& image) {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     ++m_stats.texturesCreated;
+    TextureSlot slot{texture, isOpaque(image)};
     if (!m_freeHandles.empty()) {
         std::uint32_t handle = m_freeHandles.back();
         m_freeHandles.pop_back();
-        m_textures[handle - 1] = texture;
+        m_textures[handle - 1] = slot;
         return handle;
     }
-    m_textures.push_back(texture);
+    m_textures.push_back(slot);
     return std::uint32_t(m_textures.size());
 }
 
 void SdlRenderer::destroyTexture(std::uint32_t texture) {
-    if (texture == 0 || texture > m_textures.size() || !m_textures[texture - 1]) return;
+    if (texture == 0 || texture > m_textures.size() || !m_textures[texture - 1].texture) return;
     if (texture == m_batchTexture) flush();
-    SDL_DestroyTexture(m_textures[texture - 1]);
-    m_textures[texture - 1] = nullptr;
+    SDL_DestroyTexture(m_textures[texture - 1].texture);
+    m_textures[texture - 1] = TextureSlot();
     m_freeHandles.push_back(texture);
 }
 

@@ -33,16 +33,25 @@ private:
     // Design -> pixel mapping of the current view, fixed for one frame.
     void updateMapping();
     Vec2 toPixel(Vec2 design) const { return {m_originX + design.x * m_scaleX, m_originY + design.y * m_scaleY}; }
+    const std::uint16_t* rectangleFriendlyFan(const Vertex* vertices, int vertexCount, const std::uint16_t* indices,
+                                              int indexCount) const;
     void flush();
+    void setBlending(SDL_Texture* texture, bool blend);
     void capture();
+
+    struct TextureSlot {
+        SDL_Texture* texture = nullptr;  // nullptr = free slot
+        bool opaque = false;             // every pixel has alpha 255
+    };
 
     SDL_Renderer* m_renderer;
     bool m_software;
-    std::vector<SDL_Texture*> m_textures;  // handle - 1 -> texture; nullptr = free slot
+    std::vector<TextureSlot> m_textures;  // by handle - 1
     std::vector<std::uint32_t> m_freeHandles;
     std::vector<SDL_Vertex> m_batchVertices;  // reused from batch to batch
     std::vector<int> m_batchIndices;
     std::uint32_t m_batchTexture = 0;
+    bool m_batchOpaqueColours = true;  // every vertex of the batch has alpha 255
     float m_originX = 0, m_originY = 0, m_scaleX = 1, m_scaleY = -1;
     Image m_captured;
 };
