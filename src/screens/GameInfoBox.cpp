@@ -20,6 +20,10 @@ namespace {
 const char* const kFont = "fonts/cherrybombone.ttf";
 constexpr int kEnemyKinds = 8;
 constexpr float kEnemyIconWidth = 50.0f;
+constexpr float kEnemyIconGap = 5.0f;
+constexpr float kEnemyRowLeft = 20.0f;
+// Where the row of enemy icons ends at most; the bonus times keep clear of it.
+constexpr float kEnemyRowRight = kEnemyRowLeft + kEnemyKinds * (kEnemyIconWidth + kEnemyIconGap);
 constexpr float kQuestIconSide = 40.0f;
 
 std::string translated(const std::string& key, const std::string& group) {
@@ -164,7 +168,7 @@ void GameInfoBox::showEnemies(int count) {
     while (getChildByTag(kEnemyIconTag)) removeChildByTag(kEnemyIconTag);
     GameManager* game = GameManager::getInstance();
     const float y = 0.25f * getContentSize().height;
-    float x = 20;
+    float x = kEnemyRowLeft;
     for (int kind = 0; kind < kEnemyKinds; ++kind) {
         std::string picture = "images/game/lock.png";
         if (game->IsEnemyKnown(kind))
@@ -175,7 +179,7 @@ void GameInfoBox::showEnemies(int count) {
         if (width > 0) icon->setScale(kEnemyIconWidth / width);
         icon->setPosition(x, y);
         addChild(icon, 0, kEnemyIconTag);
-        x += std::max(width * icon->getScale() + 5, kEnemyIconWidth);
+        x += std::max(width * icon->getScale() + kEnemyIconGap, kEnemyIconWidth);
     }
 }
 
@@ -205,11 +209,20 @@ std::string GameInfoBox::questProgressText() {
     return "";
 }
 
+void GameInfoBox::showBonusTime(reef::Label* label, const std::string& text) {
+    if (label->getString() == text) return;
+    label->setString(text);
+    // Centred on its column, a long translation would run over the enemy icons and the goal.
+    const float allowed = 2 * (label->getPositionX() - kEnemyRowRight);
+    const float width = label->getContentSize().width;
+    label->setScale(width > allowed ? allowed / width : 1.0f);
+}
+
 void GameInfoBox::update(float) {
     const GameManager* game = GameManager::getInstance();
-    m_speedLabel->setString(bonusTimeText("speed_up", game->m_bonusTimeSpeed));
-    m_slowLabel->setString(bonusTimeText("speed_down", game->m_bonusTimeSlow));
-    m_immortalityLabel->setString(bonusTimeText("immortality", game->m_bonusTimeImmortality));
+    showBonusTime(m_speedLabel, bonusTimeText("speed_up", game->m_bonusTimeSpeed));
+    showBonusTime(m_slowLabel, bonusTimeText("speed_down", game->m_bonusTimeSlow));
+    showBonusTime(m_immortalityLabel, bonusTimeText("immortality", game->m_bonusTimeImmortality));
     if (m_questProgressLabel && challengeStarted()) {
         const std::string progress = questProgressText();
         if (!progress.empty()) m_questProgressLabel->setString(progress);

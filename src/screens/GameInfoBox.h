@@ -48,6 +48,8 @@ private:
     // The parts inside the picture, in the order they are drawn.
     void addParts();
     void createBonusLabels();
+    // Sets a bonus label's text, shrunk to fit its column.
+    static void showBonusTime(reef::Label* label, const std::string& text);
     void createGoal();
     void createChallengeGoal();
     // The quest's picture (an enemy, the experience icon, the clock or the fish), or null.

@@ -78,6 +78,23 @@ TEST_F(GameInfoBoxTest, OneBonusTimerAppearsAndGoesAlone) {
     EXPECT_EQ(box->getSlowLabel()->getString(), "");
 }
 
+TEST_F(GameInfoBoxTest, BonusTimesKeepClearOfTheIconsAndTheGoalInEveryLanguage) {
+    for (int kind = 0; kind < 8; ++kind) game().openKnownEnemy(kind);
+    game().m_bonusTimeSpeed = game().m_bonusTimeSlow = game().m_bonusTimeImmortality = 10.0f;
+    for (const std::string& language : TranslateManager::getInstance()->readAllTranslations()) {
+        CloudSaveManager::getInstance()->setStringForKey("language", language);
+        GameInfoBox* box = showBox();
+        box->showEnemies(8);
+        const float iconsEnd = enemyIcons(box).back()->getBoundingBox().getMaxX();
+        const float goalStart = box->getGoalLabel()->getBoundingBox().getMinX();
+        for (reef::Label* label : {box->getSpeedLabel(), box->getSlowLabel(), box->getImmortalityLabel()}) {
+            EXPECT_GE(label->getBoundingBox().getMinX(), iconsEnd) << language << " " << label->getString();
+            EXPECT_LE(label->getBoundingBox().getMaxX(), goalStart) << language << " " << label->getString();
+        }
+        box->removeFromParent();
+    }
+}
+
 TEST_F(GameInfoBoxTest, ExperienceBarShowsTheShareOfTheCurrentSize) {
     struct Case {
         int size, startLevel, xp;

@@ -27,13 +27,20 @@ TEST_F(PopupWidgetsTest, TutorialPageIsMarkedShownAndClosesThroughTheCallback) {
     EXPECT_EQ(closedBy, box->getCloseButton());
 }
 
-TEST_F(PopupWidgetsTest, TutorialTextStaysInsideTheBox) {
-    for (const char* page : {"level1", "level8", "move", "bonus", "fisherman"}) {
-        TutorialBox* box = TutorialBox::create(TutorialManager::getInstance()->getInfoByID(page), nullptr);
-        ASSERT_NE(box, nullptr) << page;
-        const reef::Rect text = box->getTextLabel()->getBoundingBox();
-        EXPECT_GE(text.getMinY(), 0) << page;
-        EXPECT_LE(box->getTitleLabel()->getBoundingBox().size.width, box->getContentSize().width) << page;
+TEST_F(PopupWidgetsTest, TutorialTextStaysInsideTheBoxInEveryLanguage) {
+    const char* pages[] = {"level1", "level2", "level3", "level4", "level5", "level6",
+                           "level7", "level8", "move",   "bonus",  "fisherman"};
+    for (const std::string& language : TranslateManager::getInstance()->readAllTranslations()) {
+        CloudSaveManager::getInstance()->setStringForKey("language", language);
+        for (const char* page : pages) {
+            TutorialBox* box = TutorialBox::create(TutorialManager::getInstance()->getInfoByID(page), nullptr);
+            ASSERT_NE(box, nullptr) << page;
+            const reef::Rect text = box->getTextLabel()->getBoundingBox();
+            EXPECT_FALSE(box->getTextLabel()->getString().empty()) << language << " " << page;
+            EXPECT_GE(text.getMinY(), 40) << language << " " << page << ": the text runs off the box";
+            EXPECT_LE(box->getTitleLabel()->getBoundingBox().getMaxX(), box->getCloseButton()->getBoundingBox().getMinX())
+                << language << " " << page << ": the title runs under the close button";
+        }
     }
 }
 
@@ -47,4 +54,19 @@ TEST_F(PopupWidgetsTest, TappedBubbleCallsBackWithItself) {
     EXPECT_EQ(tapped, nullptr);
     tap(400, 300);
     EXPECT_EQ(tapped, bubble);
+}
+
+TEST_F(PopupWidgetsTest, BubbleTextEndsBeforeItsIcon) {
+    BubbleWithXP* bubble = BubbleWithXP::create(nullptr);
+    reef::Label* label = nullptr;
+    reef::Sprite* icon = nullptr;
+    for (reef::Node* child : bubble->getChildren()) {
+        if (auto* asLabel = dynamic_cast<reef::Label*>(child)) label = asLabel;
+        if (auto* asSprite = dynamic_cast<reef::Sprite*>(child); asSprite && shows(asSprite, "images/game/xp.png"))
+            icon = asSprite;
+    }
+    ASSERT_NE(label, nullptr);
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(label->getString(), "+100");
+    EXPECT_LE(label->getBoundingBox().getMaxX(), icon->getBoundingBox().getMinX() + 0.01f);
 }
