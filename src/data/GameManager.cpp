@@ -142,8 +142,9 @@ std::string GameManager::formatTimeStats(float seconds) {
     return text;
 }
 
-std::string GameManager::statsKey(const char* fixedPart, std::initializer_list<int> numbers) {
-    std::string key = fixedPart;
+const std::string& GameManager::statsKey(const char* fixedPart, std::initializer_list<int> numbers) {
+    static std::string key;
+    key.assign(fixedPart);
     for (int number : numbers) {
         key += '_';
         key += std::to_string(number);

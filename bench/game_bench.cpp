@@ -1,0 +1,241 @@
+// The game scene with 300 creatures on the field (a fish swimming, immortal so that nothing
+// ends the game, enemies spread over the water below the hook's reach), against its goals:
+//  - GameScene::tick alone: median at most 60 us, and no heap allocation in a quiet frame:
+//    one where nothing is spawned, eaten, caught, blown, removed or reported to the platform
+//    (global new/delete are counted);
+//  - a whole frame of play (timers, actions, the tick, the HUD refresh and the draw
+//    traversal through the headless renderer): median under 250 us.
+// Baseline, in the same run: the least such a tick must do on plain arrays (move 300 bodies
+// and test each against the fish and the hook).
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "BenchEngine.h"
+#include "data/CloudSaveManager.h"
+#include "data/GameManager.h"
+#include "game/Enemy.h"
+#include "game/GameScene.h"
+#include "game/Player.h"
+#include "platform/AchievementHelper.h"
+#include "platform/AnalyticsHelper.h"
+#include "reef/Audio.h"
+#include "reef/Bridge.h"
+#include "reef/Menu.h"
+#include "reef/Scene.h"
+#include "reef/UserDefault.h"
+
+namespace {
+std::atomic<long> g_allocations{0};
+long g_bridgeCalls = 0;  // analytics events and achievements: things the game reports
+}
+
+// GCC 12 pairs the inlined malloc of the replaced operator new with free and warns about a
+// mismatch that is not there: both sides of the replacement use malloc/free.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+void* operator new(std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using namespace reef;
+
+constexpr int kCreatures = 300;
+constexpr int kFrames = 20000;
+constexpr double kTickGoalMicros = 60;
+constexpr double kFrameGoalMicros = 250;
+constexpr float kDt = 1.0f / 60;
+
+struct Figures {
+    double tickMedian = 0;
+    double frameMedian = 0;
+    double baselineMedian = 0;
+    double allocationsPerTick = 0;
+    double allocationsPerQuietTick = 0;
+    long quietTicks = 0;
+    long quietTicksWithAllocations = 0;
+    double creaturesMean = 0;
+};
+Figures g_figures;
+
+GameScene* gameScene() {
+    for (Node* child : Director::getInstance()->getRunningScene()->getChildren())
+        if (auto* scene = dynamic_cast<GameScene*>(child)) return scene;
+    return nullptr;
+}
+
+// The band of water the creatures are placed in: below the fish's lane, above the hook.
+Vec2 placeOf(int i) { return Vec2(50.0f + float((i * 137) % 1266), 250.0f + float((i * 53) % 160)); }
+
+void topUpCreatures(GameScene* scene, int& placed) {
+    while (scene->getCreatures().size() < kCreatures) {
+        int i = placed++;
+        Enemy* creature = Enemy::create(NPC::ENEMY, i % 9, 1.0f);
+        creature->setPosition(placeOf(i));
+        creature->setSpeed(Vec2(0.0f, (i % 2 ? 0.3f : -0.3f)));
+        creature->countHitPointAndSizeReal();
+        scene->addCreature(creature);
+    }
+}
+
+// Counts what the game reports to the platform, so that a tick that reported something is not
+// taken for a quiet one.
+void countReports() {
+    Bridge& bridge = Bridge::getInstance();
+    auto count = [](const BridgeArgs&) {
+        ++g_bridgeCalls;
+        return BridgeValue();
+    };
+    const char* analytics = AnalyticsHelper::mAnalyticsClassName;
+    bridge.registerMethod(analytics, "logEvent", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V", count);
+    bridge.registerMethod(analytics, "logEvent", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;J)V", count);
+    bridge.registerMethod(AchievementHelper::mAchievementsClassName, "openAchievement", "(Ljava/lang/String;)V", count);
+}
+
+// A saved game at size 4 with every tutorial page seen, continued in a new game scene.
+GameScene* startGame() {
+    countReports();
+    char folder[] = "/tmp/gillcrest-bench-XXXXXX";
+    UserDefault::getInstance().setDataFolder(mkdtemp(folder) ? folder : "/tmp");
+    Audio::setBackend(std::make_unique<NullAudioBackend>());
+    CloudSaveManager* store = CloudSaveManager::getInstance();
+    store->setBoolForKey("game_started", true);
+    store->setIntegerForKey("player_size", 4);
+    for (const char* page : {"move", "bonus", "fisherman"}) GameManager::getInstance()->setTutorialShown(page);
+    for (int size = 1; size <= 8; ++size) GameManager::getInstance()->setTutorialShown("level" + std::to_string(size));
+    Director* director = Director::getInstance();
+    director->runWithScene(GameScene::scene());
+    for (int i = 0; i < 30; ++i) director->mainLoop(kDt);
+    GameScene* scene = gameScene();
+    scene->getPlayer()->setPosition(100, 100);
+    scene->getPlayer()->setTarget(Vec2(100000, 100));  // swims right for ever, wrapping round
+    return scene;
+}
+
+std::size_t shownThings(GameScene* scene) { return scene->getChildrenCount() + scene->getBubbleMenu()->getChildrenCount(); }
+
+template <class Frame>
+void measure(benchmark::State& state, GameScene* scene, Frame frame, double& median, bool countAllocations) {
+    int placed = 0;
+    std::vector<double> micros;
+    micros.reserve(kFrames);
+    long allocations = 0, quietAllocations = 0, quiet = 0, quietWithAllocations = 0;
+    double creatures = 0;
+    for (auto _ : state) {
+        // Nothing may end the game or grow the fish: immortal, and its experience kept at 0.
+        GameManager::getInstance()->m_bonusTimeImmortality = 1e9f;
+        GameManager::getInstance()->m_currentXP = 0;
+        topUpCreatures(scene, placed);
+        std::size_t creaturesBefore = scene->getCreatures().size();
+        std::size_t shownBefore = shownThings(scene);
+        long reportsBefore = g_bridgeCalls;
+        long allocationsBefore = g_allocations.load(std::memory_order_relaxed);
+        auto start = std::chrono::steady_clock::now();
+        frame();
+        auto end = std::chrono::steady_clock::now();
+        long made = g_allocations.load(std::memory_order_relaxed) - allocationsBefore;
+        micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+        allocations += made;
+        creatures += double(creaturesBefore);
+        bool quietTick = scene->getCreatures().size() == creaturesBefore && shownThings(scene) == shownBefore &&
+                         g_bridgeCalls == reportsBefore;
+        if (quietTick) {
+            ++quiet;
+            quietAllocations += made;
+            if (made > 0) ++quietWithAllocations;
+        }
+    }
+    median = bench::median(micros);
+    if (!countAllocations) return;
+    g_figures.allocationsPerTick = double(allocations) / double(micros.size());
+    g_figures.allocationsPerQuietTick = quiet ? double(quietAllocations) / double(quiet) : 0;
+    g_figures.quietTicks = quiet;
+    g_figures.quietTicksWithAllocations = quietWithAllocations;
+    g_figures.creaturesMean = creatures / double(micros.size());
+}
+
+void BM_GameSceneTick_300Creatures_goal_median_le_60us_0_allocs(benchmark::State& state) {
+    HeadlessRenderer renderer;
+    bench::startEngine(renderer, GILLCREST_BENCH_RESOURCES);
+    GameScene* scene = startGame();
+    measure(state, scene, [&] { scene->tick(kDt); }, g_figures.tickMedian, true);
+    state.counters["median_us"] = g_figures.tickMedian;
+    state.counters["allocs_per_quiet_tick"] = g_figures.allocationsPerQuietTick;
+    bench::stopEngine();
+}
+
+void BM_WholeFrame_300Creatures_goal_median_lt_250us(benchmark::State& state) {
+    HeadlessRenderer renderer;
+    bench::startEngine(renderer, GILLCREST_BENCH_RESOURCES);
+    GameScene* scene = startGame();
+    Director* director = Director::getInstance();
+    measure(state, scene, [&] { director->mainLoop(kDt); }, g_figures.frameMedian, false);
+    state.counters["median_us"] = g_figures.frameMedian;
+    bench::stopEngine();
+}
+
+// Moving 300 bodies and testing each against two circles, on plain arrays.
+void BM_Baseline_PlainArrays_300Bodies(benchmark::State& state) {
+    struct Body {
+        Vec2 position, speed;
+        float radius;
+    };
+    std::vector<Body> bodies(kCreatures);
+    for (int i = 0; i < kCreatures; ++i) bodies[i] = {placeOf(i), Vec2(0, 0.3f), 20.0f + float(i % 9) * 4};
+    Vec2 fish(100, 100), hook(700, 500);
+    std::vector<double> micros;
+    micros.reserve(kFrames);
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        int touching = 0;
+        for (Body& b : bodies) {
+            b.position += b.speed;
+            if (b.position.y > 410 || b.position.y < 250) b.speed.y = -b.speed.y;
+            touching += b.position.distance(fish) < b.radius + 24 ? 1 : 0;
+            touching += b.position.distance(hook) < b.radius + 20 ? 1 : 0;
+        }
+        benchmark::DoNotOptimize(touching);
+        benchmark::ClobberMemory();
+        micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    }
+    g_figures.baselineMedian = bench::median(micros);
+}
+
+}  // namespace
+
+BENCHMARK(BM_GameSceneTick_300Creatures_goal_median_le_60us_0_allocs)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WholeFrame_300Creatures_goal_median_lt_250us)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Baseline_PlainArrays_300Bodies)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    const Figures& f = g_figures;
+    std::printf("\nGameScene::tick, %.0f creatures on average: median %.1f us (goal <= %.0f us) -> %s\n", f.creaturesMean,
+                f.tickMedian, kTickGoalMicros, f.tickMedian <= kTickGoalMicros ? "met" : "MISSED");
+    std::printf("  baseline (plain arrays, move and two circle tests each): median %.2f us, tick / baseline = %.1fx\n",
+                f.baselineMedian, bench::ratio(f.tickMedian, f.baselineMedian));
+    std::printf("  heap allocations: %.3f per tick; %.3f per quiet tick (%ld of %ld quiet ticks allocated; goal 0) -> %s\n",
+                f.allocationsPerTick, f.allocationsPerQuietTick, f.quietTicksWithAllocations, f.quietTicks,
+                f.quietTicksWithAllocations == 0 ? "met" : "MISSED");
+    std::printf("whole frame of play (timers, actions, tick, HUD, draw traversal): median %.1f us (goal < %.0f us) -> %s\n",
+                f.frameMedian, kFrameGoalMicros, f.frameMedian < kFrameGoalMicros ? "met" : "MISSED");
+    return 0;
+}
