@@ -146,8 +146,8 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     SDL_Quit();
-    double engine = reporter.secondsPerIteration("BM_Engine_Background_300Sprites_30Rotated_goal_60fps/min_time:2.000");
-    double bare = reporter.secondsPerIteration("BM_Baseline_BareSdl_SameDraws/min_time:2.000");
+    double engine = reporter.secondsPerIteration("BM_Engine_");
+    double bare = reporter.secondsPerIteration("BM_Baseline_");
     std::printf("\nsoftware rendering, one core, 1366 x 768, background + 300 sprites + 30 rotated:\n");
     std::printf("  engine %.1f fps (goal >= 60, aim 120) -> %s\n", bench::ratio(1, engine), engine > 0 && 1 / engine >= 60 ? "met" : "MISSED");
     std::printf("  bare SDL loop %.1f fps; engine frame time / bare = %.2fx (goal <= 1.3x) -> %s\n", bench::ratio(1, bare),
