@@ -1,7 +1,8 @@
 // Start-up of the showcase: from starting the process to its first presented frame (the
 // process is told to stop after that frame, so the figure includes its tear-down), and the
 // peak resident memory of a longer run. Baseline, measured in the same run: a bare SDL
-// program that opens the same window, presents one cleared frame and quits.
+// program that opens the same window with the same kind of renderer, presents one cleared
+// frame and quits.
 // Goals: start-up under 300 ms, peak resident memory under 100 MB.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -17,6 +18,8 @@
 #include <cstring>
 #include <string>
 #include <vector>
+
+#include "backend/SdlRunLoop.h"
 
 extern char** environ;
 
@@ -57,7 +60,8 @@ int bareSdlFrame() {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return 1;
     SDL_Window* window = SDL_CreateWindow("baseline", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1366, 768,
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
+    Uint32 kind = reef::SdlRunLoop::chooseSoftwareRenderer() ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
+    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, kind) : nullptr;
     if (!renderer) return 1;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
@@ -92,6 +96,7 @@ void reportAgainstBaseline(benchmark::State& state, const char* frames) {
     state.counters["time_ratio"] = showcaseSeconds / bareSeconds;
     state.counters["peak_MB"] = showcasePeak;
     state.counters["bare_sdl_peak_MB"] = barePeak;
+    state.counters["memory_ratio"] = showcasePeak / barePeak;
 }
 
 void BM_StartupToFirstFrame_goal_under_300ms(benchmark::State& state) { reportAgainstBaseline(state, "1"); }

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 
@@ -123,6 +124,11 @@ void registerAnalytics(const std::string& path, bool enabled) {
 }
 
 }  // namespace
+
+bool analyticsOptedIn() {
+    const char* choice = std::getenv("GILLCREST_ANALYTICS");
+    return choice && std::string(choice) == "1";
+}
 
 void registerPlatformServices(const DesktopOptions& options) {
     const std::string& dataDir = options.dataDir;

@@ -8,4 +8,7 @@ namespace desktop {
 
 void registerPlatformServices(const DesktopOptions& options);
 
+// The player's analytics choice: on only when GILLCREST_ANALYTICS is "1" (off by default).
+bool analyticsOptedIn();
+
 }  // namespace desktop

@@ -25,40 +25,37 @@ void ActionManager::markRemoved(Entry& entry) {
     if (!entry.action->isDone()) entry.action->stop();
 }
 
-// Marks the entries that match in both lists; storage is swept at once unless a pass runs.
+// Marks the entries that match (or the first one) in both lists; storage is swept at once
+// unless a pass runs.
 template <class Match>
-void ActionManager::removeWhere(Match match) {
-    for (Entry& entry : m_entries)
-        if (!entry.removed && match(entry)) markRemoved(entry);
-    for (Entry& entry : m_added)
-        if (!entry.removed && match(entry)) markRemoved(entry);
-    if (!m_updating) sweep();
+void ActionManager::removeWhere(Match match, bool firstOnly) {
+    bool hit = false;
+    for (auto* list : {&m_entries, &m_added}) {
+        for (Entry& entry : *list) {
+            if (entry.removed || !match(entry)) continue;
+            markRemoved(entry);
+            hit = true;
+            if (firstOnly) break;
+        }
+        if (firstOnly && hit) break;
+    }
+    if (hit && !m_updating) sweep();
 }
 
 void ActionManager::removeAction(Action* action) {
-    bool first = true;
-    removeWhere([&](const Entry& e) {
-        bool hit = first && e.action == action;
-        if (hit) first = false;
-        return hit;
-    });
+    removeWhere([action](const Entry& e) { return e.action == action; }, true);
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target) {
-    bool first = true;
-    removeWhere([&](const Entry& e) {
-        bool hit = first && e.target == target && e.action->getTag() == tag;
-        if (hit) first = false;
-        return hit;
-    });
+    removeWhere([&](const Entry& e) { return e.target == target && e.action->getTag() == tag; }, true);
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
-    removeWhere([target](const Entry& e) { return e.target == target; });
+    removeWhere([target](const Entry& e) { return e.target == target; }, false);
 }
 
 void ActionManager::removeAllActions() {
-    removeWhere([](const Entry&) { return true; });
+    removeWhere([](const Entry&) { return true; }, false);
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
@@ -76,17 +73,14 @@ std::size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target)
     return count;
 }
 
-void ActionManager::pauseTarget(Node* target) {
+void ActionManager::setPaused(Node* target, bool paused) {
     for (auto* list : {&m_entries, &m_added})
         for (Entry& e : *list)
-            if (e.target == target) e.paused = true;
+            if (e.target == target) e.paused = paused;
 }
 
-void ActionManager::resumeTarget(Node* target) {
-    for (auto* list : {&m_entries, &m_added})
-        for (Entry& e : *list)
-            if (e.target == target) e.paused = false;
-}
+void ActionManager::pauseTarget(Node* target) { setPaused(target, true); }
+void ActionManager::resumeTarget(Node* target) { setPaused(target, false); }
 
 void ActionManager::update(float dt) {
     m_updating = true;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <SDL.h>
+
 #include "reef/Action.h"
 #include "reef/ActionManager.h"
 #include "reef/Director.h"
@@ -81,9 +83,10 @@ void Node::setRotation(float degrees) { m_rotation = degrees; }
 AffineTransform Node::getNodeToParentTransform() const {
     // Scale, then rotate clockwise, both around the anchor; the anchor lands on the position
     // (or, when the anchor is ignored, the bottom-left corner does).
+    // Most nodes never turn: skip the trigonometry for them.
     float radians = m_rotation * 3.14159265358979f / 180.0f;
-    float cosR = std::cos(radians);
-    float sinR = std::sin(radians);
+    float cosR = m_rotation == 0.0f ? 1.0f : std::cos(radians);
+    float sinR = m_rotation == 0.0f ? 0.0f : std::sin(radians);
     AffineTransform t;
     t.a = cosR * m_scaleX;
     t.b = -sinR * m_scaleX;
@@ -144,7 +147,11 @@ void Node::addChild(Node* child, int localZOrder) {
 }
 
 void Node::addChild(Node* child, int localZOrder, int tag) {
-    if (!child || child == this || child->m_parent) return;  // a node has one parent at a time
+    if (!child || child == this) return;
+    if (child->m_parent) {
+        SDL_Log("reef: addChild of a node that already has a parent; ignored");
+        return;
+    }
     child->retain();
     child->m_parent = this;
     child->m_localZOrder = localZOrder;

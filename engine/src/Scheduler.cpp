@@ -8,10 +8,22 @@ namespace reef {
 
 namespace {
 
-template <class List, class Match, class Apply>
-void forEachMatch(List& list, Match match, Apply apply) {
-    for (auto& entry : list)
-        if (!entry.removed && match(entry)) apply(entry);
+template <class Entry, class Apply>
+void forEach(std::vector<Entry>& list, std::vector<Entry>& pending, Apply apply) {
+    for (auto& entry : list) apply(entry);
+    for (auto& entry : pending) apply(entry);
+}
+
+// Marks the live entries that match, here and among the pending; true when there was one.
+template <class Entry, class Match>
+bool markRemoved(std::vector<Entry>& list, std::vector<Entry>& pending, Match match) {
+    bool any = false;
+    forEach(list, pending, [&](Entry& entry) {
+        if (entry.removed || !match(entry)) return;
+        entry.removed = true;
+        any = true;
+    });
+    return any;
 }
 
 }  // namespace
@@ -22,75 +34,56 @@ void Scheduler::scheduleUpdate(const void* target, int priority, const Scheduler
         std::any_of(m_pendingUpdates.begin(), m_pendingUpdates.end(), sameTarget))
         return;
     Update update{target, priority, callback, paused || isTargetPaused(target), false};
-    if (m_updating) {
+    if (m_updating)
         m_pendingUpdates.push_back(std::move(update));
-        return;
-    }
-    auto at = std::upper_bound(m_updates.begin(), m_updates.end(), priority,
+    else
+        insertByPriority(std::move(update));
+}
+
+// After those of the same priority: equal priorities run in the order they were scheduled.
+void Scheduler::insertByPriority(Update&& update) {
+    auto at = std::upper_bound(m_updates.begin(), m_updates.end(), update.priority,
                                [](int p, const Update& u) { return p < u.priority; });
     m_updates.insert(at, std::move(update));
 }
 
 void Scheduler::unscheduleUpdate(const void* target) {
-    auto match = [target](const Update& u) { return u.target == target; };
-    auto remove = [this](Update& u) {
-        u.removed = true;
-        m_needsSweep = true;
-    };
-    forEachMatch(m_updates, match, remove);
-    forEachMatch(m_pendingUpdates, match, remove);
-    if (!m_updating) sweep();
+    if (markRemoved(m_updates, m_pendingUpdates, [target](const Update& u) { return u.target == target; }))
+        sweepSoon();
 }
 
 void Scheduler::schedule(const SchedulerFunc& callback, const void* target, float interval, unsigned int repeat,
                          float delay, bool paused, const std::string& key) {
     bool found = false;
-    auto match = [&](const Timer& t) { return t.target == target && t.key == key; };
     // The running callback may be the one re-scheduled: keep it, change the interval only.
-    auto retime = [&](Timer& t) {
+    forEach(m_timers, m_pendingTimers, [&](Timer& t) {
+        if (t.removed || t.target != target || t.key != key) return;
         t.interval = interval;
         found = true;
-    };
-    forEachMatch(m_timers, match, retime);
-    forEachMatch(m_pendingTimers, match, retime);
+    });
     if (found) return;
-    Timer timer{target,   key,    callback, interval, delay, 0.0f, repeat, 0, paused || isTargetPaused(target),
-                false, delay <= 0.0f};
+    Timer timer{target, key,   callback, interval, delay, 0.0f, repeat, 0, paused || isTargetPaused(target),
+                false,  delay <= 0.0f};
     (m_updating ? m_pendingTimers : m_timers).push_back(std::move(timer));
 }
 
 void Scheduler::unschedule(const std::string& key, const void* target) {
-    auto match = [&](const Timer& t) { return t.target == target && t.key == key; };
-    auto remove = [this](Timer& t) {
-        t.removed = true;
-        m_needsSweep = true;
-    };
-    forEachMatch(m_timers, match, remove);
-    forEachMatch(m_pendingTimers, match, remove);
-    if (!m_updating) sweep();
+    if (markRemoved(m_timers, m_pendingTimers, [&](const Timer& t) { return t.target == target && t.key == key; }))
+        sweepSoon();
 }
 
 void Scheduler::unscheduleAllForTarget(const void* target) {
-    unscheduleUpdate(target);
-    auto match = [target](const Timer& t) { return t.target == target; };
-    auto remove = [this](Timer& t) {
-        t.removed = true;
-        m_needsSweep = true;
-    };
-    forEachMatch(m_timers, match, remove);
-    forEachMatch(m_pendingTimers, match, remove);
-    m_pausedTargets.erase(std::remove(m_pausedTargets.begin(), m_pausedTargets.end(), target), m_pausedTargets.end());
-    if (!m_updating) sweep();
+    bool any = markRemoved(m_updates, m_pendingUpdates, [target](const Update& u) { return u.target == target; });
+    any |= markRemoved(m_timers, m_pendingTimers, [target](const Timer& t) { return t.target == target; });
+    forgetPaused(target);
+    if (any) sweepSoon();
 }
 
 void Scheduler::unscheduleAll() {
-    for (auto& u : m_updates) u.removed = true;
-    for (auto& u : m_pendingUpdates) u.removed = true;
-    for (auto& t : m_timers) t.removed = true;
-    for (auto& t : m_pendingTimers) t.removed = true;
+    bool any = markRemoved(m_updates, m_pendingUpdates, [](const Update&) { return true; });
+    any |= markRemoved(m_timers, m_pendingTimers, [](const Timer&) { return true; });
     m_pausedTargets.clear();
-    m_needsSweep = true;
-    if (!m_updating) sweep();
+    if (any) sweepSoon();
 }
 
 bool Scheduler::isScheduled(const std::string& key, const void* target) const {
@@ -99,19 +92,25 @@ bool Scheduler::isScheduled(const std::string& key, const void* target) const {
            std::any_of(m_pendingTimers.begin(), m_pendingTimers.end(), match);
 }
 
+void Scheduler::setPaused(const void* target, bool paused) {
+    auto apply = [target, paused](auto& entry) {
+        if (entry.target == target) entry.paused = paused;
+    };
+    forEach(m_updates, m_pendingUpdates, apply);
+    forEach(m_timers, m_pendingTimers, apply);
+}
+
 void Scheduler::pauseTarget(const void* target) {
-    for (auto& u : m_updates) if (u.target == target) u.paused = true;
-    for (auto& u : m_pendingUpdates) if (u.target == target) u.paused = true;
-    for (auto& t : m_timers) if (t.target == target) t.paused = true;
-    for (auto& t : m_pendingTimers) if (t.target == target) t.paused = true;
+    setPaused(target, true);
     if (!isTargetPaused(target)) m_pausedTargets.push_back(target);
 }
 
 void Scheduler::resumeTarget(const void* target) {
-    for (auto& u : m_updates) if (u.target == target) u.paused = false;
-    for (auto& u : m_pendingUpdates) if (u.target == target) u.paused = false;
-    for (auto& t : m_timers) if (t.target == target) t.paused = false;
-    for (auto& t : m_pendingTimers) if (t.target == target) t.paused = false;
+    setPaused(target, false);
+    forgetPaused(target);
+}
+
+void Scheduler::forgetPaused(const void* target) {
     m_pausedTargets.erase(std::remove(m_pausedTargets.begin(), m_pausedTargets.end(), target), m_pausedTargets.end());
 }
 
@@ -156,14 +155,16 @@ void Scheduler::runTimer(Timer& timer, float dt) {
 }
 
 void Scheduler::joinPending() {
-    for (Update& u : m_pendingUpdates) {
-        auto at = std::upper_bound(m_updates.begin(), m_updates.end(), u.priority,
-                                   [](int p, const Update& e) { return p < e.priority; });
-        m_updates.insert(at, std::move(u));
-    }
+    for (Update& u : m_pendingUpdates) insertByPriority(std::move(u));
     m_pendingUpdates.clear();
     for (Timer& t : m_pendingTimers) m_timers.push_back(std::move(t));
     m_pendingTimers.clear();
+}
+
+// Storage goes at once unless a pass runs; a removed entry never runs again either way.
+void Scheduler::sweepSoon() {
+    m_needsSweep = true;
+    if (!m_updating) sweep();
 }
 
 void Scheduler::sweep() {

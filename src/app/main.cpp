@@ -3,6 +3,7 @@
 
 #include "app/CommandLine.h"
 #include "app/ShowcaseApp.h"
+#include "desktop/DesktopPlatform.h"
 #include "reef/FileUtils.h"
 #include "reef/UserDefault.h"
 
@@ -19,8 +20,11 @@ int main(int argc, char** argv) {
     }
     reef::FileUtils::getInstance().setResourceRoot(options.resourcesFolder);
     reef::UserDefault::getInstance().setDataFolder(options.dataFolder);
-    // >>> Desktop platform services (sign-in, saved games in options.cloudFolder, achievements,
-    // >>> leaderboards, notifications, rating, language, analytics) register with the bridge here.
+    desktop::DesktopOptions platform;
+    platform.dataDir = options.dataFolder;
+    platform.cloudDir = options.cloudFolder;
+    platform.analyticsEnabled = desktop::analyticsOptedIn();
+    desktop::registerPlatformServices(platform);
     ShowcaseApp application;
     return application.run(options.run);
 }

@@ -4,6 +4,7 @@
 #include "reef/Bridge.h"
 #include "reef/UserDefault.h"
 
+#include <algorithm>
 #include <array>
 #include <tuple>
 

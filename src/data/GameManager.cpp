@@ -57,7 +57,10 @@ int GameManager::m_backgroundAudioID = 0;
 GameManager::GameManager() { m_fishesEaten.reserve(kMealsReserved); }
 
 GameManager* GameManager::getInstance() {
-    if (!m_instance) m_instance = new GameManager();
+    if (!m_instance) {
+        m_instance = new GameManager();
+        m_instance->init();
+    }
     return m_instance;
 }
 

@@ -2,15 +2,16 @@
 // The game in progress (size, experience, bonus timers, meals) with its save and restore, and
 // the ledger of statistics: one small operation per counter, each building its settings key
 // anew ("stats_player_level_times_3", ...) and reading or raising it in the settings store.
-// Nothing here saves the store except saveGame() and resetLoadedGame().
-#include "reef/Ref.h"
+// Nothing here saves the store except saveGame() and resetLoadedGame(). A node that is never
+// placed in a scene.
+#include "reef/Node.h"
 #include "reef/Types.h"
 
 #include <initializer_list>
 #include <string>
 #include <vector>
 
-class GameManager : public reef::Ref {
+class GameManager : public reef::Node {
 public:
     static GameManager* getInstance();
     static void resetForTests();

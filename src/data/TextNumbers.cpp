@@ -1,6 +1,8 @@
 #include "data/TextNumbers.h"
 
 #include <charconv>
+#include <cmath>
+#include <cstdio>
 #include <climits>
 #include <limits>
 #include <system_error>
@@ -86,10 +88,83 @@ std::optional<float> parseLeadingFloat(std::string_view text) { return parseLead
 
 std::optional<double> parseLeadingDouble(std::string_view text) { return parseLeadingReal<double>(text); }
 
-void appendGeneral(std::string& out, double value) {
+namespace {
+
+// "%g" layout of a number given by its significant digits (no trailing zeros, at most six)
+// and the power of ten of the first: exponent form below 1e-4 and from 1e6 on.
+void appendGeneralLayout(std::string& out, bool negative, std::string_view digits, int exponent) {
+    if (negative) out += '-';
+    if (exponent < -4 || exponent >= 6) {
+        out += digits.front();
+        if (digits.size() > 1) {
+            out += '.';
+            out.append(digits.substr(1));
+        }
+        char text[8];
+        int magnitude = exponent < 0 ? -exponent : exponent;
+        int length = std::snprintf(text, sizeof text, "e%c%02d", exponent < 0 ? '-' : '+', magnitude);
+        out.append(text, static_cast<std::size_t>(length));
+    } else if (exponent < 0) {
+        out += "0.";
+        out.append(static_cast<std::size_t>(-exponent - 1), '0');
+        out.append(digits);
+    } else {
+        std::size_t whole = static_cast<std::size_t>(exponent) + 1;
+        out.append(digits.substr(0, whole));
+        if (digits.size() < whole) out.append(whole - digits.size(), '0');
+        if (digits.size() > whole) {
+            out += '.';
+            out.append(digits.substr(whole));
+        }
+    }
+}
+
+// Six-digit rounding with to_chars' precision form is slow; the shortest form is fast. When
+// the shortest form of a normal number has at most six digits, rounding to six gives those
+// very digits (the type's half-unit is far below half a unit of the sixth digit), so only
+// the layout remains to be done.
+template <class Real>
+bool appendShortGeneral(std::string& out, Real value) {
+    if (!std::isnormal(value)) return false;
+    char text[48];
+    auto [end, ec] = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific);
+    if (ec != std::errc()) return false;
+    std::string_view scientific(text, static_cast<std::size_t>(end - text));
+    bool negative = scientific.front() == '-';
+    if (negative) scientific.remove_prefix(1);
+    std::size_t e = scientific.find('e');
+    std::string digits;
+    for (char c : scientific.substr(0, e)) {
+        if (c != '.') digits += c;
+    }
+    if (digits.size() > 6) return false;
+    int exponent = 0;
+    std::string_view power = scientific.substr(e + 1);  // "+05", "-300"
+    std::from_chars(power.data() + 1, power.data() + power.size(), exponent);
+    appendGeneralLayout(out, negative, digits, power.front() == '-' ? -exponent : exponent);
+    return true;
+}
+
+void appendPreciseGeneral(std::string& out, double value) {
     char buffer[32];
     auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6);
     if (ec == std::errc()) out.append(buffer, ptr);
+}
+
+}  // namespace
+
+void appendGeneral(std::string& out, float value) {
+    if (!appendShortGeneral(out, value)) appendPreciseGeneral(out, value);
+}
+
+void appendGeneral(std::string& out, double value) {
+    if (!appendShortGeneral(out, value)) appendPreciseGeneral(out, value);
+}
+
+std::string formatGeneral(float value) {
+    std::string out;
+    appendGeneral(out, value);
+    return out;
 }
 
 std::string formatGeneral(double value) {

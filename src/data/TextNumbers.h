@@ -18,8 +18,11 @@ std::optional<float> parseLeadingFloat(std::string_view text);
 std::optional<double> parseLeadingDouble(std::string_view text);
 
 // Six significant digits in the printf "%g" style: 0.5 -> "0.5", 12 -> "12",
-// 1234567 -> "1.23457e+06", 0.00001 -> "1e-05".
+// 1234567 -> "1.23457e+06", 0.00001 -> "1e-05". A float is written as the double it
+// converts to, exactly as printf("%g") writes a float argument.
+std::string formatGeneral(float value);
 std::string formatGeneral(double value);
+void appendGeneral(std::string& out, float value);
 void appendGeneral(std::string& out, double value);
 
 }  // namespace TextNumbers

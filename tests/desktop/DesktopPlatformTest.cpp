@@ -114,6 +114,12 @@ TEST_F(DesktopPlatformTest, TheDeviceLanguageComesFromTheLocale) {
 }
 
 TEST_F(DesktopPlatformTest, AnalyticsAreWrittenOnlyWhenOptedIn) {
+    unsetenv("GILLCREST_ANALYTICS");
+    EXPECT_FALSE(desktop::analyticsOptedIn());
+    setenv("GILLCREST_ANALYTICS", "1", 1);
+    EXPECT_TRUE(desktop::analyticsOptedIn());
+    unsetenv("GILLCREST_ANALYTICS");
+
     start();
     AnalyticsHelper::logEvent("ui", "create", "EndGameScene");
     EXPECT_FALSE(std::filesystem::exists(dataDir.file("analytics.jsonl")));

@@ -17,6 +17,15 @@ class DirectorTest : public EngineFixture {};
 
 int g_enters = 0;
 int g_destroyed = 0;
+int g_busyNodes = 0;
+
+// A red square that counts how many of its kind are alive.
+class BusyNode : public LayerColor {
+public:
+    BusyNode() { ++g_busyNodes; }
+    ~BusyNode() override { --g_busyNodes; }
+    bool init() override { return initWithColor(Color4B(200, 0, 0, 255), 10, 10); }
+};
 
 // A scene that keeps the engine busy: nodes with endless actions and timers, and a count
 // of its entries and its destruction.
@@ -25,7 +34,7 @@ public:
     bool init() override {
         if (!Scene::init()) return false;
         for (int i = 0; i < 5; ++i) {
-            Node* node = LayerColor::create(Color4B(200, 0, 0, 255), 10, 10);
+            Node* node = makeAutoreleased<BusyNode>();
             node->runAction(RepeatForever::create(RotateBy::create(1.0f, 90.0f)));
             node->schedule([](float) {}, 0.5f, "tick");
             addChild(node);
@@ -83,6 +92,7 @@ TEST_F(DirectorTest, ReplacingASceneReleasesTheOldOneWithOrWithoutAFade) {
         stepFrames(fade ? 40 : 2);
         EXPECT_EQ(director->getRunningScene(), next);
         EXPECT_EQ(g_destroyed, 1) << "the old scene outlived its replacement";
+        EXPECT_EQ(g_busyNodes, 5) << "nodes of the old scene outlived it";
 
         director->reset();
         stepFrames(1);
@@ -117,8 +127,25 @@ TEST_F(DirectorTest, FadeCoversTheOldSceneThenUncoversTheNewOne) {
     director->setRenderer(&renderer());
 }
 
+TEST_F(DirectorTest, FadeCutShortByAnotherReplacementLeavesNothingBehind) {
+    runScene(makeAutoreleased<BusyScene>());
+    g_destroyed = 0;
+    Director* director = Director::getInstance();
+    int expectedDestroyed = 1;  // the first scene, gone by the half-way point at the latest
+    for (int framesIntoTheFade : {10, 40}) {  // before and after the new scene started
+        SCOPED_TRACE(framesIntoTheFade);
+        director->replaceScene(TransitionFade::create(1.0f, makeAutoreleased<BusyScene>()));
+        stepFrames(framesIntoTheFade);
+        Scene* last = Scene::create();
+        director->replaceScene(last);
+        stepFrames(2);
+        EXPECT_EQ(director->getRunningScene(), last);
+        EXPECT_EQ(g_destroyed, ++expectedDestroyed);
+        EXPECT_EQ(g_busyNodes, 0) << "nodes of the scene the fade was bringing in stayed alive";
+    }
+}
+
 TEST_F(DirectorTest, SecondReplacementInAFrameWinsAndTheFirstIsReleased) {
-    expectNoLeaks();
     runScene();
     g_destroyed = 0;
     Director* director = Director::getInstance();
@@ -128,6 +155,7 @@ TEST_F(DirectorTest, SecondReplacementInAFrameWinsAndTheFirstIsReleased) {
     stepFrames(2);
     EXPECT_EQ(director->getRunningScene(), second);
     EXPECT_EQ(g_destroyed, 1);
+    EXPECT_EQ(g_busyNodes, 0);
 }
 
 // A callback may take away its own node or its parent, or replace the scene it runs in: the

@@ -2,6 +2,8 @@
 
 #include "reef/Director.h"
 #include "reef/Layer.h"
+#include "reef/Sprite.h"
+#include "reef/Texture.h"
 #include "RecordingRenderer.h"
 #include "support/EngineFixture.h"
 
@@ -61,20 +63,29 @@ TEST_F(NodeTest, InvisibleNodeHidesItsWholeSubtree) {
     EXPECT_EQ(drawnIds(), (std::vector<int>{3}));
 }
 
+// Each node's own colour counts once, whether it draws a plain colour or a picture.
 TEST_F(NodeTest, OpacityAndColourCascadeOnlyWhenAsked) {
     LayerColor* parent = LayerColor::create(Color4B(255, 128, 255, 128), 10, 10);
-    LayerColor* child = LayerColor::create(Color4B(255, 255, 255, 255), 10, 10);
+    LayerColor* child = LayerColor::create(Color4B(128, 128, 255, 255), 10, 10);
+    Image white;
+    white.width = white.height = 2;
+    white.rgba.assign(16, 255);
+    Sprite* picture = Sprite::createWithTexture(Texture::createWithImage(white));
+    picture->setColor(Color3B(128, 128, 255));
     parent->addChild(child);
+    parent->addChild(picture);
     scene->addChild(parent);
     stepFrames(1);
-    ASSERT_EQ(recorder.draws.size(), 2u);
-    EXPECT_EQ(recorder.draws[1].vertices[0].color, Color4B(255, 255, 255, 255));
+    ASSERT_EQ(recorder.draws.size(), 3u);
+    EXPECT_EQ(recorder.draws[1].vertices[0].color, Color4B(128, 128, 255, 255));
+    EXPECT_EQ(recorder.draws[2].vertices[0].color, Color4B(128, 128, 255, 255));
 
     parent->setCascadeOpacityEnabled(true);
     parent->setCascadeColorEnabled(true);
     stepFrames(1);
     EXPECT_EQ(recorder.draws[0].vertices[0].color, Color4B(255, 128, 255, 128));
-    EXPECT_EQ(recorder.draws[1].vertices[0].color, Color4B(255, 128, 255, 128));
+    EXPECT_EQ(recorder.draws[1].vertices[0].color, Color4B(128, 64, 255, 128));
+    EXPECT_EQ(recorder.draws[2].vertices[0].color, Color4B(128, 64, 255, 128));
 }
 
 TEST_F(NodeTest, LayerColorDrawsTwoUntexturedTrianglesOverItsRectangle) {

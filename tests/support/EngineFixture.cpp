@@ -22,7 +22,7 @@ Vec2 toView(float x, float y) { return Director::getInstance()->convertToUI({x, 
 
 }  // namespace
 
-void EngineFixture::SetUp() {
+EngineFixture::EngineFixture() {
     Director* director = Director::getInstance();
     director->reset();
     AutoreleasePool::getInstance().clear();
@@ -43,7 +43,13 @@ void EngineFixture::SetUp() {
     AutoreleasePool::getInstance().clear();
 }
 
+// A subclass whose TearDown skips this one still leaves the engine clean.
+EngineFixture::~EngineFixture() {
+    if (!m_tornDown) EngineFixture::TearDown();
+}
+
 void EngineFixture::TearDown() {
+    m_tornDown = true;
     Director* director = Director::getInstance();
     director->reset();
     AutoreleasePool::getInstance().clear();

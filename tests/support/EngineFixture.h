@@ -2,7 +2,8 @@
 // The real engine with nothing on screen, fresh for every test: a 1366 x 768 view with the
 // fixed-height design resolution, a headless renderer that counts what is drawn, a recorder
 // for sounds, the real Resources, preferences in a temporary folder and an empty bridge.
-// Frames are stepped by hand; touches are given in design coordinates. TearDown resets the
+// Frames are stepped by hand; touches are given in design coordinates. The engine is set up
+// when the fixture is made (so a subclass's SetUp may use it at once); TearDown resets the
 // director and drains the autorelease pool.
 #include <gtest/gtest.h>
 
@@ -18,7 +19,8 @@ class EngineFixture : public ::testing::Test {
 protected:
     static constexpr float FRAME = 1.0f / 60.0f;
 
-    void SetUp() override;
+    EngineFixture();
+    ~EngineFixture() override;
     void TearDown() override;
 
     // Runs scene (a new empty one when nullptr) at once and hands it back.
@@ -60,4 +62,5 @@ private:
     TempDir m_dataDir;
     long m_liveAtStart = 0;
     bool m_checkLeaks = false;
+    bool m_tornDown = false;
 };

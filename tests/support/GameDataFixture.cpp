@@ -10,6 +10,7 @@
 #include "data/QuestXMLReader.h"
 #include "data/TranslateManager.h"
 #include "data/TutorialManager.h"
+#include "reef/AutoreleasePool.h"
 #include "reef/Clock.h"
 #include "reef/FileUtils.h"
 #include "reef/UserDefault.h"
@@ -22,6 +23,8 @@ GameDataFixture::GameDataFixture() {
 
 GameDataFixture::~GameDataFixture() {
     resetDataSingletons();
+    // What a frame would do: records and quests made during the test go with the pool.
+    reef::AutoreleasePool::getInstance().clear();
     reef::UserDefault::getInstance().clearForTests();
     reef::UserDefault::getInstance().setDataFolder("");
     reef::FileUtils::getInstance().setResourceRoot(GILLCREST_TEST_RESOURCES);

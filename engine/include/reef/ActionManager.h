@@ -30,9 +30,10 @@ private:
         bool paused;
         bool removed;
     };
+    void setPaused(Node* target, bool paused);
     void markRemoved(Entry& entry);
     template <class Match>
-    void removeWhere(Match match);
+    void removeWhere(Match match, bool firstOnly);
     void sweep();
 
     std::vector<Entry> m_entries;

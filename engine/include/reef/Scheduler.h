@@ -62,7 +62,11 @@ private:
         bool removed;
         bool delayDone;
     };
+    void insertByPriority(Update&& update);
+    void setPaused(const void* target, bool paused);
+    void forgetPaused(const void* target);
     void runTimer(Timer& timer, float dt);
+    void sweepSoon();
     void joinPending();
     void sweep();
 

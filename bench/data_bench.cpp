@@ -1,0 +1,200 @@
+// The settings store and the texts, against their goals:
+//  - serializeToString and deserialize of a 20,000-entry store: each at most 3x the time of
+//    copying the same number of bytes through a std::string builder (byte by byte, as a
+//    builder takes them), and under 5 ms. The same bytes appended a whole entry at a time
+//    are measured too, as a stricter reference;
+//  - readTextValue for a key of a 60-key group: under 2 us repeated, under 200 us the first
+//    time (a fresh manager: the settings file and the group file are read and parsed).
+// The baseline runs in the same process; the goals are checked and printed after the run.
+#include "data/CloudSaveManager.h"
+#include "data/TranslateManager.h"
+#include "reef/AutoreleasePool.h"
+#include "reef/FileUtils.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr int kEntries = 20000;
+
+// Years of daily records: a finished flag for a quarter of the days and a score for each.
+void fillStore(CloudSaveManager& store) {
+    store.deserialize("");
+    for (int i = 0; i < kEntries; ++i) {
+        std::string date = std::to_string(2000 + i / 372) + "_" + std::to_string(i / 31 % 12 + 1) + "_" +
+                           std::to_string(i % 31 + 1);
+        if (i % 4 == 0) store.setBoolForKey("calendar_challange_finished" + date, true);
+        else store.setFloatForKey("calendar_statistics__score" + date, static_cast<float>(i) * 0.25f);
+    }
+    // As after loading the saved store at start-up: entries laid out in key order.
+    store.deserialize(store.serializeToString());
+}
+
+// The snapshot cut into its entries, for the baseline to copy piece by piece.
+std::vector<std::string> snapshotEntries(const std::string& snapshot) {
+    std::vector<std::string> entries;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < snapshot.size(); ++i) {
+        if (snapshot[i] == ',' || snapshot[i] == ';') {
+            entries.push_back(snapshot.substr(start, i + 1 - start));
+            start = i + 1;
+        }
+    }
+    return entries;
+}
+
+void BM_StringBuilderBytes(benchmark::State& state) {
+    fillStore(*CloudSaveManager::getInstance());
+    const std::string snapshot = CloudSaveManager::getInstance()->serializeToString();
+    for (auto _ : state) {
+        std::string out;
+        for (char c : snapshot) out += c;
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * snapshot.size()));
+}
+
+void BM_StringBuilderEntries(benchmark::State& state) {
+    fillStore(*CloudSaveManager::getInstance());
+    std::vector<std::string> entries = snapshotEntries(CloudSaveManager::getInstance()->serializeToString());
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        std::string out;
+        for (const std::string& entry : entries) out += entry;
+        bytes = out.size();
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+}
+
+void BM_Serialize(benchmark::State& state) {
+    CloudSaveManager& store = *CloudSaveManager::getInstance();
+    fillStore(store);
+    for (auto _ : state) {
+        std::string snapshot = store.serializeToString();
+        benchmark::DoNotOptimize(snapshot.data());
+    }
+}
+
+void BM_Deserialize(benchmark::State& state) {
+    CloudSaveManager& store = *CloudSaveManager::getInstance();
+    fillStore(store);
+    const std::string snapshot = store.serializeToString();
+    for (auto _ : state) {
+        store.deserialize(snapshot);
+        benchmark::ClobberMemory();
+    }
+}
+
+std::string g_textsFolder;
+
+void prepareTexts() {
+    g_textsFolder = (std::filesystem::temp_directory_path() / ("gillcrest-bench-" + std::to_string(::getpid()))).string();
+    std::filesystem::create_directories(g_textsFolder + "/translate/en");
+    std::ofstream(g_textsFolder + "/translate/translate_setting.xml")
+        << "<translations><language name=\"en\"/><language name=\"de\"/></translations>";
+    std::ofstream group(g_textsFolder + "/translate/en/main.xml");
+    group << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<translations>\n";
+    for (int i = 0; i < 60; ++i) {
+        group << "  <text key=\"key_number_" << i << "\">The text of key " << i << ", a short sentence.</text>\n";
+    }
+    group << "</translations>\n";
+    reef::FileUtils::getInstance().setResourceRoot(g_textsFolder);
+}
+
+void BM_ReadTextValueRepeated(benchmark::State& state) {
+    CloudSaveManager::getInstance()->setStringForKey("language", "en");
+    TranslateManager::resetForTests();
+    TranslateManager& texts = *TranslateManager::getInstance();
+    texts.readTextValue("key_number_59", "main");
+    for (auto _ : state) benchmark::DoNotOptimize(texts.readTextValue("key_number_59", "main"));
+}
+
+void BM_ReadTextValueFirstCall(benchmark::State& state) {
+    CloudSaveManager::getInstance()->setStringForKey("language", "en");
+    for (auto _ : state) {
+        state.PauseTiming();
+        TranslateManager::resetForTests();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(TranslateManager::getInstance()->readTextValue("key_number_59", "main"));
+    }
+}
+
+const char* const kBaseline = "StringBuilderBaseline/20000/bytes";
+const char* const kEntryBaseline = "StringBuilderBaseline/20000/entries";
+const char* const kSerialize = "Serialize/20000/goal:max_3x_baseline_and_5ms";
+const char* const kDeserialize = "Deserialize/20000/goal:max_3x_baseline_and_5ms";
+const char* const kRepeated = "ReadTextValue/repeated/goal:under_2us";
+const char* const kFirst = "ReadTextValue/first_call/goal:under_200us";
+
+// Keeps each benchmark's time per iteration (ns) for the goal lines.
+class GoalReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Iteration) times[run.benchmark_name()] = run.GetAdjustedRealTime() * nanosPer(run);
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> times;
+
+private:
+    static double nanosPer(const Run& run) {
+        switch (run.time_unit) {
+            case benchmark::kSecond: return 1e9;
+            case benchmark::kMillisecond: return 1e6;
+            case benchmark::kMicrosecond: return 1e3;
+            default: return 1.0;
+        }
+    }
+};
+
+bool report(const std::string& goal, bool met) {
+    std::cout << (met ? "GOAL MET    " : "GOAL MISSED ") << goal << "\n";
+    return met;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    prepareTexts();
+    benchmark::RegisterBenchmark(kBaseline, BM_StringBuilderBytes)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(kEntryBaseline, BM_StringBuilderEntries)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(kSerialize, BM_Serialize)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(kDeserialize, BM_Deserialize)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(kRepeated, BM_ReadTextValueRepeated);
+    benchmark::RegisterBenchmark(kFirst, BM_ReadTextValueFirstCall)->Unit(benchmark::kMicrosecond);
+    benchmark::Initialize(&argc, argv);
+    GoalReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    std::filesystem::remove_all(g_textsFolder);
+
+    auto& t = reporter.times;
+    bool allMet = true;
+    if (t.count(kBaseline) && t.count(kSerialize) && t.count(kDeserialize)) {
+        double baseline = t[kBaseline];
+        for (const char* name : {kSerialize, kDeserialize}) {
+            double ratio = t[name] / baseline;
+            std::string entries = t.count(kEntryBaseline) ? ", " + std::to_string(t[name] / t[kEntryBaseline]) +
+                                                                "x the entry-wise builder (reference)"
+                                                          : "";
+            allMet &= report(std::string(name) + ": " + std::to_string(t[name] / 1e6) + " ms, " +
+                                 std::to_string(ratio) + "x the byte-wise builder" + entries,
+                             ratio <= 3.0 && t[name] < 5e6);
+        }
+    }
+    if (t.count(kRepeated)) allMet &= report(std::string(kRepeated) + ": " + std::to_string(t[kRepeated]) + " ns", t[kRepeated] < 2000);
+    if (t.count(kFirst)) allMet &= report(std::string(kFirst) + ": " + std::to_string(t[kFirst] / 1e3) + " us", t[kFirst] < 200e3);
+    reef::AutoreleasePool::getInstance().clear();
+    return allMet ? 0 : 1;
+}
