@@ -2,7 +2,7 @@
 #include <iostream>
 
 #include "app/CommandLine.h"
-#include "app/ShowcaseApp.h"
+#include "app/AppDelegate.h"
 #include "desktop/DesktopPlatform.h"
 #include "reef/FileUtils.h"
 #include "reef/UserDefault.h"
@@ -25,6 +25,6 @@ int main(int argc, char** argv) {
     platform.cloudDir = options.cloudFolder;
     platform.analyticsEnabled = desktop::analyticsOptedIn();
     desktop::registerPlatformServices(platform);
-    ShowcaseApp application;
+    AppDelegate application;
     return application.run(options.run);
 }

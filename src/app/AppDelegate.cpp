@@ -1,0 +1,26 @@
+#include "app/AppDelegate.h"
+
+#include "data/CloudSaveManager.h"
+#include "game/GameScene.h"
+#include "reef/Director.h"
+#include "reef/GLView.h"
+
+reef::ContextAttributes AppDelegate::initContextAttributes() { return {8, 8, 8, 8, 24, 8, 0}; }
+
+bool AppDelegate::applicationDidFinishLaunching() {
+    reef::Director* director = reef::Director::getInstance();
+    if (!director->getOpenGLView()) director->setOpenGLView(reef::GLView::create("Gillcrest"));
+    director->setDisplayStats(false);
+    director->setAnimationInterval(1.0 / 60.0);
+    director->getOpenGLView()->setDesignResolutionSize(1366, 768, reef::ResolutionPolicy::FIXED_HEIGHT);
+    CloudSaveManager::getInstance()->loadFromCloud();
+    director->runWithScene(GameScene::scene());
+    return true;
+}
+
+void AppDelegate::applicationDidEnterBackground() {
+    reef::Director::getInstance()->stopAnimation();
+    CloudSaveManager::getInstance()->saveToCloud();
+}
+
+void AppDelegate::applicationWillEnterForeground() { reef::Director::getInstance()->startAnimation(); }

@@ -1,0 +1,78 @@
+#include "game/AchievementRules.h"
+
+#include <array>
+#include <string>
+
+#include "data/CloudSaveManager.h"
+#include "data/GameManager.h"
+#include "platform/AchievementHelper.h"
+#include "platform/GameServiceIds.h"
+
+namespace {
+
+constexpr int kCaughtSerial = 60;
+constexpr int kLastSerial = 66;
+
+struct Group {
+    int counter;               // value of the counter
+    const int* thresholds;     // lowest first
+    int firstSerial;           // serial of the lowest threshold; the rest follow in order
+    int count;
+};
+
+constexpr int kEatenFishes[] = {5, 25, 100, 500, 5000};
+constexpr int kImmortality[] = {5, 10, 50};
+constexpr int kSlowOrSpeed[] = {5, 10, 50, 100};
+constexpr int kPerSize[] = {5, 25, 100, 500};
+constexpr float kDistances[] = {1000.0f, 5000.0f, 10000.0f, 100000.0f, 1000000.0f};
+constexpr int kFirstDistanceSerial = 62;
+constexpr int kFirstSizeSerial = 20;
+constexpr int kSizesWithAchievements = 8;  // sizes 0 to 7
+
+// Within a group the thresholds are tested from the lowest; the first one not reached ends it.
+void openReached(const Group& group) {
+    for (int i = 0; i < group.count && group.counter >= group.thresholds[i]; ++i)
+        AchievementRules::open(group.firstSerial + i);
+}
+
+// The identifier texts, looked up once: achievements are opened at every meal and step.
+const std::string& identifierOf(int serial) {
+    static const std::array<std::string, kLastSerial + 1> identifiers = [] {
+        std::array<std::string, kLastSerial + 1> table;
+        for (int s = 1; s <= kLastSerial; ++s) table[static_cast<std::size_t>(s)] = GameServiceIds::identifier(s);
+        return table;
+    }();
+    static const std::string none;
+    return serial >= 1 && serial <= kLastSerial ? identifiers[static_cast<std::size_t>(serial)] : none;
+}
+
+}  // namespace
+
+void AchievementRules::open(int serial) {
+    const std::string& identifier = identifierOf(serial);
+    if (!identifier.empty()) AchievementHelper::openAchievement(identifier);
+}
+
+void AchievementRules::checkMeals() {
+    GameManager* game = GameManager::getInstance();
+    int eaten = CloudSaveManager::getInstance()->getIntegerForKey("total_eaten_fishes", 0);
+    int immortality = game->getStatsPlayerBonusImmortalityEatenTotal();
+    int slow = game->getStatsPlayerBonusSlowEatenTotal();
+    int speed = game->getStatsPlayerBonusSpeedEatenTotal();
+    std::array<int, kSizesWithAchievements> perSize{};
+    for (int id = 0; id < kSizesWithAchievements; ++id) perSize[static_cast<std::size_t>(id)] = game->getStatsTotalFishesEatenWithID(id);
+
+    openReached({eaten, kEatenFishes, 2, 5});
+    openReached({immortality, kImmortality, 8, 3});
+    openReached({slow, kSlowOrSpeed, 12, 4});
+    openReached({speed, kSlowOrSpeed, 16, 4});
+    for (int id = 0; id < kSizesWithAchievements; ++id)
+        openReached({perSize[static_cast<std::size_t>(id)], kPerSize, kFirstSizeSerial + 4 * id, 4});
+}
+
+void AchievementRules::checkDistance(float allTimeMeters) {
+    for (int i = 0; i < 5; ++i)
+        if (allTimeMeters >= kDistances[i]) open(kFirstDistanceSerial + i);
+}
+
+void AchievementRules::openCaught() { open(kCaughtSerial); }

@@ -1,0 +1,16 @@
+#pragma once
+// When the game unlocks its achievements: meal and bonus counters after every meal, the
+// all-time distance after every step. Unlocking is idempotent on the platform, so reached
+// achievements are opened again each time.
+class AchievementRules {
+public:
+    // Reads the twelve meal counters, then opens every reached achievement group by group.
+    static void checkMeals();
+    // The five distance achievements (1000 m to 1000000 m) for the all-time metres swum.
+    static void checkDistance(float allTimeMeters);
+    // The fish was caught by the fisherman or killed by a harpoon.
+    static void openCaught();
+
+    // Opens the achievement with that game-service serial.
+    static void open(int serial);
+};

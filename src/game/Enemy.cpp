@@ -1,0 +1,170 @@
+#include "game/Enemy.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "data/EnemiesManager.h"
+#include "platform/AnalyticsHelper.h"
+#include "platform/VisibleRect.h"
+#include "reef/Actions.h"
+#include "reef/Sprite.h"
+
+using namespace reef;
+
+namespace {
+
+constexpr int kBonusSize = 10;        // death bonus and harpoon: bigger than any fish
+constexpr int kHarpoonEntry = 2;      // catalogue entry of the harpoon's hit point
+constexpr float kHarpoonTilt = 5066.62f;
+constexpr float kMaxSpeed = 5.0f;
+
+float clampSpeed(float v) { return std::clamp(v, -kMaxSpeed, kMaxSpeed); }
+
+// A random integer modulo a bound that a tiny visible area could make 0.
+int randomBelow(int bound) { return std::rand() % std::max(bound, 1); }
+
+}  // namespace
+
+Enemy* Enemy::create(NPCType_t type, int size, float scale) { return makeAutoreleased<Enemy>(type, size, scale); }
+
+bool Enemy::init(NPCType_t type, int size, float scale) {
+    if (!Node::init()) return false;
+    m_type = type;
+    m_scale = scale;
+    setSizeAndReport(size);
+    if (m_type == ENEMY && m_size == 0) startSpinning();
+
+    createImages(getEnemyPrefixByType(m_type, m_size));
+    setSpeedByType();
+    setPositionByType();
+
+    setScale(m_scale);
+    if (m_speed.x < 0) setScaleX(-getScaleX());
+
+    m_beingEaten = false;
+    m_eating = false;
+    int entry = m_type == ENEMY ? m_size : (m_type == HARPOON ? kHarpoonEntry : 0);
+    applyHitCircle(EnemiesManager::getInstance()->getInfoByID(entry));
+    if (m_type == HARPOON) {
+        m_hitPoint = Vec2(m_hitPoint.y, -(m_hitPoint.x + 40.0f));  // a quarter turn clockwise
+        m_hitSize = 20.0f;
+    }
+    countHitPointAndSizeReal();
+    scheduleAnimation();
+    return true;
+}
+
+void Enemy::setSizeAndReport(int size) {
+    switch (m_type) {
+    case ENEMY:
+        m_size = size;
+        AnalyticsHelper::logEvent("game", "game_ai", "enemy_spawned", size);
+        break;
+    case BONUS_SPEED:
+        m_size = 0;
+        AnalyticsHelper::logEvent("game", "game_ai", "bonus_speed_spawned");
+        break;
+    case BONUS_SLOW:
+        m_size = 0;
+        AnalyticsHelper::logEvent("game", "game_ai", "bonus_slow_spawned");
+        break;
+    case BONUS_DEATH:
+        m_size = kBonusSize;
+        AnalyticsHelper::logEvent("game", "game_ai", "death_spawned");
+        break;
+    case BONUS_IMMORTALITY:
+        m_size = 0;
+        AnalyticsHelper::logEvent("game", "game_ai", "bonus_immortality_spawned");
+        break;
+    case HARPOON:
+        m_size = kBonusSize;
+        AnalyticsHelper::logEvent("game", "game_ai", "harpoon_spawned");
+        break;
+    default:
+        m_size = size;
+        break;
+    }
+}
+
+void Enemy::startSpinning() {
+    float degrees = static_cast<float>(std::rand() % 100 - 50) / 5.0f;
+    runAction(RepeatForever::create(RotateBy::create(0.1f, degrees)));
+}
+
+std::string Enemy::getEnemyPrefixByType(NPCType_t type, int size) {
+    switch (type) {
+    case BONUS_SPEED: return "images/game/bonus/turtle";
+    case BONUS_SLOW: return "images/game/bonus/snail";
+    case BONUS_DEATH: return "images/game/bonus/blowfish";
+    case BONUS_IMMORTALITY: return "images/game/bonus/star";
+    case HARPOON: return "images/game/bonus/harpoon";
+    default: return "images/game/enemies/" + std::to_string(size);
+    }
+}
+
+void Enemy::setSpeedByType() {
+    switch (m_type) {
+    case ENEMY: {
+        float x = clampSpeed(static_cast<float>(std::rand() % 20 - 10));
+        float y = static_cast<float>(std::rand() % 50) / 10.0f - 2.5f;
+        m_speed = Vec2(x == 0.0f ? 1.0f : x, y);
+        break;
+    }
+    case BONUS_SPEED: {
+        float x = clampSpeed(static_cast<float>(std::rand() % 20 - 10));
+        float y = static_cast<float>(std::rand() % 50) / 10.0f - 2.5f;
+        m_speed = Vec2(std::fabs(x) < kMaxSpeed ? kMaxSpeed : x, y);
+        break;
+    }
+    case HARPOON: {
+        int r1 = std::rand();
+        int r2 = std::rand();
+        int r3 = std::rand();
+        float x = std::min(static_cast<float>(r3 % 15), kMaxSpeed);
+        m_speed = Vec2(r2 % 2 == 0 ? -x : x, std::max(-static_cast<float>(r1 % 10), -kMaxSpeed));
+        setRotation(m_speed.x > 0 ? -kHarpoonTilt : kHarpoonTilt);
+        break;
+    }
+    default:  // slow, death and immortality bonus sink slowly
+        m_speed = Vec2(0.0f, -1.5f);
+        break;
+    }
+}
+
+void Enemy::setPositionByType() {
+    Rect visible = VisibleRect::getVisibleRect();
+    switch (m_type) {
+    case ENEMY:
+    case BONUS_SPEED: {
+        float halfWidth = m_scale * m_image->getContentSize().width * 0.5f;
+        float x = m_speed.x >= 0 ? visible.getMinX() - halfWidth : visible.getMaxX() + halfWidth;
+        float y = visible.getMinY() + static_cast<float>(randomBelow(static_cast<int>(std::floor(visible.getMaxY()))));
+        setPosition(x, y);
+        break;
+    }
+    case HARPOON:
+        setPosition(visible.getMidX(), visible.getMaxY() + 200.0f);
+        break;
+    default:
+        setPosition(visible.getMinX() + static_cast<float>(randomBelow(static_cast<int>(std::floor(visible.getMaxX())))),
+                    visible.getMaxY());
+        break;
+    }
+}
+
+void Enemy::updatePosition() {
+    setPosition(getPosition() + m_speed);
+    checkYPosition();
+}
+
+void Enemy::checkYPosition() {
+    if (m_type != ENEMY && m_type != BONUS_SPEED) return;
+    Rect visible = VisibleRect::getVisibleRect();
+    float y = getPositionY();
+    if (y <= visible.getMaxY() && y >= visible.getMinY()) return;
+    m_speed.x = clampSpeed(m_speed.x);
+    if (m_speed.y < -kMaxSpeed) m_speed.y = kMaxSpeed;
+    else if (m_speed.y > kMaxSpeed) m_speed.y = -kMaxSpeed;
+    else m_speed.y = -m_speed.y;
+}

@@ -1,0 +1,696 @@
+#include "game/GameScene.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <random>
+
+#include "data/CalendarManager.h"
+#include "data/CloudSaveManager.h"
+#include "data/GameManager.h"
+#include "data/LevelManager.h"
+#include "data/Quest.h"
+#include "data/QuestManager.h"
+#include "data/TranslateManager.h"
+#include "data/TutorialInfo.h"
+#include "data/TutorialManager.h"
+#include "game/AchievementRules.h"
+#include "game/Enemy.h"
+#include "game/Fisherman.h"
+#include "game/GameFlow.h"
+#include "game/HudStandIn.h"
+#include "game/Player.h"
+#include "game/PlayerEgg.h"
+#include "platform/AnalyticsHelper.h"
+#include "platform/GameServiceIds.h"
+#include "platform/QuorvexLeaderboardHelper.h"
+#include "platform/VisibleRect.h"
+#include "reef/Actions.h"
+#include "reef/Audio.h"
+#include "reef/Clock.h"
+#include "reef/Director.h"
+#include "reef/EventDispatcher.h"
+#include "reef/Label.h"
+#include "reef/Menu.h"
+#include "reef/Scene.h"
+#include "reef/Sprite.h"
+
+using namespace reef;
+
+namespace {
+
+constexpr int kFirstSize = 1;
+constexpr int kLastSize = 8;
+constexpr int kLargestEnemy = 8;
+constexpr float kBonusPickup = 10.0f;
+constexpr float kDeathDelay = 0.4f;
+constexpr float kChallengeDelay = 2.0f;
+constexpr int kDailyLeaderboardSerial = 7;
+constexpr const char* kFont = "fonts/cherrybombone.ttf";
+
+CloudSaveManager& store() { return *CloudSaveManager::getInstance(); }
+GameManager& game() { return *GameManager::getInstance(); }
+
+bool contains(const std::string& text, const char* word) { return text.find(word) != std::string::npos; }
+
+}  // namespace
+
+// --- building -----------------------------------------------------------------------------
+
+Scene* GameScene::scene() {
+    Scene* scene = Scene::create();
+    if (GameScene* layer = GameScene::create()) scene->addChild(layer);
+    return scene;
+}
+
+GameScene* GameScene::create() { return makeAutoreleased<GameScene>(); }
+
+int GameScene::threshold(int n) { return n >= 1 ? 50 * n * (n + 1) : 0; }
+
+bool GameScene::init() {
+    m_bubbleMenu = Menu::create();
+    m_bubbleMenu->setScale(1.8f);
+    m_bubbleMenu->setPosition(Vec2());
+    AnalyticsHelper::logEvent("ui", "create", "GameScene");
+    if (!Layer::init()) return false;
+    addChild(m_bubbleMenu, 100);
+    buildField();
+    return true;
+}
+
+void GameScene::buildField() {
+    GameManager& state = game();
+    state.m_gameRunning = false;
+    state.loadGame();
+    // A store edited by hand may hold any size; play goes on at the nearest size the game has.
+    state.m_playerSize = std::clamp(state.m_playerSize, kFirstSize, kLastSize);
+    state.m_bonusTimeImmortality = 0.0f;  // never saved: a continued game starts without it
+
+    if (state.m_gameStarted) {
+        generatePlayer();
+    } else {
+        state.increaseStatsPlayerOnLevelTimes(state.m_playerSize);
+        m_egg = PlayerEgg::create([this] { generatePlayer(); }, [this] { deleteEgg(); });
+        m_egg->setPosition(VisibleRect::center());
+        addChild(m_egg, 30, EGG_TAG);
+    }
+    state.m_gameWon = false;
+
+    m_background = Sprite::create("images/game/bg_game.png");
+    m_background->setPosition(VisibleRect::center());
+    addChild(m_background, 0);
+    m_background->runAction(ScaleBy::create(0.2f, std::pow(0.95f, static_cast<float>(state.m_playerSize - 1))));
+
+    m_fisherman = Fisherman::create();
+    m_fisherman->setPosition(m_background->getPositionX(),
+                             m_background->getPositionY() + m_background->getContentSize().height / 2 + 60.0f);
+    addChild(m_fisherman, 0);
+
+    std::srand(static_cast<unsigned int>(Clock::getInstance().now()));
+    m_nextEnemyTag = 100;
+    m_nextBubbleTag = 5000;
+    m_level = state.m_playerSize;
+    state.openKnownEnemy(0);
+
+    m_infoBox = GameInfoBox::create();
+    m_infoBox->setAnchorPoint(Vec2(0.5f, 1.0f));
+    m_infoBox->setPosition(VisibleRect::top());
+    addChild(m_infoBox, 100);
+    m_infoBox->showEnemies(state.m_playerSize);
+
+    schedule([this](float dt) { tick(dt); }, 0.0f, "game_tick");
+    schedule([this](float dt) { oneSecondTick(dt); }, 1.0f, "game_second");
+    registerBackKey();
+    openFirstTutorial();
+}
+
+void GameScene::registerBackKey() {
+    auto* listener = EventListenerKeyboard::create();
+    listener->onKeyReleased = [this](KeyCode key, Event*) {
+        if (key != KeyCode::KEY_BACK) return;
+        AnalyticsHelper::logEvent("ui", "back_button", "game_scene");
+        backToMenu();
+    };
+    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+}
+
+void GameScene::openFirstTutorial() {
+    if (!openTutorialById("level" + std::to_string(game().m_playerSize))) openTutorialById("fisherman");
+}
+
+void GameScene::generatePlayer() {
+    if (m_player) return;
+    GameManager& state = game();
+    m_player = Player::create(state.m_playerSize, true, true);
+    m_player->setScale(0.0f);
+    m_player->setPosition(VisibleRect::center());
+    addChild(m_player.get(), 20, PLAYER_TAG);
+    m_player->runAction(ScaleTo::create(0.33f, 1.0f));
+    state.m_gameStarted = true;
+    state.m_gameRunning = true;
+}
+
+void GameScene::deleteEgg() {
+    removeChildByTag(EGG_TAG);
+    m_egg = nullptr;
+}
+
+void GameScene::onExit() {
+    m_enemies.clear();
+    Layer::onExit();
+}
+
+// --- tutorial pages and ways out ----------------------------------------------------------
+
+bool GameScene::openTutorialById(const std::string& id) {
+    return openTutorial(TutorialManager::getInstance()->getInfoByID(id));
+}
+
+bool GameScene::openTutorial(TutorialInfo* info) {
+    if (!info || game().wasTutorialShown(info->id)) return false;
+    TutorialBox* box = TutorialBox::create(info, [this](Ref* sender) { closeTutorialCallback(sender); });
+    if (!box) return false;
+    box->setPosition(VisibleRect::center());
+    addChild(box, 1000, TUTORIAL_TAG);
+    box->setScale(0.0f);
+    box->runAction(ScaleTo::create(0.4f, 1.0f));
+    // A page pauses play; the game stays started, so a save meanwhile can still be continued.
+    game().m_gameRunning = false;
+    return true;
+}
+
+void GameScene::closeTutorialCallback(Ref*) {
+    if (getChildByTag(TUTORIAL_TAG)) removeChildByTag(TUTORIAL_TAG);
+    for (const char* id : {"move", "bonus", "fisherman"})
+        if (openTutorialById(id)) return;
+    game().m_gameRunning = true;
+}
+
+void GameScene::backToMenu() {
+    game().saveGame();
+    GameFlow::showMainMenu();
+}
+
+void GameScene::switchToEndScene() {
+    GameManager& state = game();
+    if (!store().getBoolForKey("calendar_challange_started", false)) state.m_gameStarted = false;
+    state.saveGame();
+    GameFlow::showEndOfGame();
+}
+
+void GameScene::switchToMenuScene() { switchToEndScene(); }
+
+// --- the frame tick -----------------------------------------------------------------------
+
+void GameScene::tick(float dt) {
+    GameManager& state = game();
+    if (!m_player || !state.m_gameRunning) return;
+
+    feedQuest("time", dt);
+    if (!state.m_gameRunning) return;  // the challenge was just completed
+    countTime(dt);
+    countDownBonuses(dt);
+    m_player->updatePosition();
+    wrapPlayer();
+    m_player->countHitPointAndSizeReal();
+    feedQuest("swim", m_player->getLastStepLength() / 100.0f);
+    if (!state.m_gameRunning) return;
+
+    if (std::rand() % 200 == 1) {
+        AnalyticsHelper::logEvent("game", "game_ai", "bubble_generated:player");
+        generateBubble(m_player.get());
+    }
+    m_fisherman->updatePosition();
+    spawn();
+    m_fisherman->countHitPointAndSizeReal();
+    checkFishermanAgainstPlayer();
+    placeHudBar();
+    creaturePass();
+}
+
+void GameScene::countTime(float dt) {
+    game().increaseStatsPlayerOnLevelTotalTime(m_player->getSize(), dt);
+    CloudSaveManager& s = store();
+    s.setFloatForKey("stats_player_in_game_current_time", s.getFloatForKey("stats_player_in_game_current_time", 0.0f) + dt);
+    s.setFloatForKey("stats_game_total_time", s.getFloatForKey("stats_game_total_time", 0.0f) + dt);
+}
+
+void GameScene::countDownBonuses(float dt) {
+    GameManager& state = game();
+    state.m_bonusTimeSpeed = std::max(0.0f, state.m_bonusTimeSpeed - dt);
+    state.m_bonusTimeSlow = std::max(0.0f, state.m_bonusTimeSlow - dt);
+    state.m_bonusTimeImmortality = std::max(0.0f, state.m_bonusTimeImmortality - dt);
+    if (!(state.m_bonusTimeImmortality > 0.0f)) {
+        m_player->setOpacity(255);
+        m_player->stopActionByTag(BLINK_ACTION_TAG);
+    }
+}
+
+void GameScene::wrapPlayer() {
+    Rect visible = VisibleRect::getVisibleRect();
+    float x = m_player->getPositionX();
+    if (x > visible.getMaxX()) m_player->setPositionX(visible.getMinX());
+    else if (x < visible.getMinX()) m_player->setPositionX(visible.getMaxX());
+}
+
+void GameScene::spawn() {
+    if (std::rand() % 50 == 1) generateEnemy();
+    if (std::rand() % 500 == 1) generateBonus();
+}
+
+void GameScene::checkFishermanAgainstPlayer() {
+    GameManager& state = game();
+    Fisherman& fisherman = *m_fisherman;
+    if (fisherman.isCatching() || !fisherman.isHookDown() || state.m_bonusTimeImmortality > 0.0f) return;
+    if (!fisherman.touches(*m_player) || m_player->getSize() >= fisherman.getSize() || !fisherman.canEat(m_player.get()))
+        return;
+    AnalyticsHelper::logEvent("game", "game_user", "fisherman_catched:player");
+    fisherman.eatFish(m_player.get());
+    leaveAfterDeath();
+    AchievementRules::openCaught();
+}
+
+void GameScene::placeHudBar() {
+    float top = VisibleRect::top().y;
+    m_infoBox->setPositionY(std::max(top, m_player->getPositionY() + 200.0f));
+}
+
+// --- the creature pass --------------------------------------------------------------------
+
+void GameScene::creaturePass() {
+    m_enemies.beginPass();
+    while (Enemy* next = m_enemies.next()) {
+        RefPtr<Enemy> creature(next);  // it may leave the list during its visit
+        if (visitCreature(creature.get()) == PassStep::EndPass) break;
+    }
+}
+
+GameScene::PassStep GameScene::visitCreature(Enemy* creature) {
+    creature->updatePosition();
+    creature->countHitPointAndSizeReal();
+    if (std::rand() % 200 == 1) {
+        AnalyticsHelper::logEvent("game", "game_ai", "bubble_generated:enemy", creature->getSize());
+        generateBubble(creature);
+    }
+
+    if (!m_fisherman->isCatching() && m_fisherman->touches(*creature) && creature->getSize() < m_fisherman->getSize() &&
+        creature->getType() != NPC::HARPOON) {
+        AnalyticsHelper::logEvent("game", "game_user", "fisherman_catched:enemy", creature->getSize());
+        m_fisherman->eatFish(creature);
+        m_enemies.remove(creature);
+        return PassStep::CreatureLeft;
+    }
+
+    if (game().m_gameRunning) {
+        if (creature->getType() == NPC::HARPOON) harpoonCatches(creature);
+        if (creature->touches(*m_player) && playerMeets(creature) == PassStep::EndPass) return PassStep::EndPass;
+    }
+
+    if (!creature->isBeingEaten() && hasLeftField(creature)) {
+        removeCreature(creature);
+        return PassStep::CreatureLeft;
+    }
+    return PassStep::GoOn;
+}
+
+void GameScene::harpoonCatches(Enemy* harpoon) {
+    for (std::size_t i = 0; i < m_enemies.size();) {
+        Enemy* other = m_enemies.at(i);
+        NPC::NPCType_t type = other->getType();
+        bool catchable = type == NPC::ENEMY || type == NPC::BONUS_DEATH || type == NPC::HARPOON;
+        if (other == harpoon || !catchable || other->isBeingEaten() || !harpoon->touches(*other)) {
+            ++i;
+            continue;
+        }
+        AnalyticsHelper::logEvent("game", "game_ai", "harpoon_catched:enemy", other->getSize());
+        RefPtr<Enemy> victim(other);
+        harpoon->eatFish(other);
+        m_enemies.remove(other);
+    }
+}
+
+GameScene::PassStep GameScene::playerMeets(Enemy* creature) {
+    int p = m_player->getSize();
+    int n = creature->getSize();
+    bool immortal = game().m_bonusTimeImmortality > 0.0f;
+    if (n < p || immortal) {
+        if (!m_player->canEat(creature) && !immortal) return PassStep::GoOn;
+        playerEats(creature);
+        return PassStep::EndPass;
+    }
+    switch (creature->getType()) {
+    case NPC::ENEMY:
+    case NPC::BONUS_DEATH:
+    case NPC::HARPOON:
+        playerDies(creature);
+        return PassStep::EndPass;
+    default:
+        return PassStep::GoOn;  // bonuses never hurt
+    }
+}
+
+void GameScene::playSound(const char* file) const {
+    Audio::play(file, false, store().getBoolForKey("music_on", true) ? 1.0f : 0.0f);
+}
+
+void GameScene::playerEats(Enemy* creature) {
+    GameManager& state = game();
+    int p = m_player->getSize();
+    int n = creature->getSize();
+    RefPtr<Enemy> meal(creature);
+    playSound("sounds/ham.mp3");
+    state.m_fishesEaten.emplace_back(static_cast<float>(n), 0.0f);
+    m_enemies.remove(creature);
+    m_player->eatFish(creature);
+
+    CloudSaveManager& s = store();
+    s.setIntegerForKey("stats_player_total_fishes_eaten", s.getIntegerForKey("stats_player_total_fishes_eaten", 0) + 1);
+    state.increaseStatsPlayerOnLevelFishesEaten(p);
+    state.increaseStatsPlayerOnLevelFishesEatenWithID(p, n);
+    state.increaseStatsTotalFishesEatenWithID(n);
+
+    if (creature->getType() == NPC::ENEMY) {
+        s.setIntegerForKey("total_eaten_fishes", s.getIntegerForKey("total_eaten_fishes", 0) + 1);
+        checkAchievements();
+        AnalyticsHelper::logEvent("game", "game_user", "fish_eaten", n);
+        increaseScore(n + 5);
+        feedEnemyQuest(n);
+        return;
+    }
+    eatBonus(creature);
+}
+
+void GameScene::eatBonus(Enemy* creature) {
+    GameManager& state = game();
+    int p = m_player->getSize();
+    switch (creature->getType()) {
+    case NPC::BONUS_SPEED:
+        AnalyticsHelper::logEvent("game", "game_user", "bonus_speed");
+        state.m_bonusTimeSpeed += kBonusPickup;
+        state.increaseStatsPlayerOnLevelBonusSpeedEaten(p);
+        state.increaseStatsPlayerInGameBonusSpeedEaten();
+        state.increaseStatsPlayerBonusSpeedEatenTotal();
+        break;
+    case NPC::BONUS_SLOW:
+        AnalyticsHelper::logEvent("game", "game_user", "bonus_slow");
+        state.m_bonusTimeSlow += kBonusPickup;
+        state.increaseStatsPlayerOnLevelBonusSlowEaten(p);
+        state.increaseStatsPlayerInGameBonusSlowEaten();
+        state.increaseStatsPlayerBonusSlowEatenTotal();
+        break;
+    case NPC::BONUS_IMMORTALITY:
+        AnalyticsHelper::logEvent("game", "game_user", "bonus_immortality");
+        state.m_bonusTimeImmortality += kBonusPickup;
+        state.increaseStatsPlayerOnLevelBonusImmortalityEaten(p);
+        state.increaseStatsPlayerInGameBonusImmortalityEaten();
+        state.increaseStatsPlayerBonusImmortalityEatenTotal();
+        startBlinking();
+        break;
+    case NPC::BONUS_DEATH:
+        AnalyticsHelper::logEvent("game", "game_user", "bonus_death_eaten");
+        state.increaseStatsPlayerOnLevelBonusDeathEaten(p);
+        state.increaseStatsPlayerInGameBonusDeathEaten();
+        state.increaseStatsPlayerBonusDeathEatenTotal();
+        break;
+    default:
+        return;  // a harpoon eaten while immortal counts as a meal only
+    }
+    checkAchievements();
+}
+
+void GameScene::startBlinking() {
+    // One blinking at a time: a second star only lengthens the immortality.
+    m_player->stopActionByTag(BLINK_ACTION_TAG);
+    Action* blink = RepeatForever::create(Sequence::create(FadeOut::create(0.2f), FadeIn::create(0.2f)));
+    blink->setTag(BLINK_ACTION_TAG);
+    m_player->runAction(blink);
+}
+
+void GameScene::playerDies(Enemy* killer) {
+    GameManager& state = game();
+    int p = m_player->getSize();
+    int n = killer->getSize();
+    std::string size = std::to_string(p);
+    switch (killer->getType()) {
+    case NPC::BONUS_DEATH:
+        state.increaseStatsPlayerOnLevelBonusDeathEatenBy(p);
+        state.increaseStatsPlayerInGameBonusDeathEatenBy();
+        state.increaseStatsPlayerBonusDeathEatenByTotal();
+        AnalyticsHelper::logEvent("game", "game_user", "bonus_death:player_size:" + size);
+        break;
+    case NPC::HARPOON:
+        AchievementRules::openCaught();
+        AnalyticsHelper::logEvent("game", "game_user", "bonus_harpoon:player_size:" + size);
+        break;
+    default:
+        AnalyticsHelper::logEvent("game", "game_user", "player_eaten:enemy_size:" + std::to_string(n) + ":player_size:" + size);
+        break;
+    }
+    state.increaseStatsPlayerEatenByFishWithID(p, n);
+    state.m_gameRunning = false;
+    killer->eatFish(m_player.get());
+    store().saveToCloud();
+    scheduleOnce([this](float) { switchToEndScene(); }, kDeathDelay, "leave_game");
+}
+
+// The fisherman caught the fish: play stops and the results follow.
+void GameScene::leaveAfterDeath() {
+    game().m_gameRunning = false;
+    store().saveToCloud();
+    scheduleOnce([this](float) { switchToEndScene(); }, kDeathDelay, "leave_game");
+}
+
+bool GameScene::hasLeftField(const Enemy* creature) const {
+    Rect visible = VisibleRect::getVisibleRect();
+    const Size& picture = creature->getImage()->getContentSize();
+    float s = creature->getScaleY();
+    float x = creature->getPositionX();
+    float speedX = creature->getSpeed().x;
+    if (speedX < 0 && x < visible.getMinX() - 0.5f * picture.width * s) return true;
+    if (speedX > 0 && x > visible.getMaxX() + 0.5f * picture.width * s) return true;
+    return creature->getPositionY() < visible.getMinY() - picture.height * s;
+}
+
+void GameScene::removeCreature(Enemy* creature) {
+    RefPtr<Enemy> keep(creature);
+    creature->removeFromParent();
+    m_enemies.remove(creature);
+}
+
+// --- spawning -----------------------------------------------------------------------------
+
+void GameScene::generateEnemy() {
+    std::random_device device("/dev/urandom");
+    std::mt19937 generator(device());
+    std::normal_distribution<double> sizes(static_cast<double>(m_level), 2.0);
+    int size = std::clamp(static_cast<int>(std::lround(sizes(generator))), 0, kLargestEnemy);
+    float scale = static_cast<float>(size - m_level + 1) * 0.2f + 0.9f;
+    addCreature(Enemy::create(NPC::ENEMY, size, scale));
+}
+
+void GameScene::generateBonus() {
+    switch (std::rand() % 5) {
+    case 0: addCreature(Enemy::create(NPC::BONUS_SPEED, 0, 1.0f)); break;
+    case 1: addCreature(Enemy::create(NPC::BONUS_SLOW, 0, 1.0f)); break;
+    case 2: addCreature(Enemy::create(NPC::BONUS_DEATH, 0, 1.0f)); break;
+    case 3: addCreature(Enemy::create(NPC::BONUS_IMMORTALITY, 0, 1.0f)); break;
+    default: addCreature(Enemy::create(NPC::HARPOON, 100, 1.0f)); break;
+    }
+}
+
+void GameScene::addCreature(Enemy* creature) {
+    if (!creature) return;
+    addChild(creature, 0, m_nextEnemyTag);
+    ++m_nextEnemyTag;
+    m_enemies.append(creature);
+}
+
+// --- scoring and growth -------------------------------------------------------------------
+
+void GameScene::oneSecondTick(float) {
+    if (m_player && game().m_gameRunning) increaseScore(1);
+}
+
+void GameScene::increaseScore(int points) {
+    GameManager& state = game();
+    state.increaseStatsPlayerOnLevelTotalXP(m_player->getSize(), points);
+    state.addGameXP(points);
+    feedQuest("xp", static_cast<float>(points));
+    m_infoBox->updateScore();
+    if (!state.m_gameWon && checkXP()) upgradePlayer();
+    m_infoBox->showEnemies(state.m_playerSize);
+}
+
+bool GameScene::checkXP() {
+    GameManager& state = game();
+    long long needed = static_cast<long long>(threshold(state.m_playerSize)) -
+                       threshold(store().getIntegerForKey("start_level", 0));
+    return state.m_currentXP >= needed;
+}
+
+void GameScene::upgradePlayer() {
+    GameManager& state = game();
+    playSound("sounds/lvlup.mp3");
+    m_background->runAction(ScaleBy::create(0.2f, 0.95f));
+    m_player->increaseSize();
+    int s = m_player->getSize();
+    m_level = s;
+    state.increaseStatsPlayerOnLevelTimes(s);
+    if (s <= kLastSize) {
+        const LevelInfo* level = LevelManager::getInstance()->getInfoByID(s);
+        m_player->applyHitCircle(level);
+        m_player->countHitPointAndSizeReal();
+        state.m_playerSize = s;
+        for (std::size_t i = 0; i < m_enemies.size(); ++i) {
+            Enemy* creature = m_enemies.at(i);
+            float sx = creature->getScaleX();
+            float shrunk = std::fabs(sx) - 0.2f;
+            creature->runAction(ScaleTo::create(0.2f, sx < 0 ? -shrunk : shrunk, creature->getScaleY() - 0.2f));
+        }
+        state.openKnownEnemy(s - 1);
+        openTutorialById("level" + std::to_string(s));
+        state.saveGame();
+        return;
+    }
+    state.m_gameStarted = false;
+    state.m_gameWon = true;
+    CloudSaveManager& st = store();
+    st.setIntegerForKey("total_games_won", st.getIntegerForKey("total_games_won", 0) + 1);
+    // Winning completes a daily challenge that is being played, and only then.
+    if (challengeRunning()) checkQuests(true);
+    GameFlow::showGameWon();
+}
+
+// --- bubbles ------------------------------------------------------------------------------
+
+void GameScene::generateBubble(NPC* creature) {
+    NPC::NPCType_t type = creature->getType();
+    if (creature->getSize() < 1 || (type != NPC::PLAYER && type != NPC::ENEMY)) return;
+    bool withXP = std::rand() % 22 == 0;
+    Node* bubble = nullptr;
+    if (withXP) {
+        bubble = BubbleWithXP::create([this](Ref* sender) { collectBubbleWithXPCallback(sender); });
+        m_bubbleMenu->addChild(bubble, creature->getLocalZOrder(), m_nextBubbleTag);
+    } else {
+        bubble = Sprite::create("images/game/bubble.png");
+        addChild(bubble, creature->getLocalZOrder(), m_nextBubbleTag);
+    }
+    float facing = creature->getScaleX() < 0 ? -1.0f : 1.0f;
+    const Vec2& hit = creature->getHitPointReal();
+    bubble->setPosition(creature->getPosition() + Vec2(hit.x + facing * creature->getHitSizeReal(), hit.y));
+    bubble->setScale(0.0f);
+
+    int r2 = std::rand();
+    float flight = withXP ? static_cast<float>(r2 % 80 + 40) / 10.0f + 1.0f : static_cast<float>(r2 % 40) / 10.0f + 1.0f;
+    float speedX = creature->getSpeed().x;
+    bubble->runAction(Sequence::create(
+        Spawn::create(ScaleTo::create(0.2f, 1.0f), MoveBy::create(0.2f, Vec2(speedX * 5.0f, 0.0f))),
+        MoveBy::create(flight, Vec2(speedX * 50.0f, VisibleRect::top().y + 100.0f)),
+        CallFuncN::create([this](Node* node) { deleteBubble(node); })));
+    ++m_nextBubbleTag;
+}
+
+void GameScene::deleteBubble(Node* bubble) {
+    if (bubble) bubble->removeFromParent();
+}
+
+void GameScene::collectBubbleWithXPCallback(Ref* sender) {
+    auto* bubble = dynamic_cast<Node*>(sender);
+    if (bubble) bubble->stopAllActions();
+    game().addGameXP(100);
+    if (bubble && m_bubbleMenu->getChildByTag(bubble->getTag()) == bubble) m_bubbleMenu->removeChild(bubble);
+}
+
+// --- daily challenge ----------------------------------------------------------------------
+
+bool GameScene::challengeRunning() const { return store().getBoolForKey("calendar_challange_started", false); }
+
+Quest* GameScene::currentQuest() const { return QuestManager::getInstance()->m_currentQuest.get(); }
+
+void GameScene::feedQuest(const char* word, float amount) {
+    if (m_challengeCompleted || !challengeRunning()) return;
+    Quest* quest = currentQuest();
+    if (!quest || !contains(quest->m_category, word)) return;
+    quest->m_progress += amount;
+    checkQuests(false);
+}
+
+void GameScene::feedEnemyQuest(int size) {
+    if (m_challengeCompleted || !challengeRunning()) return;
+    Quest* quest = currentQuest();
+    if (!quest || !contains(quest->m_category, "enemy")) return;
+    if (quest->m_mission.find(std::to_string(size)) == std::string::npos) return;
+    CloudSaveManager& s = store();
+    AnalyticsHelper::logEvent("calendar", "increase",
+                              "enemy_catched:" + std::to_string(s.getIntegerForKey("calendar_challange_currentYear", 0)) +
+                                  "/" + std::to_string(s.getIntegerForKey("calendar_challange_currentMonth", 0)) + "/" +
+                                  std::to_string(s.getIntegerForKey("calendar_challange_currentDay", 0)),
+                              size);
+    quest->m_progress += 1.0f;
+    checkQuests(false);
+}
+
+std::string GameScene::challengeDateText() const {
+    CloudSaveManager& s = store();
+    return std::to_string(s.getIntegerForKey("calendar_challange_currentYear", 0)) + "_" +
+           std::to_string(s.getIntegerForKey("calendar_challange_currentMonth", 0)) + "_" +
+           std::to_string(s.getIntegerForKey("calendar_challange_currentDay", 0));
+}
+
+void GameScene::checkQuests(bool force) {
+    if (m_challengeCompleted) return;  // at most once per game
+    Quest* quest = currentQuest();
+    if (!force && (!challengeRunning() || !quest || quest->m_progress < static_cast<float>(quest->m_count))) return;
+    m_challengeCompleted = true;
+
+    GameManager& state = game();
+    CloudSaveManager& s = store();
+    int year = s.getIntegerForKey("calendar_challange_currentYear", 0);
+    int month = s.getIntegerForKey("calendar_challange_currentMonth", 0);
+    int day = s.getIntegerForKey("calendar_challange_currentDay", 0);
+    std::string date = challengeDateText();
+    float time = s.getFloatForKey("stats_player_in_game_current_time", 0.0f);
+    float swum = s.getFloatForKey("stats_player_in_current_game_meters_swimmed", 0.0f);
+    auto meals = static_cast<std::int64_t>(state.m_fishesEaten.size());
+
+    AnalyticsHelper::logEvent("calendar", date, "finished");
+    AnalyticsHelper::logEvent("calendar", date, "score", state.m_currentXP);
+    AnalyticsHelper::logEvent("calendar", date, "time", static_cast<std::int64_t>(time));
+    AnalyticsHelper::logEvent("calendar", date, "fishes_eaten", meals);
+
+    CalendarManager* calendar = CalendarManager::getInstance();
+    calendar->setDayFinished(year, month, day, true);
+    auto keepBetter = [&](const char* name, float value) {
+        if (calendar->getCalendarStatistic(name, year, month, day) < value)
+            calendar->addCalendarStatistic(name, year, month, day, value);
+    };
+    keepBetter("score", static_cast<float>(state.m_currentXP));
+    keepBetter("fishes_eaten", static_cast<float>(meals));
+    keepBetter("time", time);
+    keepBetter("swimmed", swum);
+
+    QuorvexLeaderboardHelper::increaseScore(1, GameServiceIds::identifier(kDailyLeaderboardSerial));
+    state.m_gameRunning = false;
+    // The results book this game's experience into "total_xp"; saving the game keeps it until then.
+    state.saveGame();
+    AnalyticsHelper::logEvent("game", "challenge_complete", date, state.m_currentXP);
+    createChallengeCompleteBox();
+    scheduleOnce([this](float) { switchToMenuScene(); }, kChallengeDelay, "leave_game");
+}
+
+void GameScene::createChallengeCompleteBox() {
+    AnalyticsHelper::logEvent("ui", "create", "challenge_complete_box");
+    Sprite* box = Sprite::create("images/game/endgame_stat_box.png");
+    box->setPosition(VisibleRect::center());
+    addChild(box, 1000);
+    Label* text = Label::createWithTTF(TranslateManager::getInstance()->readTextValue("challenge_complete", "calendar"),
+                                       kFont, 70);
+    text->setTextColor(Color4B(255, 255, 255, 255));
+    const Size& size = box->getContentSize();
+    text->setPosition(size.width / 2, size.height / 2);
+    box->addChild(text);
+    box->setScale(0.0f);
+    box->runAction(ScaleTo::create(1.0f, 1.0f));
+}
+
+void GameScene::checkAchievements() { AchievementRules::checkMeals(); }

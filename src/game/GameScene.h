@@ -1,0 +1,123 @@
+#pragma once
+// The screen a game is played on: the field (background, fisherman, the fish or its egg, the
+// creature list, bubbles), the HUD bar and the tutorial pages. Its frame tick moves everything,
+// spawns creatures and settles every contact; its one-second tick scores the time played.
+#include <string>
+
+#include "game/CreatureList.h"
+#include "game/NPC.h"
+#include "reef/Layer.h"
+#include "reef/Ref.h"
+
+namespace reef {
+class Menu;
+class Scene;
+class Sprite;
+}  // namespace reef
+class Enemy;
+class Fisherman;
+class GameInfoBox;
+class Player;
+class PlayerEgg;
+class Quest;
+class TutorialInfo;
+
+class GameScene : public reef::Layer {
+public:
+    // Tags of the scene's children.
+    static constexpr int EGG_TAG = 2;
+    static constexpr int PLAYER_TAG = 3;
+    static constexpr int TUTORIAL_TAG = 4;
+    static constexpr int BLINK_ACTION_TAG = 2658;
+
+    static reef::Scene* scene();
+    static GameScene* create();
+    bool init() override;
+    void onExit() override;
+
+    void generatePlayer();
+    void deleteEgg();
+    void tick(float dt);
+    void oneSecondTick(float dt);
+    void generateEnemy();
+    void generateBonus();
+    // Puts a creature on the field (z 0, the next creature tag) and on the creature list.
+    void addCreature(Enemy* creature);
+
+    bool openTutorial(TutorialInfo* info);
+    void closeTutorialCallback(reef::Ref* sender);
+    void backToMenu();
+    void switchToEndScene();
+    void switchToMenuScene();
+
+    void increaseScore(int points);
+    bool checkXP();
+    void upgradePlayer();
+    void generateBubble(NPC* creature);
+    void deleteBubble(reef::Node* bubble);
+    void collectBubbleWithXPCallback(reef::Ref* sender);
+
+    void checkQuests(bool force);
+    void createChallengeCompleteBox();
+    void checkAchievements();
+
+    // What is on the field, for the HUD, tests and bots.
+    Player* getPlayer() const { return m_player.get(); }
+    Fisherman* getFisherman() const { return m_fisherman; }
+    const CreatureList& getCreatures() const { return m_enemies; }
+    GameInfoBox* getInfoBox() const { return m_infoBox; }
+    reef::Sprite* getBackground() const { return m_background; }
+    reef::Menu* getBubbleMenu() const { return m_bubbleMenu; }
+    int getLevel() const { return m_level; }
+
+    // Experience needed from size 0 to the end of size n.
+    static int threshold(int n);
+
+private:
+    GameScene() = default;
+    template <class T, class... Args>
+    friend T* reef::makeAutoreleased(Args&&... args);
+    enum class PassStep { GoOn, CreatureLeft, EndPass };
+
+    void buildField();
+    void openFirstTutorial();
+    void registerBackKey();
+    bool openTutorialById(const std::string& id);
+    void countTime(float dt);
+    void countDownBonuses(float dt);
+    void wrapPlayer();
+    void spawn();
+    void checkFishermanAgainstPlayer();
+    void placeHudBar();
+    void creaturePass();
+    PassStep visitCreature(Enemy* creature);
+    void harpoonCatches(Enemy* harpoon);
+    PassStep playerMeets(Enemy* creature);
+    void playerEats(Enemy* creature);
+    void eatBonus(Enemy* creature);
+    void playerDies(Enemy* killer);
+    void leaveAfterDeath();
+    bool hasLeftField(const Enemy* creature) const;
+    void removeCreature(Enemy* creature);
+    void startBlinking();
+    void playSound(const char* file) const;
+
+    bool challengeRunning() const;
+    Quest* currentQuest() const;
+    // Adds to the running challenge's progress when its category holds the word, then checks it.
+    void feedQuest(const char* word, float amount);
+    void feedEnemyQuest(int size);
+    std::string challengeDateText() const;
+
+    reef::RefPtr<Player> m_player;  // also a child while it swims; kept while an eater holds it
+    CreatureList m_enemies{500};
+    int m_nextEnemyTag = 100;
+    int m_nextBubbleTag = 5000;
+    int m_level = 1;
+    reef::Sprite* m_background = nullptr;  // children of the scene
+    GameInfoBox* m_infoBox = nullptr;
+    Fisherman* m_fisherman = nullptr;
+    PlayerEgg* m_egg = nullptr;
+    reef::Menu* m_bubbleMenu = nullptr;
+    bool m_challengeCompleted = false;
+};

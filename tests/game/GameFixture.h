@@ -1,0 +1,39 @@
+#pragma once
+// A game scene on the headless engine with the real Resources: data singletons forgotten,
+// every bridge call the game makes recorded, and helpers to place creatures and read what the
+// platform was told.
+#include <string>
+#include <vector>
+
+#include "game/GameScene.h"
+#include "game/NPC.h"
+#include "support/BridgeRecorder.h"
+#include "support/EngineFixture.h"
+
+class Enemy;
+
+class GameFixture : public EngineFixture {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Every tutorial page marked as shown, so no page pauses play.
+    static void skipTutorials();
+    // A saved game at that size and experience, continued in a new game scene (no egg, no page).
+    GameScene* continueGame(int size, int xp = 0);
+    // The game scene on the running scene, or nullptr.
+    GameScene* gameScene() const;
+
+    // A still creature at a chosen place and scale, on the field and the creature list.
+    Enemy* place(NPC::NPCType_t type, int size, reef::Vec2 position, float scale = 1.0f);
+    // Puts the fish there, with nowhere to swim.
+    void putPlayer(reef::Vec2 position);
+
+    // Labels of the analytics events sent, in order.
+    std::vector<std::string> eventLabels() const;
+    int eventCount(const std::string& label) const;
+    // Serials of the achievements opened, in order.
+    std::vector<int> openedAchievements() const;
+
+    BridgeRecorder bridge;
+};

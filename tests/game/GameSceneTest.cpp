@@ -1,0 +1,152 @@
+// Building the field, the egg, the tutorial chain and the ways out of a game.
+#include "data/CloudSaveManager.h"
+#include "data/GameManager.h"
+#include "game/Fisherman.h"
+#include "game/GameFixture.h"
+#include "game/GameScene.h"
+#include "game/Player.h"
+#include "game/PlayerEgg.h"
+#include "reef/Event.h"
+#include "reef/Sprite.h"
+
+namespace {
+
+CloudSaveManager& store() { return *CloudSaveManager::getInstance(); }
+GameManager& game() { return *GameManager::getInstance(); }
+
+class GameSceneTest : public GameFixture {};
+
+TEST_F(GameSceneTest, NewGameCountsAPlayHatchesTheEggAfterThreeSecondsAndDropsItAfterFour) {
+    skipTutorials();
+    store().setIntegerForKey("player_size", 2);
+    runScene(GameScene::scene());
+    GameScene* scene = gameScene();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(game().getStatsPlayerOnLevelTimes(2), 1);
+    EXPECT_NE(scene->getChildByTag(GameScene::EGG_TAG), nullptr);
+    EXPECT_EQ(scene->getPlayer(), nullptr);
+
+    stepFrames(170);
+    EXPECT_EQ(scene->getPlayer(), nullptr);
+    stepFrames(20);
+    ASSERT_NE(scene->getPlayer(), nullptr);
+    EXPECT_EQ(scene->getPlayer()->getSize(), 2);
+    EXPECT_TRUE(game().m_gameRunning);
+    EXPECT_TRUE(game().m_gameStarted);
+    stepFrames(70);
+    EXPECT_EQ(scene->getChildByTag(GameScene::EGG_TAG), nullptr);
+    EXPECT_EQ(eventCount("player_egg_spawned"), 1);
+}
+
+TEST_F(GameSceneTest, ContinuedGameShowsTheFishAtOnceWithoutCountingAnotherPlay) {
+    GameScene* scene = continueGame(4, 120);
+    ASSERT_NE(scene->getPlayer(), nullptr);
+    EXPECT_EQ(scene->getChildByTag(GameScene::EGG_TAG), nullptr);
+    EXPECT_EQ(game().getStatsPlayerOnLevelTimes(4), 0);
+    EXPECT_EQ(game().m_currentXP, 120);
+    EXPECT_EQ(scene->getLevel(), 4);
+    EXPECT_TRUE(game().IsEnemyKnown(0));
+    // The field is drawn smaller for a bigger fish: 0.95 per size above the first.
+    stepFrames(15);
+    EXPECT_NEAR(scene->getBackground()->getScale(), 0.95f * 0.95f * 0.95f, 1e-4);
+}
+
+TEST_F(GameSceneTest, FishermanStartsJustAboveTheBackground) {
+    GameScene* scene = continueGame(1);
+    reef::Sprite* background = scene->getBackground();
+    EXPECT_FLOAT_EQ(scene->getFisherman()->getPositionY(),
+                    background->getPositionY() + background->getContentSize().height / 2 + 60.0f);
+    EXPECT_FLOAT_EQ(scene->getFisherman()->getPositionX(), background->getPositionX());
+}
+
+TEST_F(GameSceneTest, TutorialPagesPauseOneAfterAnotherAndPlayResumesAfterTheLast) {
+    store().setBoolForKey("game_started", true);
+    store().setIntegerForKey("player_size", 3);
+    runScene(GameScene::scene());
+    GameScene* scene = gameScene();
+    ASSERT_NE(scene->getChildByTag(GameScene::TUTORIAL_TAG), nullptr);
+    EXPECT_TRUE(game().wasTutorialShown("level3"));
+    EXPECT_FALSE(game().m_gameRunning);
+    // A page leaves the continued game started, so saving now keeps it.
+    EXPECT_TRUE(game().m_gameStarted);
+
+    for (int page = 0; page < 3; ++page) {
+        scene->closeTutorialCallback(nullptr);
+        stepFrames(1);
+        EXPECT_FALSE(game().m_gameRunning);
+        ASSERT_NE(scene->getChildByTag(GameScene::TUTORIAL_TAG), nullptr);
+    }
+    for (const char* id : {"move", "bonus", "fisherman"}) EXPECT_TRUE(game().wasTutorialShown(id)) << id;
+    scene->closeTutorialCallback(nullptr);
+    stepFrames(1);
+    EXPECT_EQ(scene->getChildByTag(GameScene::TUTORIAL_TAG), nullptr);
+    EXPECT_TRUE(game().m_gameRunning);
+}
+
+TEST_F(GameSceneTest, WithEveryPageShownNoneOpensAndAnyOtherOpensTheFishermanPage) {
+    skipTutorials();
+    runScene(GameScene::scene());
+    EXPECT_EQ(gameScene()->getChildByTag(GameScene::TUTORIAL_TAG), nullptr);
+
+    GameManager::resetForTests();
+    CloudSaveManager::resetForTests();
+    game().setTutorialShown("level1");
+    runScene(GameScene::scene());
+    stepFrames(1);
+    EXPECT_NE(gameScene()->getChildByTag(GameScene::TUTORIAL_TAG), nullptr);
+    EXPECT_TRUE(game().wasTutorialShown("fisherman"));
+    EXPECT_FALSE(game().wasTutorialShown("move"));
+}
+
+TEST_F(GameSceneTest, PageOpenedDuringTheEggDoesNotStopTheHatching) {
+    runScene(GameScene::scene());
+    GameScene* scene = gameScene();
+    ASSERT_NE(scene->getChildByTag(GameScene::TUTORIAL_TAG), nullptr);
+    stepFrames(190);
+    ASSERT_NE(scene->getPlayer(), nullptr);
+    EXPECT_TRUE(game().m_gameRunning);
+    EXPECT_NE(scene->getChildByTag(GameScene::TUTORIAL_TAG), nullptr);
+}
+
+TEST_F(GameSceneTest, BackKeySavesTheGameAndAFreshSceneContinuesIt) {
+    GameScene* scene = continueGame(3, 250);
+    stepFrames(2);
+    pressKey(reef::KeyCode::KEY_BACK);
+    EXPECT_EQ(eventCount("game_scene"), 1);
+    EXPECT_TRUE(store().getBoolForKey("game_started", false));
+    EXPECT_EQ(store().getIntegerForKey("player_size", 0), 3);
+    stepFrames(1);
+    GameScene* next = gameScene();
+    ASSERT_NE(next, nullptr);
+    EXPECT_NE(next, scene);
+    ASSERT_NE(next->getPlayer(), nullptr);
+    EXPECT_EQ(next->getPlayer()->getSize(), 3);
+    EXPECT_EQ(game().m_currentXP, 250);
+}
+
+TEST_F(GameSceneTest, OneSecondOfPlayScoresOnePointAndCountsTheTime) {
+    continueGame(2);
+    putPlayer({300, 300});
+    stepFrames(61);
+    EXPECT_EQ(game().m_currentXP, 1);
+    EXPECT_EQ(game().getStatsPlayerOnLevelTotalXP(2), 1);
+    EXPECT_NEAR(store().getFloatForKey("stats_player_in_game_current_time", 0), 61.0f / 60.0f, 0.02f);
+    EXPECT_NEAR(store().getFloatForKey("stats_game_total_time", 0), 61.0f / 60.0f, 0.02f);
+    EXPECT_NEAR(game().getStatsPlayerOnLevelTotalTime(2), 61.0f / 60.0f, 0.02f);
+}
+
+TEST_F(GameSceneTest, FishLeavingOnOneSideComesBackOnTheOtherAtTheSameHeight) {
+    GameScene* scene = continueGame(1);
+    Player* fish = scene->getPlayer();
+    float right = 1366.0f;
+    putPlayer({right + 1, 300});
+    stepFrames(1);
+    EXPECT_FLOAT_EQ(fish->getPositionX(), 0.0f);
+    EXPECT_FLOAT_EQ(fish->getPositionY(), 300.0f);
+    putPlayer({-1, 200});
+    stepFrames(1);
+    EXPECT_FLOAT_EQ(fish->getPositionX(), right);
+    EXPECT_FLOAT_EQ(fish->getPositionY(), 200.0f);
+}
+
+}  // namespace
