@@ -6,7 +6,6 @@
 #include "screens/GameInfoBox.h"
 #include "screens/XPProgressBar.h"
 
-#include <cmath>
 
 class GameInfoBoxTest : public HudFixture {
 protected:
