@@ -6,7 +6,6 @@
 #include "screens/GameInfoBox.h"
 #include "screens/XPProgressBar.h"
 
-
 class GameInfoBoxTest : public HudFixture {
 protected:
     // A bar on the scene as the game places it, refreshed for a frame.
