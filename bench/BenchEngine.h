@@ -89,14 +89,16 @@ class FigureReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs)
-            if (!run.error_occurred && run.iterations > 0)
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred && run.iterations > 0)
                 m_secondsPerIteration[run.benchmark_name()] = run.real_accumulated_time / double(run.iterations);
         benchmark::ConsoleReporter::ReportRuns(runs);
     }
-    // 0 when the benchmark did not run (filtered out).
-    double secondsPerIteration(const std::string& name) const {
-        auto found = m_secondsPerIteration.find(name);
-        return found == m_secondsPerIteration.end() ? 0 : found->second;
+    // Of the benchmark whose name starts with prefix (its options follow the name, as in
+    // "BM_X/min_time:2.000"); of the last repetition when there are several; 0 when it did not run.
+    double secondsPerIteration(const std::string& prefix) const {
+        auto found = m_secondsPerIteration.lower_bound(prefix);
+        if (found == m_secondsPerIteration.end() || found->first.compare(0, prefix.size(), prefix) != 0) return 0;
+        return found->second;
     }
 
 private:

@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -60,16 +61,12 @@ struct Window {
     }
 };
 
-void BM_Engine_Background_300Sprites_30Rotated_goal_60fps(benchmark::State& state) {
-    Window w;
-    if (!w.renderer) return state.SkipWithError("no SDL software renderer");
-    bench::startEngine(*w.renderer, GILLCREST_BENCH_RESOURCES);
+Scene* buildScene(const std::vector<Image>& images) {
     Scene* scene = Scene::create();
     Sprite* background = Sprite::createWithTexture(Texture::createWithImage(bench::backgroundImage(kWidth, kHeight)));
     background->setPosition(Vec2(kWidth / 2.0f, kHeight / 2.0f));
     scene->addChild(background);
     Texture* textures[3];
-    std::vector<Image> images = pictures();
     for (int i = 0; i < 3; ++i) textures[i] = Texture::createWithImage(images[i]);
     for (const Placement& p : placements()) {
         Sprite* sprite = Sprite::createWithTexture(textures[p.picture]);
@@ -77,11 +74,7 @@ void BM_Engine_Background_300Sprites_30Rotated_goal_60fps(benchmark::State& stat
         sprite->setRotation(p.rotation);
         scene->addChild(sprite);
     }
-    Director* director = Director::getInstance();
-    director->runWithScene(scene);
-    for (auto _ : state) director->mainLoop(1.0f / 60);
-    state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
-    bench::stopEngine();
+    return scene;
 }
 
 SDL_Texture* upload(SDL_Renderer* renderer, const Image& image) {
@@ -93,32 +86,76 @@ SDL_Texture* upload(SDL_Renderer* renderer, const Image& image) {
     return texture;
 }
 
-void BM_Baseline_BareSdl_SameDraws(benchmark::State& state) {
-    Window w;
-    if (!w.renderer) return state.SkipWithError("no SDL software renderer");
-    SDL_Renderer* renderer = w.renderer->getSdlRenderer();
-    std::vector<Image> images = pictures();
-    SDL_Texture* background = upload(renderer, bench::backgroundImage(kWidth, kHeight));
-    SDL_SetTextureBlendMode(background, SDL_BLENDMODE_NONE);  // opaque, as the engine copies it too
-    SDL_Texture* textures[3];
-    for (int i = 0; i < 3; ++i) textures[i] = upload(renderer, images[i]);
-    const std::vector<Placement> all = placements();
-    for (auto _ : state) {
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-        SDL_RenderClear(renderer);
-        SDL_RenderCopy(renderer, background, nullptr, nullptr);
-        for (const Placement& p : all) {
-            const Image& image = images[p.picture];
+// The same frame written straight against SDL: one copy per sprite, rotated ones with CopyEx.
+class BareSdlFrame {
+public:
+    BareSdlFrame(SDL_Renderer* renderer, const std::vector<Image>& images)
+        : m_renderer(renderer), m_images(images), m_placements(placements()) {
+        m_background = upload(renderer, bench::backgroundImage(kWidth, kHeight));
+        SDL_SetTextureBlendMode(m_background, SDL_BLENDMODE_NONE);  // opaque, as the engine copies it too
+        for (int i = 0; i < 3; ++i) m_textures[i] = upload(renderer, images[i]);
+    }
+    ~BareSdlFrame() {
+        for (SDL_Texture* texture : m_textures) SDL_DestroyTexture(texture);
+        SDL_DestroyTexture(m_background);
+    }
+
+    void draw() {
+        SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+        SDL_RenderClear(m_renderer);
+        SDL_RenderCopy(m_renderer, m_background, nullptr, nullptr);
+        for (const Placement& p : m_placements) {
+            const Image& image = m_images[p.picture];
             SDL_FRect target{p.centre.x - image.width / 2.0f, kHeight - p.centre.y - image.height / 2.0f,
                              float(image.width), float(image.height)};
-            if (p.rotation == 0) SDL_RenderCopyF(renderer, textures[p.picture], nullptr, &target);
-            else SDL_RenderCopyExF(renderer, textures[p.picture], nullptr, &target, p.rotation, nullptr, SDL_FLIP_NONE);
+            if (p.rotation == 0) SDL_RenderCopyF(m_renderer, m_textures[p.picture], nullptr, &target);
+            else SDL_RenderCopyExF(m_renderer, m_textures[p.picture], nullptr, &target, p.rotation, nullptr, SDL_FLIP_NONE);
         }
-        SDL_RenderPresent(renderer);
+        SDL_RenderPresent(m_renderer);
     }
-    state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
-    for (SDL_Texture* texture : textures) SDL_DestroyTexture(texture);
-    SDL_DestroyTexture(background);
+
+private:
+    SDL_Renderer* m_renderer;
+    const std::vector<Image>& m_images;
+    std::vector<Placement> m_placements;
+    SDL_Texture* m_background = nullptr;
+    SDL_Texture* m_textures[3] = {};
+};
+
+struct Figures {
+    double engineMedian = 0;  // seconds per frame
+    double bareMedian = 0;
+};
+Figures g_figures;
+
+template <class Frame>
+double timed(Frame frame) {
+    auto start = std::chrono::steady_clock::now();
+    frame();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Engine and bare frames alternate, so a busy machine slows both alike; medians of each.
+void BM_Engine_vs_BareSdl_goal_60fps_ratio_le_1_3(benchmark::State& state) {
+    Window w;
+    if (!w.renderer) return state.SkipWithError("no SDL software renderer");
+    bench::startEngine(*w.renderer, GILLCREST_BENCH_RESOURCES);
+    const std::vector<Image> images = pictures();
+    Director* director = Director::getInstance();
+    director->runWithScene(buildScene(images));
+    {
+        BareSdlFrame bare(w.renderer->getSdlRenderer(), images);
+        std::vector<double> engineTimes, bareTimes;
+        for (auto _ : state) {
+            engineTimes.push_back(timed([&] { director->mainLoop(1.0f / 60); }));
+            bareTimes.push_back(timed([&] { bare.draw(); }));
+        }
+        g_figures = {bench::median(engineTimes), bench::median(bareTimes)};
+    }
+    state.counters["engine_fps"] = bench::ratio(1, g_figures.engineMedian);
+    state.counters["bare_fps"] = bench::ratio(1, g_figures.bareMedian);
+    state.counters["ratio"] = bench::ratio(g_figures.engineMedian, g_figures.bareMedian);
+    bench::stopEngine();
 }
 
 // Both loops on the core this process starts on, as the goal is for one core.
@@ -131,8 +168,7 @@ void pinToOneCore() {
 
 }  // namespace
 
-BENCHMARK(BM_Engine_Background_300Sprites_30Rotated_goal_60fps)->MinTime(2.0)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Baseline_BareSdl_SameDraws)->MinTime(2.0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Engine_vs_BareSdl_goal_60fps_ratio_le_1_3)->Iterations(400)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
@@ -142,15 +178,14 @@ int main(int argc, char** argv) {
         return 1;
     }
     benchmark::Initialize(&argc, argv);
-    bench::FigureReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     SDL_Quit();
-    double engine = reporter.secondsPerIteration("BM_Engine_Background_300Sprites_30Rotated_goal_60fps/min_time:2.000");
-    double bare = reporter.secondsPerIteration("BM_Baseline_BareSdl_SameDraws/min_time:2.000");
-    std::printf("\nsoftware rendering, one core, 1366 x 768, background + 300 sprites + 30 rotated:\n");
-    std::printf("  engine %.1f fps (goal >= 60, aim 120) -> %s\n", bench::ratio(1, engine), engine > 0 && 1 / engine >= 60 ? "met" : "MISSED");
-    std::printf("  bare SDL loop %.1f fps; engine frame time / bare = %.2fx (goal <= 1.3x) -> %s\n", bench::ratio(1, bare),
-                bench::ratio(engine, bare), engine > 0 && bare > 0 && engine / bare <= 1.3 ? "met" : "MISSED");
+    double engineFps = bench::ratio(1, g_figures.engineMedian);
+    double ratio = bench::ratio(g_figures.engineMedian, g_figures.bareMedian);
+    std::printf("\nsoftware rendering, one core, 1366 x 768, background + 300 sprites + 30 rotated (median frames):\n");
+    std::printf("  engine %.1f fps (goal >= 60, aim 120) -> %s\n", engineFps, engineFps >= 60 ? "met" : "MISSED");
+    std::printf("  bare SDL loop %.1f fps; engine frame time / bare = %.2fx (goal <= 1.3x) -> %s\n",
+                bench::ratio(1, g_figures.bareMedian), ratio, ratio > 0 && ratio <= 1.3 ? "met" : "MISSED");
     return 0;
 }

@@ -27,12 +27,6 @@ public:
     // The per-frame refresh of the bonus times and the challenge progress.
     void update(float dt) override;
 
-    // "<translated key>: <t with one decimal><seconds text>\n" when t > 0, else "".
-    static std::string bonusTimeText(const char* key, float seconds);
-    // What is left of the current quest (or its progress for experience quests); "" when
-    // there is no quest or its category is none of the known ones.
-    static std::string questProgressText();
-
     XPProgressBar* getXPProgressBar() const { return m_xpProgressBar; }
     reef::Label* getSpeedLabel() const { return m_speedLabel; }
     reef::Label* getSlowLabel() const { return m_slowLabel; }
@@ -47,6 +41,11 @@ public:
 private:
     // The parts inside the picture, in the order they are drawn.
     void addParts();
+    // "<translated key>: <t with one decimal><seconds text>\n" when t > 0, else "".
+    static std::string bonusTimeText(const char* key, float seconds);
+    // What is left of the current quest (or its progress for experience quests); "" when
+    // there is no quest or its category is none of the known ones.
+    static std::string questProgressText();
     void createBonusLabels();
     // Sets a bonus label's text, shrunk to fit its column.
     static void showBonusTime(reef::Label* label, const std::string& text);

@@ -91,8 +91,8 @@ TEST_F(LabelTest, MissingFontFallsBackToTheEngineFont) {
 }
 
 TEST_F(LabelTest, RasterisesOnlyWhenDrawnAfterAChange) {
-    Label* label = Label::createWithTTF("Score 0", rendertest::gameFont(), 32);
     long count = Label::rasterisationCount();
+    Label* label = Label::createWithTTF("Score 0", rendertest::gameFont(), 32);
     EXPECT_EQ(Label::rasterisationCount(), count) << "creating a label draws nothing yet";
     runScene()->addChild(label);
     stepFrames(1);

@@ -6,8 +6,6 @@
 #include "screens/GameInfoBox.h"
 #include "screens/XPProgressBar.h"
 
-#include <cmath>
-
 class GameInfoBoxTest : public HudFixture {
 protected:
     // A bar on the scene as the game places it, refreshed for a frame.

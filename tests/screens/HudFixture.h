@@ -4,9 +4,11 @@
 #include "support/BridgeRecorder.h"
 #include "support/EngineFixture.h"
 
-#include "data/CloudSaveManager.h"
 #include "data/CalendarManager.h"
+#include "data/CloudSaveManager.h"
+#include "data/EnemiesManager.h"
 #include "data/GameManager.h"
+#include "data/LevelManager.h"
 #include "data/QuestManager.h"
 #include "data/TranslateManager.h"
 #include "data/TutorialManager.h"
@@ -27,10 +29,11 @@ protected:
         bridge.answer(AnalyticsHelper::mAnalyticsClassName, "logEvent",
                       "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V");
         scene = runScene();
+        expectNoLeaks();
     }
     void TearDown() override {
+        resetGameData();  // the managers are Ref objects too
         EngineFixture::TearDown();
-        resetGameData();
     }
 
     static void resetGameData() {
@@ -40,6 +43,8 @@ protected:
         TranslateManager::resetForTests();
         TutorialManager::resetForTests();
         CalendarManager::resetForTests();
+        EnemiesManager::resetForTests();
+        LevelManager::resetForTests();
     }
 
     // Analytics labels sent so far.

@@ -25,7 +25,8 @@ struct Image {
 
 class Texture : public Ref {
 public:
-    // Uploads the image to the current renderer; a texture of size 0 when there is none.
+    // Uploads the image to the current renderer. An empty image gives a texture of size 0; with
+    // no current renderer the texture has the image's size but no handle (draws nothing).
     static Texture* createWithImage(const Image& image);
     ~Texture() override;
 
