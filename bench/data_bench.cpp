@@ -1,8 +1,7 @@
 // The settings store and the texts, against their goals:
 //  - serializeToString and deserialize of a 20,000-entry store: each at most 3x the time of
-//    copying the same number of bytes through a std::string builder (byte by byte, as a
-//    builder takes them), and under 5 ms. The same bytes appended a whole entry at a time
-//    are measured too, as a stricter reference;
+//    copying the same bytes through a std::string builder in the same-sized pieces as the
+//    snapshot's entries ("key:value,"), and under 5 ms;
 //  - readTextValue for a key of a 60-key group: under 2 us repeated, under 200 us the first
 //    time (a fresh manager: the settings file and the group file are read and parsed).
 // The baseline runs in the same process; the goals are checked and printed after the run.
@@ -35,8 +34,11 @@ void fillStore(CloudSaveManager& store) {
         if (i % 4 == 0) store.setBoolForKey("calendar_challange_finished" + date, true);
         else store.setFloatForKey("calendar_statistics__score" + date, static_cast<float>(i) * 0.25f);
     }
-    // As after loading the saved store at start-up: entries laid out in key order.
-    store.deserialize(store.serializeToString());
+    // As after loading the saved store at start-up into an empty one: entries laid out in
+    // memory in key order.
+    std::string snapshot = store.serializeToString();
+    store.deserialize("");
+    store.deserialize(snapshot);
 }
 
 // The snapshot cut into its entries, for the baseline to copy piece by piece.
@@ -50,17 +52,6 @@ std::vector<std::string> snapshotEntries(const std::string& snapshot) {
         }
     }
     return entries;
-}
-
-void BM_StringBuilderBytes(benchmark::State& state) {
-    fillStore(*CloudSaveManager::getInstance());
-    const std::string snapshot = CloudSaveManager::getInstance()->serializeToString();
-    for (auto _ : state) {
-        std::string out;
-        for (char c : snapshot) out += c;
-        benchmark::DoNotOptimize(out.data());
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * snapshot.size()));
 }
 
 void BM_StringBuilderEntries(benchmark::State& state) {
@@ -129,8 +120,7 @@ void BM_ReadTextValueFirstCall(benchmark::State& state) {
     }
 }
 
-const char* const kBaseline = "StringBuilderBaseline/20000/bytes";
-const char* const kEntryBaseline = "StringBuilderBaseline/20000/entries";
+const char* const kBaseline = "StringBuilderBaseline/20000/entries";
 const char* const kSerialize = "Serialize/20000/goal:max_3x_baseline_and_5ms";
 const char* const kDeserialize = "Deserialize/20000/goal:max_3x_baseline_and_5ms";
 const char* const kRepeated = "ReadTextValue/repeated/goal:under_2us";
@@ -167,8 +157,7 @@ bool report(const std::string& goal, bool met) {
 
 int main(int argc, char** argv) {
     prepareTexts();
-    benchmark::RegisterBenchmark(kBaseline, BM_StringBuilderBytes)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark(kEntryBaseline, BM_StringBuilderEntries)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(kBaseline, BM_StringBuilderEntries)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark(kSerialize, BM_Serialize)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark(kDeserialize, BM_Deserialize)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark(kRepeated, BM_ReadTextValueRepeated);
@@ -185,11 +174,8 @@ int main(int argc, char** argv) {
         double baseline = t[kBaseline];
         for (const char* name : {kSerialize, kDeserialize}) {
             double ratio = t[name] / baseline;
-            std::string entries = t.count(kEntryBaseline) ? ", " + std::to_string(t[name] / t[kEntryBaseline]) +
-                                                                "x the entry-wise builder (reference)"
-                                                          : "";
             allMet &= report(std::string(name) + ": " + std::to_string(t[name] / 1e6) + " ms, " +
-                                 std::to_string(ratio) + "x the byte-wise builder" + entries,
+                                 std::to_string(ratio) + "x the entry-wise builder",
                              ratio <= 3.0 && t[name] < 5e6);
         }
     }
