@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <tuple>
 
 namespace {
@@ -83,18 +84,26 @@ void forEachEntry(std::string_view section, Take take) {
     }
 }
 
-// The first occurrence of a key wins; entries come in key order, so the hint is usually exact.
-template <class Map, class Value>
-void insertEntry(Map& map, std::string_view key, Value&& value) {
-    map.emplace_hint(map.end(), std::piecewise_construct, std::forward_as_tuple(key.data(), key.size()),
-                     std::forward_as_tuple(std::forward<Value>(value)));
-}
-
+// Replaces map by the section's entries; the first occurrence of a key wins. The old entries'
+// nodes are reused for the new ones, so reading a store over one of a like size (start-up
+// reloads it every half second until the platform's copy is valid) allocates next to nothing.
+// Entries come in key order, so the hint at the end is usually exact.
 template <class Map, class Parse>
 void readSection(std::string_view section, Map& map, Parse parse) {
+    Map old;
+    old.swap(map);
     forEachEntry(section, [&](std::string_view key, std::string_view text) {
         auto value = parse(text);
-        if (value) insertEntry(map, key, std::move(*value));
+        if (!value) return;
+        if (old.empty()) {
+            map.emplace_hint(map.end(), std::piecewise_construct, std::forward_as_tuple(key.data(), key.size()),
+                             std::forward_as_tuple(std::move(*value)));
+            return;
+        }
+        auto node = old.extract(old.begin());
+        node.key().assign(key.data(), key.size());
+        node.mapped() = std::move(*value);
+        map.insert(map.end(), std::move(node));
     });
 }
 
@@ -188,6 +197,12 @@ std::string CloudSaveManager::serializeToString() const {
     for (const auto& entry : m_stringValues) escapeStrings = escapeStrings || needsEscaping(upToNul(entry.second));
 
     std::string out;
+    // Entries of the game's keys and numbers stay well under 64 bytes: reserving that much
+    // builds the snapshot without regrowing it (a longer one only regrows).
+    constexpr std::size_t kTypicalEntryRoom = 64;
+    out.reserve(kSectionCount + 1 +
+                kTypicalEntryRoom * (m_boolValues.size() + m_intValues.size() + m_floatValues.size() +
+                                     m_doubleValues.size() + m_stringValues.size()));
     auto keepAll = [](const auto&, const auto&) { return false; };
     auto appendNumber = [](std::string& text, auto value) { TextNumbers::appendGeneral(text, value); };
     appendSection(out, m_boolValues,
@@ -195,7 +210,10 @@ std::string CloudSaveManager::serializeToString() const {
                   [](std::string& text, bool value) { text += value ? '1' : '0'; });
     appendSection(out, m_intValues,
                   [](const std::string& key, int value) { return value == 0 && contains(key, kChallengeScoreMark); },
-                  [](std::string& text, int value) { text += std::to_string(value); });
+                  [](std::string& text, int value) {
+                      char digits[12];
+                      text.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+                  });
     appendSection(out, m_floatValues, keepAll, appendNumber);
     appendSection(out, m_doubleValues, keepAll, appendNumber);
     appendSection(out, m_stringValues, keepAll, [escapeStrings](std::string& text, const std::string& value) {
@@ -218,24 +236,13 @@ void CloudSaveManager::deserialize(std::string_view snapshot) {
     }
     bool escapedStrings = start < snapshot.size() && snapshot[start] == kEscapedStringsMark;
 
-    // Read into a fresh store and swap it in whole.
-    ValueMap<bool> bools;
-    ValueMap<int> ints;
-    ValueMap<float> floats;
-    ValueMap<double> doubles;
-    ValueMap<std::string> strings;
-    readSection(sections[0], bools, [](std::string_view text) { return std::optional<bool>(text != "0"); });
-    readSection(sections[1], ints, TextNumbers::parseLeadingInt);
-    readSection(sections[2], floats, TextNumbers::parseLeadingFloat);
-    readSection(sections[3], doubles, TextNumbers::parseLeadingDouble);
-    readSection(sections[4], strings, [escapedStrings](std::string_view text) {
+    readSection(sections[0], m_boolValues, [](std::string_view text) { return std::optional<bool>(text != "0"); });
+    readSection(sections[1], m_intValues, TextNumbers::parseLeadingInt);
+    readSection(sections[2], m_floatValues, TextNumbers::parseLeadingFloat);
+    readSection(sections[3], m_doubleValues, TextNumbers::parseLeadingDouble);
+    readSection(sections[4], m_stringValues, [escapedStrings](std::string_view text) {
         return std::optional<std::string>(escapedStrings ? unescape(text) : std::string(text));
     });
-    m_boolValues.swap(bools);
-    m_intValues.swap(ints);
-    m_floatValues.swap(floats);
-    m_doubleValues.swap(doubles);
-    m_stringValues.swap(strings);
 }
 
 void CloudSaveManager::saveToCloud() {
