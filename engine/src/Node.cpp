@@ -185,9 +185,10 @@ void Node::removeFromParentAndCleanup(bool cleanup) {
 }
 
 void Node::detachChild(Node* child, bool cleanup) {
+    // onExit may be game code that takes the child away (and drops its last reference).
+    RefPtr<Node> keepAlive(child);
     if (child->m_running) child->onExit();
     if (cleanup) child->cleanup();
-    // onExit may be game code that already took the child away.
     auto it = std::find(m_children.begin(), m_children.end(), child);
     if (it == m_children.end()) return;
     m_children.erase(it);
