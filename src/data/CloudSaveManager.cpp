@@ -84,27 +84,28 @@ void forEachEntry(std::string_view section, Take take) {
     }
 }
 
-// Replaces map by the section's entries; the first occurrence of a key wins. The old entries'
-// nodes are reused for the new ones, so reading a store over one of a like size (start-up
-// reloads it every half second until the platform's copy is valid) allocates next to nothing.
-// Entries come in key order, so the hint at the end is usually exact.
+// Makes map hold exactly the section's entries; the first occurrence of a key wins. Entries
+// come in key order, so this is a merge: a key the store already holds gets its new value in
+// place, and reading over a store with the same keys (start-up reloads it every half second
+// until the platform's copy is valid) allocates nothing. Everything before next was written
+// by this read; from next on are the old entries not met yet.
 template <class Map, class Parse>
 void readSection(std::string_view section, Map& map, Parse parse) {
-    Map old;
-    old.swap(map);
+    auto next = map.begin();
     forEachEntry(section, [&](std::string_view key, std::string_view text) {
         auto value = parse(text);
         if (!value) return;
-        if (old.empty()) {
-            map.emplace_hint(map.end(), std::piecewise_construct, std::forward_as_tuple(key.data(), key.size()),
-                             std::forward_as_tuple(std::move(*value)));
+        int order = 1;
+        while (next != map.end() && (order = next->first.compare(key)) < 0) next = map.erase(next);
+        if (next != map.end() && order == 0) {
+            next->second = std::move(*value);
+            ++next;
             return;
         }
-        auto node = old.extract(old.begin());
-        node.key().assign(key.data(), key.size());
-        node.mapped() = std::move(*value);
-        map.insert(map.end(), std::move(node));
+        map.emplace_hint(next, std::piecewise_construct, std::forward_as_tuple(key.data(), key.size()),
+                         std::forward_as_tuple(std::move(*value)));
     });
+    map.erase(next, map.end());
 }
 
 template <class Map, class T>
@@ -212,7 +213,7 @@ std::string CloudSaveManager::serializeToString() const {
                   [](const std::string& key, int value) { return value == 0 && contains(key, kChallengeScoreMark); },
                   [](std::string& text, int value) {
                       char digits[12];
-                      text.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+                      text.append(digits, static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, value).ptr - digits));
                   });
     appendSection(out, m_floatValues, keepAll, appendNumber);
     appendSection(out, m_doubleValues, keepAll, appendNumber);

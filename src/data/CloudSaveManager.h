@@ -47,7 +47,7 @@ public:
     std::string serializeToString() const;
     // Replaces the five value maps by what the text holds. Any text is safe: what does not
     // parse is left out (and reads as the caller's default later). The text must not be a
-    // view into the store's own values, whose storage this reuses.
+    // view into the store's own values, which this overwrites as it reads.
     void deserialize(std::string_view snapshot);
 
     void saveToCloud();

@@ -164,7 +164,7 @@ void appendGeneralLayout(std::string& out, bool negative, std::string_view digit
             p = std::copy(digits.begin() + static_cast<std::ptrdiff_t>(whole), digits.end(), p);
         }
     }
-    out.append(text, p);
+    out.append(text, static_cast<std::size_t>(p - text));
 }
 
 // Six-digit rounding with to_chars' precision form is slow; the shortest form is fast. When
@@ -203,7 +203,8 @@ bool appendDecimalGeneral(std::string& out, double value) {
     for (int decimals = 0; decimals <= 5; ++decimals, scale *= 10) {
         double scaled = magnitude * scale;
         if (!(scaled < 1e6)) return false;
-        if (scaled < 1 || scaled != std::floor(scaled)) continue;
+        // Below 1e6 the value fits a long, whose round trip drops any fraction.
+        if (scaled < 1 || scaled != static_cast<double>(static_cast<long>(scaled))) continue;
         char digits[8];
         std::size_t count = static_cast<std::size_t>(
             std::to_chars(digits, digits + sizeof digits, static_cast<long>(scaled)).ptr - digits);
