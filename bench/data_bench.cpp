@@ -12,6 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -25,20 +26,21 @@ namespace {
 
 constexpr int kEntries = 20000;
 
-// Years of daily records: a finished flag for a quarter of the days and a score for each.
+// Years of daily records: a finished flag for a quarter of the days and a score for the
+// others. Filled once, before any benchmark runs, with the days in key order: the entries lie
+// in memory as after loading the saved store into the empty one at start-up.
 void fillStore(CloudSaveManager& store) {
-    store.deserialize("");
+    std::vector<std::pair<std::string, int>> days;
     for (int i = 0; i < kEntries; ++i) {
-        std::string date = std::to_string(2000 + i / 372) + "_" + std::to_string(i / 31 % 12 + 1) + "_" +
-                           std::to_string(i % 31 + 1);
+        days.emplace_back(std::to_string(2000 + i / 372) + "_" + std::to_string(i / 31 % 12 + 1) + "_" +
+                              std::to_string(i % 31 + 1),
+                          i);
+    }
+    std::sort(days.begin(), days.end());
+    for (const auto& [date, i] : days) {
         if (i % 4 == 0) store.setBoolForKey("calendar_challange_finished" + date, true);
         else store.setFloatForKey("calendar_statistics__score" + date, static_cast<float>(i) * 0.25f);
     }
-    // As after loading the saved store at start-up into an empty one: entries laid out in
-    // memory in key order.
-    std::string snapshot = store.serializeToString();
-    store.deserialize("");
-    store.deserialize(snapshot);
 }
 
 // The snapshot cut into its entries, for the baseline to copy piece by piece.
@@ -55,7 +57,6 @@ std::vector<std::string> snapshotEntries(const std::string& snapshot) {
 }
 
 void BM_StringBuilderEntries(benchmark::State& state) {
-    fillStore(*CloudSaveManager::getInstance());
     std::vector<std::string> entries = snapshotEntries(CloudSaveManager::getInstance()->serializeToString());
     std::size_t bytes = 0;
     for (auto _ : state) {
@@ -69,7 +70,6 @@ void BM_StringBuilderEntries(benchmark::State& state) {
 
 void BM_Serialize(benchmark::State& state) {
     CloudSaveManager& store = *CloudSaveManager::getInstance();
-    fillStore(store);
     for (auto _ : state) {
         std::string snapshot = store.serializeToString();
         benchmark::DoNotOptimize(snapshot.data());
@@ -78,7 +78,6 @@ void BM_Serialize(benchmark::State& state) {
 
 void BM_Deserialize(benchmark::State& state) {
     CloudSaveManager& store = *CloudSaveManager::getInstance();
-    fillStore(store);
     const std::string snapshot = store.serializeToString();
     for (auto _ : state) {
         store.deserialize(snapshot);
@@ -156,6 +155,7 @@ bool report(const std::string& goal, bool met) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    fillStore(*CloudSaveManager::getInstance());
     prepareTexts();
     benchmark::RegisterBenchmark(kBaseline, BM_StringBuilderEntries)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark(kSerialize, BM_Serialize)->Unit(benchmark::kMicrosecond);
