@@ -85,6 +85,20 @@ void BM_Deserialize(benchmark::State& state) {
     }
 }
 
+// For reference: a load into an empty store makes every entry anew (the start-up case; the
+// store left behind is no longer laid out in key order, so this runs after the goals).
+void BM_DeserializeIntoEmptyStore(benchmark::State& state) {
+    CloudSaveManager& store = *CloudSaveManager::getInstance();
+    const std::string snapshot = store.serializeToString();
+    for (auto _ : state) {
+        state.PauseTiming();
+        store.deserialize("");
+        state.ResumeTiming();
+        store.deserialize(snapshot);
+        benchmark::ClobberMemory();
+    }
+}
+
 std::string g_textsFolder;
 
 void prepareTexts() {
@@ -122,6 +136,7 @@ void BM_ReadTextValueFirstCall(benchmark::State& state) {
 const char* const kBaseline = "StringBuilderBaseline/20000/entries";
 const char* const kSerialize = "Serialize/20000/goal:max_3x_baseline_and_5ms";
 const char* const kDeserialize = "Deserialize/20000/goal:max_3x_baseline_and_5ms";
+const char* const kDeserializeEmpty = "Deserialize/20000/into_empty_store/reference";
 const char* const kRepeated = "ReadTextValue/repeated/goal:under_2us";
 const char* const kFirst = "ReadTextValue/first_call/goal:under_200us";
 
@@ -160,6 +175,7 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark(kBaseline, BM_StringBuilderEntries)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark(kSerialize, BM_Serialize)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark(kDeserialize, BM_Deserialize)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(kDeserializeEmpty, BM_DeserializeIntoEmptyStore)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark(kRepeated, BM_ReadTextValueRepeated);
     benchmark::RegisterBenchmark(kFirst, BM_ReadTextValueFirstCall)->Unit(benchmark::kMicrosecond);
     benchmark::Initialize(&argc, argv);
@@ -177,6 +193,10 @@ int main(int argc, char** argv) {
             allMet &= report(std::string(name) + ": " + std::to_string(t[name] / 1e6) + " ms, " +
                                  std::to_string(ratio) + "x the entry-wise builder",
                              ratio <= 3.0 && t[name] < 5e6);
+        }
+        if (t.count(kDeserializeEmpty)) {
+            std::cout << "reference   " << kDeserializeEmpty << ": " << t[kDeserializeEmpty] / 1e6 << " ms, "
+                      << t[kDeserializeEmpty] / baseline << "x the entry-wise builder\n";
         }
     }
     if (t.count(kRepeated)) allMet &= report(std::string(kRepeated) + ": " + std::to_string(t[kRepeated]) + " ns", t[kRepeated] < 2000);
