@@ -4,6 +4,14 @@
 #include "data/GameManager.h"
 #include "game/GameScene.h"
 #include "reef/Director.h"
+#include "reef/Scheduler.h"
+
+namespace {
+
+// The scheduler's target for the scene change; any fixed address does.
+const char kFlowTarget = 0;
+
+}  // namespace
 
 void GameFlow::showMainMenu() { startNextGame(!GameManager::getInstance()->m_gameStarted); }
 
@@ -14,5 +22,9 @@ void GameFlow::showGameWon() { startNextGame(true); }
 void GameFlow::startNextGame(bool gameOver) {
     CloudSaveManager::getInstance()->setBoolForKey("calendar_challange_started", false);
     if (gameOver) GameManager::getInstance()->resetLoadedGame();
-    reef::Director::getInstance()->replaceScene(GameScene::scene());
+    // The next game is built on the next frame, so that the game being left finishes its frame
+    // (and its end-of-game state stays readable) before a new game loads over it.
+    reef::Director::getInstance()->getScheduler()->schedule(
+        [](float) { reef::Director::getInstance()->replaceScene(GameScene::scene()); }, &kFlowTarget, 0.0f, 0, 0.0f,
+        false, "next_game");
 }

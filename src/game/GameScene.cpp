@@ -18,7 +18,6 @@
 #include "game/Enemy.h"
 #include "game/Fisherman.h"
 #include "game/GameFlow.h"
-#include "game/HudStandIn.h"
 #include "game/Player.h"
 #include "game/PlayerEgg.h"
 #include "platform/AnalyticsHelper.h"
@@ -34,6 +33,9 @@
 #include "reef/Menu.h"
 #include "reef/Scene.h"
 #include "reef/Sprite.h"
+#include "screens/BubbleWithXP.h"
+#include "screens/GameInfoBox.h"
+#include "screens/TutorialBox.h"
 
 using namespace reef;
 

@@ -102,7 +102,12 @@ Enemy* GameFixture::place(NPC::NPCType_t type, int size, reef::Vec2 position, fl
 }
 
 void GameFixture::putPlayer(reef::Vec2 position) {
-    Player* fish = gameScene()->getPlayer();
+    GameScene* scene = gameScene();
+    Player* fish = scene ? scene->getPlayer() : nullptr;
+    if (!fish) {
+        ADD_FAILURE() << "no fish to place";
+        return;
+    }
     fish->stopAllActions();
     fish->setScale(1.0f);
     fish->setPosition(position);

@@ -115,7 +115,7 @@ TEST_F(GameSceneTest, BackKeySavesTheGameAndAFreshSceneContinuesIt) {
     EXPECT_EQ(eventCount("game_scene"), 1);
     EXPECT_TRUE(store().getBoolForKey("game_started", false));
     EXPECT_EQ(store().getIntegerForKey("player_size", 0), 3);
-    stepFrames(1);
+    stepFrames(2);
     GameScene* next = gameScene();
     ASSERT_NE(next, nullptr);
     EXPECT_NE(next, scene);

@@ -1,0 +1,230 @@
+#include "screens/GameInfoBox.h"
+
+#include "data/CloudSaveManager.h"
+#include "data/GameManager.h"
+#include "data/QuestManager.h"
+#include "data/TranslateManager.h"
+#include "game/Enemy.h"
+#include "game/Player.h"
+#include "reef/Label.h"
+#include "reef/Texture.h"  // completes the sprite's texture pointer
+#include "screens/XPProgressBar.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <sstream>
+
+namespace {
+
+const char* const kFont = "fonts/cherrybombone.ttf";
+constexpr int kEnemyKinds = 8;
+constexpr float kEnemyIconWidth = 50.0f;
+constexpr float kEnemyIconGap = 5.0f;
+constexpr float kEnemyRowLeft = 20.0f;
+// Where the row of enemy icons ends at most; the bonus times keep clear of it.
+constexpr float kEnemyRowRight = kEnemyRowLeft + kEnemyKinds * (kEnemyIconWidth + kEnemyIconGap);
+constexpr float kQuestIconSide = 40.0f;
+
+std::string translated(const std::string& key, const std::string& group) {
+    return TranslateManager::getInstance()->readTextValue(key, group);
+}
+
+bool challengeStarted() { return CloudSaveManager::getInstance()->getBoolForKey("calendar_challange_started", false); }
+
+bool contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+
+// The default stream format: up to six significant digits, no trailing zeros.
+template <class Number>
+std::string streamed(Number value) {
+    std::ostringstream out;
+    out << value;
+    return out.str();
+}
+
+reef::Node* pictureIcon(const char* picture, reef::Size& pictureSize) {
+    reef::Sprite* icon = reef::Sprite::create(picture);
+    pictureSize = icon->getContentSize();
+    return icon;
+}
+
+// A creature shown as a picture only: its hit circle is moved far off the field, so that it
+// never touches anything.
+reef::Node* creatureIcon(NPC* creature, reef::Size& pictureSize) {
+    if (!creature) return nullptr;
+    creature->setHitSize(0);
+    creature->setHitPoint(reef::Vec2(500000, 500000));
+    creature->countHitPointAndSizeReal();
+    pictureSize = creature->getImage() ? creature->getImage()->getContentSize() : reef::Size();
+    return creature;
+}
+
+// An enemy quest's icon: the enemy size named by the mission's last character, or none when
+// that character is not a digit.
+Enemy* enemyOfMission(const std::string& mission) {
+    if (mission.empty() || !std::isdigit(static_cast<unsigned char>(mission.back()))) return nullptr;
+    return Enemy::create(NPC::ENEMY, mission.back() - '0', 1.0f);
+}
+
+reef::Label* blackLabel(const std::string& text, float fontSize, float maxLineWidth = 0,
+                        reef::TextHAlignment alignment = reef::TextHAlignment::LEFT) {
+    reef::Label* label = reef::Label::createWithTTF(text, kFont, fontSize, maxLineWidth, alignment);
+    label->setTextColor(reef::Color4B(reef::Color3B::BLACK, 255));
+    return label;
+}
+
+}  // namespace
+
+GameInfoBox* GameInfoBox::create() {
+    auto* widget = new GameInfoBox();
+    if (!widget->initWithFile("images/game/info_bar.png")) {
+        delete widget;
+        return nullptr;
+    }
+    widget->addParts();
+    widget->autorelease();
+    return widget;
+}
+
+void GameInfoBox::addParts() {
+    const reef::Size size = getContentSize();
+    m_xpProgressBar = XPProgressBar::create();
+    m_xpProgressBar->setAnchorPoint(reef::Vec2(0, 0.5f));
+    m_xpProgressBar->setPosition(20, 0.75f * size.height);
+    addChild(m_xpProgressBar);
+
+    createBonusLabels();
+    createGoal();
+    setCascadeOpacityEnabled(true);
+    scheduleUpdate();
+}
+
+void GameInfoBox::createBonusLabels() {
+    const float x = 0.75f * getContentSize().width - 170;
+    const float heights[] = {35, 0, -40};
+    reef::Label** labels[] = {&m_speedLabel, &m_slowLabel, &m_immortalityLabel};
+    for (int i = 0; i < 3; ++i) {
+        *labels[i] = blackLabel("", 30);
+        (*labels[i])->setAnchorPoint(reef::Vec2(0.5f, 0));
+        (*labels[i])->setPosition(x, heights[i]);
+        addChild(*labels[i]);
+    }
+}
+
+void GameInfoBox::createGoal() {
+    const reef::Size size = getContentSize();
+    if (!challengeStarted()) {
+        m_goalLabel = blackLabel(translated("survive_mode", "quests"), 25, 250, reef::TextHAlignment::CENTER);
+        m_goalLabel->setAnchorPoint(reef::Vec2(1, 1));
+        m_goalLabel->setPosition(size.width - 20, size.height - 10);
+        addChild(m_goalLabel);
+        return;
+    }
+    createChallengeGoal();
+}
+
+void GameInfoBox::createChallengeGoal() {
+    const reef::Size size = getContentSize();
+    m_goalLabel = blackLabel(translated("goal", "quests"), 30);
+    m_goalLabel->setAnchorPoint(reef::Vec2(1, 1));
+    m_goalLabel->setPosition(size.width - 100, size.height - 10);
+    addChild(m_goalLabel);
+
+    m_questIcon = createQuestIcon();
+    if (m_questIcon) {
+        m_questIcon->setPosition(size.width - 50, 0.5f * size.height + 30);
+        addChild(m_questIcon);
+    }
+
+    const Quest* quest = QuestManager::getInstance()->m_currentQuest.get();
+    m_questProgressLabel = blackLabel(quest ? std::to_string(quest->m_count) : "", 30);
+    m_questProgressLabel->setAnchorPoint(reef::Vec2(1, 1));
+    m_questProgressLabel->setPosition(size.width - 50, 0.5f * size.height);
+    addChild(m_questProgressLabel);
+}
+
+reef::Node* GameInfoBox::createQuestIcon() const {
+    const Quest* quest = QuestManager::getInstance()->m_currentQuest.get();
+    if (!quest) return nullptr;
+    const std::string& category = quest->m_category;
+    reef::Node* icon = nullptr;
+    reef::Size pictureSize;
+    if (contains(category, "enemy")) {
+        icon = creatureIcon(enemyOfMission(quest->m_mission), pictureSize);
+    } else if (contains(category, "xp")) {
+        icon = pictureIcon("images/game/xp.png", pictureSize);
+    } else if (contains(category, "time")) {
+        icon = pictureIcon("images/game/clock.png", pictureSize);
+    } else if (contains(category, "swim")) {
+        icon = creatureIcon(Player::create(GameManager::getInstance()->m_playerSize, false, false), pictureSize);
+    }
+    // The smaller side of the picture becomes 40.
+    if (icon && pictureSize.width > 0 && pictureSize.height > 0)
+        icon->setScale(std::max(kQuestIconSide / pictureSize.width, kQuestIconSide / pictureSize.height));
+    return icon;
+}
+
+void GameInfoBox::showEnemies(int count) {
+    while (getChildByTag(kEnemyIconTag)) removeChildByTag(kEnemyIconTag);
+    GameManager* game = GameManager::getInstance();
+    const float y = 0.25f * getContentSize().height;
+    float x = kEnemyRowLeft;
+    for (int kind = 0; kind < kEnemyKinds; ++kind) {
+        std::string picture = "images/game/lock.png";
+        if (game->IsEnemyKnown(kind))
+            picture = "images/game/enemies/" + std::to_string(kind) + (kind < count ? "_small.png" : "_small_off.png");
+        reef::Sprite* icon = reef::Sprite::create(picture);
+        icon->setAnchorPoint(reef::Vec2(0, 0.5f));
+        const float width = icon->getContentSize().width;
+        if (width > 0) icon->setScale(kEnemyIconWidth / width);
+        icon->setPosition(x, y);
+        addChild(icon, 0, kEnemyIconTag);
+        x += std::max(width * icon->getScale() + kEnemyIconGap, kEnemyIconWidth);
+    }
+}
+
+void GameInfoBox::updateScore() { m_xpProgressBar->refresh(); }
+
+std::string GameInfoBox::bonusTimeText(const char* key, float seconds) {
+    if (!(seconds > 0)) return "";
+    char time[64];
+    std::snprintf(time, sizeof time, "%.1f", seconds);
+    return translated(key, "main") + ": " + time + translated("second_shortcut", "main") + "\n";
+}
+
+std::string GameInfoBox::questProgressText() {
+    const Quest* quest = QuestManager::getInstance()->m_currentQuest.get();
+    if (!quest) return "";
+    const std::string& category = quest->m_category;
+    const int target = quest->m_count;
+    const float progress = quest->m_progress;
+    if (contains(category, "time")) return GameManager::formatTimeStats(float(target) - progress);
+    if (contains(category, "enemy")) return streamed(float(target) - progress);
+    if (contains(category, "swim")) {
+        char left[64];
+        std::snprintf(left, sizeof left, "%.2f", double(float(target) - progress));
+        return std::string(left) + " " + translated("meters", "main");
+    }
+    if (contains(category, "xp")) return streamed(progress) + "/" + std::to_string(target);
+    return "";
+}
+
+void GameInfoBox::showBonusTime(reef::Label* label, const std::string& text) {
+    if (label->getString() == text) return;
+    label->setString(text);
+    // Centred on its column, a long translation would run over the enemy icons and the goal.
+    const float allowed = 2 * (label->getPositionX() - kEnemyRowRight);
+    const float width = label->getContentSize().width;
+    label->setScale(width > allowed ? allowed / width : 1.0f);
+}
+
+void GameInfoBox::update(float) {
+    const GameManager* game = GameManager::getInstance();
+    showBonusTime(m_speedLabel, bonusTimeText("speed_up", game->m_bonusTimeSpeed));
+    showBonusTime(m_slowLabel, bonusTimeText("speed_down", game->m_bonusTimeSlow));
+    showBonusTime(m_immortalityLabel, bonusTimeText("immortality", game->m_bonusTimeImmortality));
+    if (m_questProgressLabel && challengeStarted()) {
+        const std::string progress = questProgressText();
+        if (!progress.empty()) m_questProgressLabel->setString(progress);
+    }
+}

@@ -1,0 +1,60 @@
+#include "screens/TutorialBox.h"
+
+#include "data/GameManager.h"
+#include "data/TranslateManager.h"
+#include "platform/AnalyticsHelper.h"
+#include "reef/Label.h"
+#include "reef/Texture.h"  // completes the sprite's texture pointer
+#include "reef/Menu.h"
+
+namespace {
+
+const char* const kFont = "fonts/cherrybombone.ttf";
+
+std::string tutorialText(const std::string& key) {
+    return TranslateManager::getInstance()->readTextValue(key, "tutorial");
+}
+
+}  // namespace
+
+TutorialBox* TutorialBox::create(TutorialInfo* info, const reef::MenuCallback& callback) {
+    if (!info) return nullptr;
+    auto* box = new TutorialBox();
+    if (!box->initWithInfo(info, callback)) {
+        delete box;
+        return nullptr;
+    }
+    box->autorelease();
+    return box;
+}
+
+bool TutorialBox::initWithInfo(TutorialInfo* info, const reef::MenuCallback& callback) {
+    if (!initWithFile("images/game/tutorial_box.png")) return false;
+    m_info = info;
+    AnalyticsHelper::logEvent("ui", "create", "tutorial_box:" + info->id);
+    GameManager::getInstance()->setTutorialShown(info->id);
+
+    const reef::Size size = getContentSize();
+    m_titleLabel = reef::Label::createWithTTF(tutorialText(info->title), kFont, 60);
+    m_titleLabel->setAnchorPoint(reef::Vec2(0.5f, 1));
+    m_titleLabel->setPosition(size.width / 2, size.height - 20);
+    addChild(m_titleLabel);
+
+    m_textLabel = reef::Label::createWithTTF(tutorialText(info->text), kFont, 25, 500);
+    m_textLabel->setAnchorPoint(reef::Vec2(0, 1));
+    m_textLabel->setPosition(50, m_titleLabel->getPositionY() - m_titleLabel->getContentSize().height);
+    addChild(m_textLabel);
+
+    auto* picture = reef::Sprite::create(info->image);
+    picture->setPosition(size.width - 280, size.height / 2 - 35);
+    addChild(picture);
+
+    m_closeButton = reef::MenuItemImage::create("images/game/buttons/close.png", "images/game/buttons/close_hover.png",
+                                                callback);
+    m_closeButton->setAnchorPoint(reef::Vec2(1, 1));
+    m_closeButton->setPosition(size.width - 40, size.height - 20);
+    auto* menu = reef::Menu::create(m_closeButton);
+    menu->setPosition(0, 0);
+    addChild(menu);
+    return true;
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The popup of one tutorial page: title, text, picture and a close button. Creating it
+// records the page as shown; the caller removes it in the close callback.
+#include "data/TutorialInfo.h"
+#include "reef/MenuItem.h"
+#include "reef/Ref.h"
+#include "reef/Sprite.h"
+
+namespace reef {
+class Label;
+}  // namespace reef
+
+class TutorialBox : public reef::Sprite {
+public:
+    // The callback runs with the close button as the sender. Null info gives null.
+    static TutorialBox* create(TutorialInfo* info, const reef::MenuCallback& callback);
+    bool initWithInfo(TutorialInfo* info, const reef::MenuCallback& callback);
+
+    TutorialInfo* getInfo() const { return m_info.get(); }
+    reef::Label* getTitleLabel() const { return m_titleLabel; }
+    reef::Label* getTextLabel() const { return m_textLabel; }
+    reef::MenuItemImage* getCloseButton() const { return m_closeButton; }
+
+private:
+    reef::RefPtr<TutorialInfo> m_info;
+    reef::Label* m_titleLabel = nullptr;  // children of this box
+    reef::Label* m_textLabel = nullptr;
+    reef::MenuItemImage* m_closeButton = nullptr;
+};

@@ -1,0 +1,165 @@
+// Daily-challenge progress during play and the challenge's completion.
+#include "data/CalendarManager.h"
+#include "data/CloudSaveManager.h"
+#include "data/GameManager.h"
+#include "data/Quest.h"
+#include "data/QuestManager.h"
+#include "game/Enemy.h"
+#include "game/GameFixture.h"
+#include "game/GameScene.h"
+#include "game/Player.h"
+#include "platform/GameServiceIds.h"
+
+namespace {
+
+CloudSaveManager& store() { return *CloudSaveManager::getInstance(); }
+GameManager& game() { return *GameManager::getInstance(); }
+CalendarManager& calendar() { return *CalendarManager::getInstance(); }
+
+class QuestTest : public GameFixture {
+protected:
+    GameScene* scene = nullptr;
+    Quest* quest = nullptr;
+
+    void startChallenge(const char* category, const char* mission, int count, int size = 3, int xp = 0) {
+        store().setBoolForKey("calendar_challange_started", true);
+        store().setIntegerForKey("calendar_challange_currentYear", 2026);
+        store().setIntegerForKey("calendar_challange_currentMonth", 5);
+        store().setIntegerForKey("calendar_challange_currentDay", 17);
+        if (category) {
+            QuestManager::getInstance()->m_currentQuest = Quest::create(1, category, mission, count);
+            quest = QuestManager::getInstance()->m_currentQuest.get();
+        }
+        scene = continueGame(size, xp);
+        putPlayer({300, 300});
+    }
+    Enemy* feed(int size) {
+        Player* fish = scene->getPlayer();
+        Enemy* meal = place(NPC::ENEMY, size, {0, 0});
+        meal->setPosition(fish->getHitCentre() - meal->getHitPointReal());
+        stepFrames(1);
+        return meal;
+    }
+    // Arguments of the analytics events with that label, as "category|action|value".
+    std::vector<std::string> eventsLabelled(const std::string& label) const {
+        std::vector<std::string> found;
+        for (const BridgeRecorder::Call& call : bridge.calls) {
+            if (call.method != "logEvent" || std::get<std::string>(call.args[2]) != label) continue;
+            std::string value = call.args.size() > 3 ? std::to_string(std::get<std::int64_t>(call.args[3])) : "";
+            found.push_back(std::get<std::string>(call.args[0]) + "|" + std::get<std::string>(call.args[1]) + "|" + value);
+        }
+        return found;
+    }
+};
+
+TEST_F(QuestTest, TimeAndSwimWordsBothFeedOneQuest) {
+    startChallenge("time_swim", "", 1000);
+    game().m_bonusTimeImmortality = 100.0f;  // passing fish cannot end the swim
+    scene->getPlayer()->setTarget({1300, 300});
+    stepFrames(60);
+    // One second of play and 60 steps of 5 points (3 metres).
+    EXPECT_NEAR(quest->m_progress, 1.0f + 3.0f, 0.05f);
+    EXPECT_TRUE(game().m_gameRunning);
+}
+
+TEST_F(QuestTest, ExperienceQuestCountsTheRawPoints) {
+    store().setIntegerForKey("xp_boost", 2);
+    startChallenge("xp", "", 1000);
+    scene->increaseScore(7);
+    EXPECT_FLOAT_EQ(quest->m_progress, 7.0f);
+    EXPECT_EQ(game().m_currentXP, 14);
+}
+
+TEST_F(QuestTest, EnemyQuestCountsTheSizesItsMissionNames) {
+    startChallenge("enemy", "1,5", 1000);
+    feed(1);
+    EXPECT_FLOAT_EQ(quest->m_progress, 1.0f);
+    EXPECT_EQ(eventsLabelled("enemy_catched:2026/5/17"), std::vector<std::string>{"calendar|increase|1"});
+    feed(2);
+    EXPECT_FLOAT_EQ(quest->m_progress, 1.0f);
+}
+
+TEST_F(QuestTest, QuestWithoutAKnownWordNeverProgresses) {
+    startChallenge("collect", "1", 0);
+    stepFrames(30);
+    scene->increaseScore(5);
+    EXPECT_FLOAT_EQ(quest->m_progress, 0.0f);
+    EXPECT_TRUE(game().m_gameRunning);
+}
+
+TEST_F(QuestTest, CompletionRecordsTheDayStopsPlayAndLeavesTwoSecondsLater) {
+    store().setIntegerForKey("total_xp", 1000);
+    store().setFloatForKey("stats_player_level_in_game_meters_swimmed", 5000.0f);
+    startChallenge("time", "", 0, 3, 240);
+    game().m_fishesEaten.assign(4, reef::Vec2(1, 0));
+    store().setFloatForKey("stats_player_in_current_game_meters_swimmed", 12.0f);
+    store().setFloatForKey("stats_player_in_game_current_time", 61.5f);
+    stepFrames(1);
+
+    EXPECT_FALSE(game().m_gameRunning);
+    EXPECT_TRUE(calendar().isDayFinished(2026, 5, 17));
+    EXPECT_FLOAT_EQ(calendar().getCalendarStatistic("score", 2026, 5, 17), 240.0f);
+    EXPECT_FLOAT_EQ(calendar().getCalendarStatistic("fishes_eaten", 2026, 5, 17), 4.0f);
+    EXPECT_NEAR(calendar().getCalendarStatistic("time", 2026, 5, 17), 61.5f, 0.02f);
+    // This game's distance, not the distance of all games.
+    EXPECT_FLOAT_EQ(calendar().getCalendarStatistic("swimmed", 2026, 5, 17), 12.0f);
+    EXPECT_EQ(eventsLabelled("finished"), std::vector<std::string>{"calendar|2026_5_17|"});
+    EXPECT_EQ(eventsLabelled("score"), std::vector<std::string>{"calendar|2026_5_17|240"});
+    EXPECT_EQ(eventsLabelled("time"), std::vector<std::string>{"calendar|2026_5_17|61"});
+    EXPECT_EQ(eventsLabelled("fishes_eaten"), std::vector<std::string>{"calendar|2026_5_17|4"});
+    EXPECT_EQ(eventsLabelled("2026_5_17"), std::vector<std::string>{"game|challenge_complete|240"});
+    ASSERT_EQ(bridge.count("increaseScore"), 1u);
+    // The results screen books the experience; completing does not book it a second time.
+    EXPECT_EQ(store().getIntegerForKey("total_xp", 0), 1000);
+    EXPECT_EQ(store().getIntegerForKey("current_xp", 0), 240);
+    EXPECT_EQ(eventCount("challenge_complete_box"), 1);
+
+    // Play has stopped: a big fish on top of ours does nothing, no points are scored.
+    Player* fish = scene->getPlayer();
+    Enemy* shark = place(NPC::ENEMY, 8, {0, 0});
+    shark->setPosition(fish->getHitCentre() - shark->getHitPointReal());
+    stepFrames(70);
+    EXPECT_FALSE(fish->isBeingEaten());
+    EXPECT_EQ(game().m_currentXP, 240);
+    EXPECT_EQ(bridge.count("increaseScore"), 1u);
+    stepFrames(55);
+    EXPECT_NE(gameScene(), scene);
+}
+
+TEST_F(QuestTest, DailyLeaderboardIsRaisedByOne) {
+    startChallenge("time", "", 0);
+    stepFrames(1);
+    const BridgeRecorder::Call* raise = nullptr;
+    for (const BridgeRecorder::Call& call : bridge.calls)
+        if (call.method == "increaseScore") raise = &call;
+    ASSERT_NE(raise, nullptr);
+    EXPECT_EQ(std::get<std::string>(raise->args[0]), GameServiceIds::identifier(7));
+    EXPECT_EQ(std::get<std::int32_t>(raise->args[1]), 1);
+}
+
+TEST_F(QuestTest, TheDaysBestScoreIsReplacedOnlyByAHigherOne) {
+    calendar().addCalendarStatistic("score", 2026, 5, 17, 500.0f);
+    startChallenge("time", "", 0, 3, 100);
+    stepFrames(1);
+    EXPECT_FLOAT_EQ(calendar().getCalendarStatistic("score", 2026, 5, 17), 500.0f);
+}
+
+TEST_F(QuestTest, WinningCompletesTheChallengeBeingPlayed) {
+    startChallenge("enemy", "8", 1000, 8, 3599);
+    scene->increaseScore(1);
+    EXPECT_TRUE(game().m_gameWon);
+    EXPECT_TRUE(calendar().isDayFinished(2026, 5, 17));
+    EXPECT_EQ(bridge.count("increaseScore"), 1u);
+}
+
+TEST_F(QuestTest, ChallengeWithoutAQuestPlaysOnWithoutProgress) {
+    startChallenge(nullptr, "", 0);
+    QuestManager::getInstance()->m_currentQuest.reset();
+    feed(1);
+    stepFrames(30);
+    EXPECT_TRUE(game().m_gameRunning);
+    EXPECT_FALSE(calendar().isDayFinished(2026, 5, 17));
+    EXPECT_GE(game().m_currentXP, 6);
+}
+
+}  // namespace

@@ -1,0 +1,72 @@
+#include "HudFixture.h"
+
+#include "reef/Menu.h"
+#include "screens/BubbleWithXP.h"
+#include "screens/TutorialBox.h"
+
+using PopupWidgetsTest = HudFixture;
+
+TEST_F(PopupWidgetsTest, TutorialPageIsMarkedShownAndClosesThroughTheCallback) {
+    TutorialInfo* info = TutorialManager::getInstance()->getInfoByID("move");
+    ASSERT_NE(info, nullptr);
+    ASSERT_FALSE(GameManager::getInstance()->wasTutorialShown("move"));
+    reef::Ref* closedBy = nullptr;
+    TutorialBox* box = TutorialBox::create(info, [&](reef::Ref* sender) { closedBy = sender; });
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(GameManager::getInstance()->wasTutorialShown("move"));
+    EXPECT_EQ(analyticsLabels(), std::vector<std::string>{"tutorial_box:move"});
+    EXPECT_EQ(box->getTitleLabel()->getString(), TranslateManager::getInstance()->readTextValue("move_title", "tutorial"));
+    EXPECT_FALSE(box->getTextLabel()->getString().empty());
+
+    box->setPosition(683, 384);
+    scene->addChild(box, 1000, 4);
+    stepFrames(1);
+    const reef::Rect close = box->getCloseButton()->getBoundingBox();
+    const reef::Vec2 centre = box->convertToWorldSpace(reef::Vec2(close.getMidX(), close.getMidY()));
+    tap(centre.x, centre.y);
+    EXPECT_EQ(closedBy, box->getCloseButton());
+}
+
+TEST_F(PopupWidgetsTest, TutorialTextStaysInsideTheBoxInEveryLanguage) {
+    const char* pages[] = {"level1", "level2", "level3", "level4", "level5", "level6",
+                           "level7", "level8", "move",   "bonus",  "fisherman"};
+    for (const std::string& language : TranslateManager::getInstance()->readAllTranslations()) {
+        CloudSaveManager::getInstance()->setStringForKey("language", language);
+        for (const char* page : pages) {
+            TutorialBox* box = TutorialBox::create(TutorialManager::getInstance()->getInfoByID(page), nullptr);
+            ASSERT_NE(box, nullptr) << page;
+            const reef::Rect text = box->getTextLabel()->getBoundingBox();
+            EXPECT_FALSE(box->getTextLabel()->getString().empty()) << language << " " << page;
+            EXPECT_GE(text.getMinY(), 40) << language << " " << page << ": the text runs off the box";
+            EXPECT_LE(box->getTitleLabel()->getBoundingBox().getMaxX(), box->getCloseButton()->getBoundingBox().getMinX())
+                << language << " " << page << ": the title runs under the close button";
+        }
+    }
+}
+
+TEST_F(PopupWidgetsTest, TappedBubbleCallsBackWithItself) {
+    reef::Ref* tapped = nullptr;
+    BubbleWithXP* bubble = BubbleWithXP::create([&](reef::Ref* sender) { tapped = sender; });
+    bubble->setPosition(400, 300);
+    scene->addChild(reef::Menu::create(bubble));
+    stepFrames(1);
+    tap(200, 200);
+    EXPECT_EQ(tapped, nullptr);
+    tap(400, 300);
+    EXPECT_EQ(tapped, bubble);
+}
+
+TEST_F(PopupWidgetsTest, BubbleTextEndsBeforeItsIcon) {
+    BubbleWithXP* bubble = BubbleWithXP::create(nullptr);
+    reef::Label* label = nullptr;
+    reef::Sprite* icon = nullptr;
+    for (reef::Node* child : bubble->getChildren()) {
+        if (auto* asLabel = dynamic_cast<reef::Label*>(child)) label = asLabel;
+        if (auto* asSprite = dynamic_cast<reef::Sprite*>(child); asSprite && shows(asSprite, "images/game/xp.png"))
+            icon = asSprite;
+    }
+    ASSERT_NE(label, nullptr);
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(label->getString(), "+100");
+    EXPECT_LE(label->getBoundingBox().getMaxX(), icon->getBoundingBox().getMinX() + 0.01f);
+}
