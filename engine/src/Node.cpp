@@ -66,6 +66,12 @@ void Node::setIgnoreAnchorPointForPosition(bool ignore) { m_ignoreAnchorPointFor
 
 void Node::setContentSize(const Size& size) { m_contentSize = size; }
 
+void Node::fillVisibleArea() {
+    setIgnoreAnchorPointForPosition(true);
+    setAnchorPoint({0.5f, 0.5f});
+    setContentSize(Director::getInstance()->getVisibleSize());
+}
+
 void Node::setScale(float scale) {
     setScaleX(scale);
     setScaleY(scale);
