@@ -21,6 +21,13 @@ FontCache::~FontCache() {
 }
 
 TTF_Font* FontCache::get(const std::string& fontFile, int pixelSize) {
+    TTF_Font* font = find(fontFile, pixelSize);
+    // A file that failed once is in m_reportedMissing for good, so cached answers tell it too.
+    if (m_requestObserver) m_requestObserver(fontFile, font && m_reportedMissing.count(fontFile) == 0);
+    return font;
+}
+
+TTF_Font* FontCache::find(const std::string& fontFile, int pixelSize) {
     pixelSize = std::max(pixelSize, 1);
     auto known = m_byRequest.find(fontFile);
     if (known != m_byRequest.end()) {

@@ -1,6 +1,7 @@
 #pragma once
 // Open TrueType fonts, one per (full path, pixel size), shared by every label for the whole
 // process. SDL_ttf is started on first use, so labels measure text in headless mode too.
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -21,9 +22,14 @@ public:
     // be opened gives the fallback font (logged once per file); nullptr only if that fails too.
     TTF_Font* get(const std::string& fontFile, int pixelSize);
     void setFallbackFont(const std::string& fullPath) { m_fallbackPath = fullPath; }
+    // Told of every get(): the font file asked for and whether that file itself opened (false
+    // when the fallback stood in). Lets a check see every font the game asks for.
+    using RequestObserver = std::function<void(const std::string& fontFile, bool opened)>;
+    void setRequestObserver(RequestObserver observer) { m_requestObserver = std::move(observer); }
 
 private:
     FontCache() = default;
+    TTF_Font* find(const std::string& fontFile, int pixelSize);
     TTF_Font* open(const std::string& fullPath, int pixelSize);
 
     std::map<std::pair<std::string, int>, TTF_Font*> m_fonts;  // by full path
@@ -32,6 +38,7 @@ private:
     std::set<std::string> m_reportedMissing;
     std::string m_fallbackPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     bool m_ttfStarted = false;
+    RequestObserver m_requestObserver;
 };
 
 }  // namespace reef

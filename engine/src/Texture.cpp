@@ -68,6 +68,12 @@ TextureCache& TextureCache::getInstance() {
 }
 
 Texture* TextureCache::addImage(const std::string& fileName) {
+    Texture* texture = load(fileName);
+    if (m_requestObserver) m_requestObserver(fileName, texture != nullptr);
+    return texture;
+}
+
+Texture* TextureCache::load(const std::string& fileName) {
     auto found = m_textures.find(fileName);
     if (found != m_textures.end() && (!Renderer::current() || found->second->isOnCurrentRenderer()))
         return found->second.get();

@@ -2,9 +2,11 @@
 // A picture in the renderer. Pictures are loaded in headless mode too, so layout in tests
 // uses the real sizes.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "reef/Ref.h"
@@ -55,10 +57,17 @@ public:
     Texture* addImage(const std::string& fileName);
     void removeAllTextures();
     std::size_t size() const { return m_textures.size(); }
+    // Told of every addImage() call: the name asked for and whether a picture came back. Lets
+    // a check see every picture the game asks for; an empty function stops it.
+    using RequestObserver = std::function<void(const std::string& fileName, bool loaded)>;
+    void setRequestObserver(RequestObserver observer) { m_requestObserver = std::move(observer); }
 
 private:
+    Texture* load(const std::string& fileName);
+
     std::unordered_map<std::string, RefPtr<Texture>> m_textures;
     std::unordered_set<std::string> m_reportedMissing;
+    RequestObserver m_requestObserver;
 };
 
 }  // namespace reef
