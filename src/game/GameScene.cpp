@@ -256,6 +256,7 @@ void GameScene::wrapPlayer() {
 }
 
 void GameScene::spawn() {
+    if (!m_randomSpawning) return;
     if (std::rand() % 50 == 1) generateEnemy();
     if (std::rand() % 500 == 1) generateBonus();
 }

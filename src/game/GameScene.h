@@ -43,6 +43,9 @@ public:
     void generateBonus();
     // Puts a creature on the field (z 0, the next creature tag) and on the creature list.
     void addCreature(Enemy* creature);
+    // Scenario tests hold the random spawning of enemy fish and bonus objects off, so that the
+    // field holds only what they place. On by default.
+    void setRandomSpawning(bool on) { m_randomSpawning = on; }
 
     bool openTutorial(TutorialInfo* info);
     void closeTutorialCallback(reef::Ref* sender);
@@ -125,4 +128,5 @@ private:
     PlayerEgg* m_egg = nullptr;
     reef::Menu* m_bubbleMenu = nullptr;
     bool m_challengeCompleted = false;
+    bool m_randomSpawning = true;
 };

@@ -37,6 +37,13 @@ void resetDataSingletons() {
     QuestManager::resetForTests();
 }
 
+GameScene* gameLayerOf(reef::Scene* scene) {
+    if (!scene) return nullptr;
+    for (reef::Node* child : scene->getChildren())
+        if (auto* game = dynamic_cast<GameScene*>(child)) return game;
+    return nullptr;
+}
+
 std::string textArg(const BridgeRecorder::Call& call, std::size_t index) {
     if (index >= call.args.size()) return "";
     const std::string* text = std::get_if<std::string>(&call.args[index]);
@@ -72,22 +79,18 @@ GameScene* GameFixture::continueGame(int size, int xp) {
     store->setBoolForKey("game_started", true);
     store->setIntegerForKey("player_size", size);
     store->setIntegerForKey("current_xp", xp);
-    if (!runningScene()) {
-        runScene(GameScene::scene());
-        return gameScene();
+    reef::Scene* next = GameScene::scene();
+    if (GameScene* game = gameLayerOf(next)) game->setRandomSpawning(false);
+    if (runningScene()) {
+        reef::Director::getInstance()->replaceScene(next);
+        stepFrames(1);
+    } else {
+        runScene(next);
     }
-    reef::Director::getInstance()->replaceScene(GameScene::scene());
-    stepFrames(1);
     return gameScene();
 }
 
-GameScene* GameFixture::gameScene() const {
-    reef::Scene* scene = runningScene();
-    if (!scene) return nullptr;
-    for (reef::Node* child : scene->getChildren())
-        if (auto* game = dynamic_cast<GameScene*>(child)) return game;
-    return nullptr;
-}
+GameScene* GameFixture::gameScene() const { return gameLayerOf(runningScene()); }
 
 Enemy* GameFixture::place(NPC::NPCType_t type, int size, reef::Vec2 position, float scale) {
     Enemy* creature = Enemy::create(type, size, scale);

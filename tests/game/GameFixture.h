@@ -19,7 +19,8 @@ protected:
 
     // Every tutorial page marked as shown, so no page pauses play.
     static void skipTutorials();
-    // A saved game at that size and experience, continued in a new game scene (no egg, no page).
+    // A saved game at that size and experience, continued in a new game scene (no egg, no page)
+    // on a quiet field: nothing spawns at random, so a scenario meets only what it places.
     GameScene* continueGame(int size, int xp = 0);
     // The game scene on the running scene, or nullptr.
     GameScene* gameScene() const;

@@ -31,6 +31,7 @@ TEST_P(OddSaveTest, LoadsAndPlaysOn) {
     store().setFloatForKey("bonus_time_slow", save.bonusTime);
     GameScene* scene = continueGame(save.size, save.xp);
     ASSERT_NE(scene, nullptr);
+    scene->setRandomSpawning(true);
     Player* fish = scene->getPlayer();
     ASSERT_NE(fish, nullptr);
     EXPECT_GE(fish->getSize(), 1);
