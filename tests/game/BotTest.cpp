@@ -150,7 +150,7 @@ TEST_F(BotTest, PlaysFromTheSixthSizeToAWin) {
     bool won = false;
     int attempts = 0;
     for (int attempt = 0; attempt < 25 && !won; ++attempt) {
-        continueGame(6, 2100);
+        continueGame(6, 2100)->setRandomSpawning(true);  // the bot needs a living sea
         playOut(600, false);
         ++attempts;
         won = store().getIntegerForKey("total_games_won", 0) > 0;
