@@ -1,0 +1,219 @@
+// Whole games played headless by a scripted bot that only touches the screen: a continued
+// game grown through the last sizes to a win, a new game that grows and then ends in a death,
+// and the statistics the store holds afterwards.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "data/CloudSaveManager.h"
+#include "data/GameManager.h"
+#include "game/GameBot.h"
+#include "game/GameFixture.h"
+#include "game/GameScene.h"
+#include "game/Player.h"
+#include "reef/Event.h"
+
+namespace {
+
+CloudSaveManager& store() { return *CloudSaveManager::getInstance(); }
+GameManager& game() { return *GameManager::getInstance(); }
+
+constexpr int kSizes = 9;    // statistics are kept per size, up to the size that wins
+constexpr int kIds = 11;     // creature ids: enemy sizes 0 to 8, 10 for the blowfish and the harpoon
+constexpr int kMinute = 60 * 60;
+
+std::string key(const std::string& name, int a) { return name + "_" + std::to_string(a); }
+std::string key(const std::string& name, int a, int b) { return key(name, a) + "_" + std::to_string(b); }
+int integer(const std::string& k) { return store().getIntegerForKey(k, 0); }
+float real(const std::string& k) { return store().getFloatForKey(k, 0.0f); }
+
+struct GameRecord {
+    int firstSize = 0;
+    int lastSize = 0;
+    int frames = 0;
+    bool won = false;
+    bool died = false;
+    // The game's own counters when it ended, before the next game clears them.
+    int xp = 0;
+    float seconds = 0;
+    float meters = 0;
+};
+
+// What must only grow from one game to the next.
+struct Totals {
+    float time = 0;
+    float meters = 0;
+    int meals = 0;
+    static Totals now() {
+        return {real("stats_game_total_time"), real("stats_player_level_in_game_meters_swimmed"),
+                integer("stats_player_total_fishes_eaten")};
+    }
+};
+
+class BotTest : public GameFixture {
+protected:
+    GameBot bot{GameBot::Goal::Grow,
+                {[this](reef::Vec2 p) { touchDown(p.x, p.y); }, [this](reef::Vec2 p) { touchMove(p.x, p.y); },
+                 [this](reef::Vec2 p) { touchUp(p.x, p.y); }, [this](reef::Vec2 p) { tap(p.x, p.y, 1); }}};
+
+    // Plays the running game until it is left, the fish reaches stopAtSize or the budget runs out.
+    GameRecord play(int frameBudget, int stopAtSize = 0) {
+        GameScene* scene = gameScene();
+        GameRecord record;
+        record.firstSize = record.lastSize = game().m_playerSize;
+        while (record.frames < frameBudget && gameScene() == scene) {
+            if (game().m_gameRunning) bot.steer(*scene);
+            stepFrames(1);
+            ++record.frames;
+            if (gameScene() != scene) break;
+            if (record.won || record.died) continue;  // the results follow shortly
+            record.lastSize = game().m_playerSize;
+            Player* fish = scene->getPlayer();
+            record.won = game().m_gameWon;
+            record.died = fish && fish->isBeingEaten();
+            if (record.won || record.died) {
+                bot.lift();
+                record.xp = game().m_currentXP;
+                record.seconds = real("stats_player_in_game_current_time");
+                record.meters = real("stats_player_in_current_game_meters_swimmed");
+            }
+            if (stopAtSize && record.lastSize >= stopAtSize) break;
+        }
+        bot.lift();
+        std::printf("[ bot      ] sizes %d to %d, %d frames, %s\n", record.firstSize, record.lastSize, record.frames,
+                    record.won ? "won" : record.died ? "died" : "still playing");
+        return record;
+    }
+
+    // A game on the real field: random spawns, the random source seeded for this run.
+    GameScene* liveField(GameScene* scene, unsigned seed) {
+        scene->setRandomSpawning(true);
+        std::srand(seed);
+        return scene;
+    }
+
+    // Meals, deaths, time and distance counted per size add up to the all-game figures.
+    static void expectConsistentStatistics() {
+        int meals = 0;
+        int mealsById[kIds] = {};
+        float time = 0, meters = 0, inGameMeters = 0;
+        for (int size = 1; size <= kSizes; ++size) {
+            int atSize = integer(key("stats_player_level_total_fishes_eaten", size));
+            int byId = 0;
+            for (int id = 0; id < kIds; ++id) {
+                int n = integer(key("stats_player_level_total_fishes_eaten", size, id));
+                byId += n;
+                mealsById[id] += n;
+            }
+            EXPECT_EQ(atSize, byId) << "size " << size;
+            meals += atSize;
+            time += real(key("stats_player_level_total_time", size));
+            meters += real(key("stats_player_level_total_meters_swimmed", size));
+            inGameMeters += real(key("stats_player_level_in_game_meters_swimmed", size));
+        }
+        EXPECT_EQ(meals, integer("stats_player_total_fishes_eaten"));
+        for (int id = 0; id < kIds; ++id)
+            EXPECT_EQ(mealsById[id], integer(key("stats_player_total_fishes_eaten", id))) << "id " << id;
+        // Every meal is an enemy fish, a bonus of size 0 or a blowfish or harpoon (id 10).
+        int bonuses = integer("stats_bonus_speed_eaten_total") + integer("stats_bonus_slow_eaten_total") +
+                      integer("stats_bonus_immortality_eaten_total");
+        EXPECT_EQ(integer("total_eaten_fishes"), meals - bonuses - mealsById[10]);
+        EXPECT_GE(mealsById[10], integer("stats_bonus_death_eaten_total"));
+
+        float totalTime = real("stats_game_total_time");
+        float totalMeters = real("stats_player_level_in_game_meters_swimmed");
+        EXPECT_NEAR(time, totalTime, 0.05f + totalTime * 1e-3f);
+        EXPECT_NEAR(meters, totalMeters, 0.05f + totalMeters * 1e-3f);
+        EXPECT_NEAR(inGameMeters, totalMeters, 0.05f + totalMeters * 1e-3f);
+    }
+
+    static int deaths() {
+        int n = 0;
+        for (int size = 1; size <= kSizes; ++size)
+            for (int id = 0; id < kIds; ++id) n += integer(key("stats_player_level_eaten_by_fish", size, id));
+        return n;
+    }
+
+    static int pointsScored() {
+        int points = 0;
+        for (int size = 1; size <= kSizes; ++size) points += integer(key("stats_player_level_total_xp", size));
+        return points;
+    }
+};
+
+TEST_F(BotTest, ContinuedGameGrowsThroughTheLastSizesToAWinAndCanBeContinuedOnTheWay) {
+    constexpr int kStartSize = 5;
+    constexpr int kStartXP = 1450;  // 50 short of size 6
+    constexpr int kAttempts = 12;   // the bot wins about every second game: one win is certain
+    // A seasoned player's fish: every speed and experience upgrade bought.
+    store().setIntegerForKey("upgrade_speed", 3);
+    store().setIntegerForKey("xp_boost", 3);
+    GameRecord winner;
+    for (int attempt = 0; attempt < kAttempts && !winner.won; ++attempt) {
+        Totals before = Totals::now();
+        liveField(continueGame(kStartSize, kStartXP), 1000u + static_cast<unsigned>(attempt));
+        std::size_t mealsBefore = game().m_fishesEaten.size();
+        GameRecord first = play(5 * kMinute, kStartSize + 1);
+        if (first.died || first.lastSize <= kStartSize) continue;
+
+        // Grown: the game was saved at once, and leaving by the back key continues it as it was.
+        EXPECT_TRUE(store().getBoolForKey("game_started", false));
+        EXPECT_EQ(integer("player_size"), kStartSize + 1);
+        int xp = game().m_currentXP;
+        std::size_t meals = game().m_fishesEaten.size();
+        EXPECT_GE(meals, mealsBefore);
+        pressKey(reef::KeyCode::KEY_BACK);
+        stepFrames(2);
+        ASSERT_NE(gameScene(), nullptr);
+        ASSERT_NE(gameScene()->getPlayer(), nullptr);
+        EXPECT_EQ(gameScene()->getPlayer()->getSize(), kStartSize + 1);
+        EXPECT_EQ(game().m_currentXP, xp);
+        EXPECT_EQ(game().m_fishesEaten.size(), meals);
+
+        liveField(gameScene(), 2000u + static_cast<unsigned>(attempt));
+        winner = play(20 * kMinute);
+        Totals after = Totals::now();
+        EXPECT_GT(after.time, before.time);
+        EXPECT_GT(after.meters, before.meters);
+        EXPECT_GT(after.meals, before.meals);
+    }
+    ASSERT_TRUE(winner.won) << "no win in " << kAttempts << " continued games";
+    EXPECT_EQ(winner.lastSize, 8);
+    EXPECT_EQ(integer("total_games_won"), 1);
+    for (int size = kStartSize + 1; size <= kSizes; ++size)
+        EXPECT_GE(integer(key("stats_player_level_times", size)), 1) << "size " << size;
+    // The won game is over: nothing is left to continue.
+    EXPECT_FALSE(store().getBoolForKey("game_started", true));
+    expectConsistentStatistics();
+}
+
+TEST_F(BotTest, NewGameGrowsAndThenEndsInADeathTheStoreCounts) {
+    skipTutorials();
+    runScene(GameScene::scene());
+    GameScene* scene = gameScene();
+    ASSERT_NE(scene, nullptr);
+    liveField(scene, 77u);
+    GameRecord end = play(kMinute, 3);  // hatches, then eats its way up, or dies trying
+    if (!end.died) {
+        bot.setGoal(GameBot::Goal::Die);
+        end = play(2 * kMinute);
+    }
+    ASSERT_TRUE(end.died) << "no death within two minutes of seeking one";
+    EXPECT_FALSE(end.won);
+    EXPECT_NE(gameScene(), scene);  // the results came 0.4 s after the death
+
+    // A death is over: the next game starts anew, at the first size again.
+    EXPECT_FALSE(store().getBoolForKey("game_started", true));
+    EXPECT_EQ(integer("stats_player_level_times_1"), 2);
+    for (int size = 2; size <= end.lastSize; ++size) EXPECT_EQ(integer(key("stats_player_level_times", size)), 1);
+    EXPECT_EQ(deaths(), 1);
+    EXPECT_GT(end.seconds, 0.0f);
+    EXPECT_NEAR(end.meters, real("stats_player_level_in_game_meters_swimmed"), 0.05f);
+    // Experience is the points scored plus whole bubbles tapped on the way.
+    int bubbleXP = end.xp - pointsScored();
+    EXPECT_GE(bubbleXP, 0);
+    EXPECT_EQ(bubbleXP % 100, 0);
+    expectConsistentStatistics();
+}
+
+}  // namespace
