@@ -93,6 +93,7 @@ TEST_F(CreatureTest, CreaturesLeaveOnlyBeyondTheEdgesTheyHeadFor) {
         return e;
     };
     Enemy* goneLeft = at({-200, 300}, {-1, 0});
+    reef::RefPtr<Enemy> keepGoneLeft(goneLeft);  // so that it can still be asked where it went
     Enemy* comingInFromLeft = at({-200, 300}, {1, 0});
     Enemy* goneRight = at({1600, 300}, {1, 0});
     Enemy* stays = at({200, 150}, {2, 0});
