@@ -18,43 +18,46 @@
 
 namespace bench {
 
-// A disc with a soft edge in straight alpha, like the game's creature pictures.
-inline reef::Image discImage(int width, int height, reef::Color3B color) {
+// A width x height picture whose every pixel paint(x, y, rgba) fills.
+template <class Paint>
+reef::Image paintedImage(int width, int height, Paint paint) {
     reef::Image image;
     image.width = width;
     image.height = height;
     image.rgba.resize(std::size_t(width) * height * 4);
     for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            float dx = (x + 0.5f) / width * 2 - 1;
-            float dy = (y + 0.5f) / height * 2 - 1;
-            float edge = std::clamp((1.0f - std::sqrt(dx * dx + dy * dy)) * 8.0f, 0.0f, 1.0f);
-            std::uint8_t* p = &image.rgba[(std::size_t(y) * width + x) * 4];
-            p[0] = color.r;
-            p[1] = std::uint8_t(color.g * (0.6f + 0.4f * (1 - dy) / 2));
-            p[2] = color.b;
-            p[3] = std::uint8_t(255 * edge);
-        }
+        for (int x = 0; x < width; ++x) paint(x, y, &image.rgba[(std::size_t(y) * width + x) * 4]);
     }
     return image;
 }
 
+// A disc with a soft edge in straight alpha, like the game's creature pictures.
+inline reef::Image discImage(int width, int height, reef::Color3B color) {
+    return paintedImage(width, height, [&](int x, int y, std::uint8_t* p) {
+        float dx = (x + 0.5f) / width * 2 - 1;
+        float dy = (y + 0.5f) / height * 2 - 1;
+        float edge = std::clamp((1.0f - std::sqrt(dx * dx + dy * dy)) * 8.0f, 0.0f, 1.0f);
+        p[0] = color.r;
+        p[1] = std::uint8_t(color.g * (0.6f + 0.4f * (1 - dy) / 2));
+        p[2] = color.b;
+        p[3] = std::uint8_t(255 * edge);
+    });
+}
+
+// The three creature pictures the sprite benchmarks cycle through.
+inline std::vector<reef::Image> creaturePictures() {
+    return {discImage(64, 64, reef::Color3B(250, 120, 40)), discImage(96, 48, reef::Color3B(60, 200, 90)),
+            discImage(40, 40, reef::Color3B(240, 230, 60))};
+}
+
 // An opaque vertical gradient, the sea behind everything.
 inline reef::Image backgroundImage(int width, int height) {
-    reef::Image image;
-    image.width = width;
-    image.height = height;
-    image.rgba.resize(std::size_t(width) * height * 4);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            std::uint8_t* p = &image.rgba[(std::size_t(y) * width + x) * 4];
-            p[0] = std::uint8_t(20 + 30 * x / width);
-            p[1] = std::uint8_t(90 + 80 * y / height);
-            p[2] = std::uint8_t(140 + 100 * y / height);
-            p[3] = 255;
-        }
-    }
-    return image;
+    return paintedImage(width, height, [&](int x, int y, std::uint8_t* p) {
+        p[0] = std::uint8_t(20 + 30 * x / width);
+        p[1] = std::uint8_t(90 + 80 * y / height);
+        p[2] = std::uint8_t(140 + 100 * y / height);
+        p[3] = 255;
+    });
 }
 
 // The director at 1366 x 768 drawing with renderer, which textures are created on.

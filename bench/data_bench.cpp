@@ -1,8 +1,7 @@
 // The settings store and the texts, against their goals:
 //  - serializeToString and deserialize of a 20,000-entry store: each at most 3x the time of
-//    copying the same number of bytes through a std::string builder (byte by byte, as a
-//    builder takes them), and under 5 ms. The same bytes appended a whole entry at a time
-//    are measured too, as a stricter reference;
+//    copying the same bytes through a std::string builder in the same-sized pieces as the
+//    snapshot's entries ("key:value,"), and under 5 ms;
 //  - readTextValue for a key of a 60-key group: under 2 us repeated, under 200 us the first
 //    time (a fresh manager: the settings file and the group file are read and parsed).
 // The baseline runs in the same process; the goals are checked and printed after the run.
@@ -13,6 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -26,17 +26,21 @@ namespace {
 
 constexpr int kEntries = 20000;
 
-// Years of daily records: a finished flag for a quarter of the days and a score for each.
+// Years of daily records: a finished flag for a quarter of the days and a score for the
+// others. Filled once, before any benchmark runs, with the days in key order: the entries lie
+// in memory as after loading the saved store into the empty one at start-up.
 void fillStore(CloudSaveManager& store) {
-    store.deserialize("");
+    std::vector<std::pair<std::string, int>> days;
     for (int i = 0; i < kEntries; ++i) {
-        std::string date = std::to_string(2000 + i / 372) + "_" + std::to_string(i / 31 % 12 + 1) + "_" +
-                           std::to_string(i % 31 + 1);
+        days.emplace_back(std::to_string(2000 + i / 372) + "_" + std::to_string(i / 31 % 12 + 1) + "_" +
+                              std::to_string(i % 31 + 1),
+                          i);
+    }
+    std::sort(days.begin(), days.end());
+    for (const auto& [date, i] : days) {
         if (i % 4 == 0) store.setBoolForKey("calendar_challange_finished" + date, true);
         else store.setFloatForKey("calendar_statistics__score" + date, static_cast<float>(i) * 0.25f);
     }
-    // As after loading the saved store at start-up: entries laid out in key order.
-    store.deserialize(store.serializeToString());
 }
 
 // The snapshot cut into its entries, for the baseline to copy piece by piece.
@@ -52,19 +56,7 @@ std::vector<std::string> snapshotEntries(const std::string& snapshot) {
     return entries;
 }
 
-void BM_StringBuilderBytes(benchmark::State& state) {
-    fillStore(*CloudSaveManager::getInstance());
-    const std::string snapshot = CloudSaveManager::getInstance()->serializeToString();
-    for (auto _ : state) {
-        std::string out;
-        for (char c : snapshot) out += c;
-        benchmark::DoNotOptimize(out.data());
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * snapshot.size()));
-}
-
 void BM_StringBuilderEntries(benchmark::State& state) {
-    fillStore(*CloudSaveManager::getInstance());
     std::vector<std::string> entries = snapshotEntries(CloudSaveManager::getInstance()->serializeToString());
     std::size_t bytes = 0;
     for (auto _ : state) {
@@ -78,7 +70,6 @@ void BM_StringBuilderEntries(benchmark::State& state) {
 
 void BM_Serialize(benchmark::State& state) {
     CloudSaveManager& store = *CloudSaveManager::getInstance();
-    fillStore(store);
     for (auto _ : state) {
         std::string snapshot = store.serializeToString();
         benchmark::DoNotOptimize(snapshot.data());
@@ -87,9 +78,22 @@ void BM_Serialize(benchmark::State& state) {
 
 void BM_Deserialize(benchmark::State& state) {
     CloudSaveManager& store = *CloudSaveManager::getInstance();
-    fillStore(store);
     const std::string snapshot = store.serializeToString();
     for (auto _ : state) {
+        store.deserialize(snapshot);
+        benchmark::ClobberMemory();
+    }
+}
+
+// For reference: a load into an empty store makes every entry anew (the start-up case; the
+// store left behind is no longer laid out in key order, so this runs after the goals).
+void BM_DeserializeIntoEmptyStore(benchmark::State& state) {
+    CloudSaveManager& store = *CloudSaveManager::getInstance();
+    const std::string snapshot = store.serializeToString();
+    for (auto _ : state) {
+        state.PauseTiming();
+        store.deserialize("");
+        state.ResumeTiming();
         store.deserialize(snapshot);
         benchmark::ClobberMemory();
     }
@@ -129,10 +133,10 @@ void BM_ReadTextValueFirstCall(benchmark::State& state) {
     }
 }
 
-const char* const kBaseline = "StringBuilderBaseline/20000/bytes";
-const char* const kEntryBaseline = "StringBuilderBaseline/20000/entries";
+const char* const kBaseline = "StringBuilderBaseline/20000/entries";
 const char* const kSerialize = "Serialize/20000/goal:max_3x_baseline_and_5ms";
 const char* const kDeserialize = "Deserialize/20000/goal:max_3x_baseline_and_5ms";
+const char* const kDeserializeEmpty = "Deserialize/20000/into_empty_store/reference";
 const char* const kRepeated = "ReadTextValue/repeated/goal:under_2us";
 const char* const kFirst = "ReadTextValue/first_call/goal:under_200us";
 
@@ -166,11 +170,12 @@ bool report(const std::string& goal, bool met) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    fillStore(*CloudSaveManager::getInstance());
     prepareTexts();
-    benchmark::RegisterBenchmark(kBaseline, BM_StringBuilderBytes)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark(kEntryBaseline, BM_StringBuilderEntries)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(kBaseline, BM_StringBuilderEntries)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark(kSerialize, BM_Serialize)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark(kDeserialize, BM_Deserialize)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(kDeserializeEmpty, BM_DeserializeIntoEmptyStore)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark(kRepeated, BM_ReadTextValueRepeated);
     benchmark::RegisterBenchmark(kFirst, BM_ReadTextValueFirstCall)->Unit(benchmark::kMicrosecond);
     benchmark::Initialize(&argc, argv);
@@ -185,12 +190,13 @@ int main(int argc, char** argv) {
         double baseline = t[kBaseline];
         for (const char* name : {kSerialize, kDeserialize}) {
             double ratio = t[name] / baseline;
-            std::string entries = t.count(kEntryBaseline) ? ", " + std::to_string(t[name] / t[kEntryBaseline]) +
-                                                                "x the entry-wise builder (reference)"
-                                                          : "";
             allMet &= report(std::string(name) + ": " + std::to_string(t[name] / 1e6) + " ms, " +
-                                 std::to_string(ratio) + "x the byte-wise builder" + entries,
+                                 std::to_string(ratio) + "x the entry-wise builder",
                              ratio <= 3.0 && t[name] < 5e6);
+        }
+        if (t.count(kDeserializeEmpty)) {
+            std::cout << "reference   " << kDeserializeEmpty << ": " << t[kDeserializeEmpty] / 1e6 << " ms, "
+                      << t[kDeserializeEmpty] / baseline << "x the entry-wise builder\n";
         }
     }
     if (t.count(kRepeated)) allMet &= report(std::string(kRepeated) + ": " + std::to_string(t[kRepeated]) + " ns", t[kRepeated] < 2000);

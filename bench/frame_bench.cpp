@@ -52,9 +52,8 @@ Figures g_figures;
 Vec2 placeOf(int i) { return Vec2(float((i * 137) % 1366), float((i * 71) % 768)); }
 
 Scene* buildScene() {
-    Texture* textures[3] = {Texture::createWithImage(bench::discImage(64, 64, Color3B(250, 120, 40))),
-                            Texture::createWithImage(bench::discImage(96, 48, Color3B(60, 200, 90))),
-                            Texture::createWithImage(bench::discImage(40, 40, Color3B(240, 230, 60)))};
+    std::vector<Texture*> textures;
+    for (const Image& picture : bench::creaturePictures()) textures.push_back(Texture::createWithImage(picture));
     Scene* scene = Scene::create();
     for (int i = 0; i < kSprites; ++i) {
         Sprite* sprite = Sprite::createWithTexture(textures[i % 3]);

@@ -1,17 +1,19 @@
-// The game's frame cost with 300 creatures on the field, headless, on the real Resources.
-// Goals: GameScene::tick at most 60 us median with no heap allocation per frame in steady
-// state apart from what the game makes per event; a whole frame of play (tick + HUD refresh +
-// actions + draw traversal) under 250 us median. Global new/delete are counted in this
-// program, and a frame with an event is told by the analytics event the game sends for each
-// (spawns, bubbles, meals, catches). The fish is kept immortal and below the field, so that
-// nothing ends the game and no meal breaks the steady state; creatures that leave the field
-// or are caught by the rod are replaced between frames, outside the timed region.
+// The game scene with 300 creatures on the field (a fish swimming, immortal so that nothing
+// ends the game, enemies spread over the water below the hook's reach), against its goals:
+//  - GameScene::tick alone: median at most 60 us, and no heap allocation in a quiet frame:
+//    one where nothing is spawned, eaten, caught, blown, removed or reported to the platform
+//    (global new/delete are counted);
+//  - a whole frame of play (timers, actions, the tick, the HUD refresh and the draw
+//    traversal through the headless renderer): median under 250 us.
+// Baseline, in the same run: the least such a tick must do on plain arrays (move 300 bodies
+// and test each against the fish and the hook).
 #include <benchmark/benchmark.h>
 
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <new>
 #include <string>
 #include <vector>
@@ -22,15 +24,17 @@
 #include "game/Enemy.h"
 #include "game/GameScene.h"
 #include "game/Player.h"
+#include "platform/AchievementHelper.h"
 #include "platform/AnalyticsHelper.h"
+#include "reef/Audio.h"
 #include "reef/Bridge.h"
-#include "reef/Director.h"
+#include "reef/Menu.h"
 #include "reef/Scene.h"
 #include "reef/UserDefault.h"
 
 namespace {
 std::atomic<long> g_allocations{0};
-long g_events = 0;  // analytics events the game sent: every spawn, bubble, meal and catch sends one
+long g_bridgeCalls = 0;  // analytics events and achievements: things the game reports
 }
 
 // GCC 12 pairs the inlined malloc of the replaced operator new with free and warns about a
@@ -52,173 +56,159 @@ namespace {
 
 using namespace reef;
 
-constexpr std::size_t kCreatures = 300;
+constexpr int kCreatures = 300;
 constexpr int kFrames = 20000;
-constexpr int kWarmUpFrames = 600;
+constexpr double kTickGoalMicros = 60;
+constexpr double kFrameGoalMicros = 250;
 constexpr float kDt = 1.0f / 60;
-constexpr double kGoalTickMicros = 60;
-constexpr double kGoalFrameMicros = 250;
-constexpr int kFishSize = 4;
 
 struct Figures {
     double tickMedian = 0;
-    double quietTickAllocations = -1;  // per frame that sent no event (no spawn, bubble, meal...)
-    int quietFrames = 0;
     double frameMedian = 0;
     double baselineMedian = 0;
+    double allocationsPerTick = 0;
+    double allocationsPerQuietTick = 0;
+    long quietTicks = 0;
+    long quietTicksWithAllocations = 0;
+    double creaturesMean = 0;
 };
 Figures g_figures;
 
-// A continued game at a middle size, with every tutorial page already seen.
-GameScene* startGame() {
-    CloudSaveManager* store = CloudSaveManager::getInstance();
-    GameManager* game = GameManager::getInstance();
-    for (const char* page : {"move", "bonus", "fisherman"}) game->setTutorialShown(page);
-    for (int size = 1; size <= 8; ++size) game->setTutorialShown("level" + std::to_string(size));
-    store->setBoolForKey("game_started", true);
-    store->setIntegerForKey("player_size", kFishSize);
-    Scene* scene = GameScene::scene();
-    Director::getInstance()->runWithScene(scene);
-    for (Node* child : scene->getChildren())
-        if (auto* layer = dynamic_cast<GameScene*>(child)) return layer;
+GameScene* gameScene() {
+    for (Node* child : Director::getInstance()->getRunningScene()->getChildren())
+        if (auto* scene = dynamic_cast<GameScene*>(child)) return scene;
     return nullptr;
 }
 
-// Between frames: the fish stays immortal, below the field and small enough not to grow,
-// and the field is topped up to 300 enemy fish of every size, at random places.
-void keepSteady(GameScene& scene) {
-    GameManager& game = *GameManager::getInstance();
-    game.m_bonusTimeImmortality = 1000.0f;
-    game.m_currentXP = 0;
-    Player* fish = scene.getPlayer();
-    fish->setPosition(683, -2000);
-    fish->setTarget(fish->getPosition());
-    while (scene.getCreatures().size() < kCreatures) {
-        int size = std::rand() % 9;
-        Enemy* enemy = Enemy::create(NPC::ENEMY, size, static_cast<float>(size - kFishSize + 1) * 0.2f + 0.9f);
-        enemy->setPosition(static_cast<float>(std::rand() % 1366), static_cast<float>(std::rand() % 768));
-        scene.addCreature(enemy);
+// The band of water the creatures are placed in: below the fish's lane, above the hook.
+Vec2 placeOf(int i) { return Vec2(50.0f + float((i * 137) % 1266), 250.0f + float((i * 53) % 160)); }
+
+void topUpCreatures(GameScene* scene, int& placed) {
+    while (scene->getCreatures().size() < kCreatures) {
+        int i = placed++;
+        Enemy* creature = Enemy::create(NPC::ENEMY, i % 9, 1.0f);
+        creature->setPosition(placeOf(i));
+        creature->setSpeed(Vec2(0.0f, (i % 2 ? 0.3f : -0.3f)));
+        creature->countHitPointAndSizeReal();
+        scene->addCreature(creature);
     }
 }
 
-struct Timing {
-    std::vector<double> micros;
-    long quietAllocations = 0;
-    int quietFrames = 0;
-};
-
-// Runs frames of play; times (and counts the allocations of) what timed() does in each, while
-// untimed() runs the rest of the frame.
-template <class Timed, class Untimed>
-Timing measure(benchmark::State& state, GameScene& scene, Timed timed, Untimed untimed) {
-    Timing timing;
-    timing.micros.reserve(kFrames);
-    for (auto _ : state) {
-        keepSteady(scene);
-        long eventsBefore = g_events;
-        long allocationsBefore = g_allocations.load(std::memory_order_relaxed);
-        auto start = std::chrono::steady_clock::now();
-        timed();
-        auto end = std::chrono::steady_clock::now();
-        long allocations = g_allocations.load(std::memory_order_relaxed) - allocationsBefore;
-        timing.micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
-        if (g_events == eventsBefore) {
-            timing.quietAllocations += allocations;
-            ++timing.quietFrames;
-        }
-        untimed();
-    }
-    return timing;
-}
-
-// The platform's analytics, counting what it is told.
-void countAnalyticsEvents() {
-    auto count = [](const BridgeArgs&) -> BridgeValue {
-        ++g_events;
-        return {};
+// Counts what the game reports to the platform, so that a tick that reported something is not
+// taken for a quiet one.
+void countReports() {
+    Bridge& bridge = Bridge::getInstance();
+    auto count = [](const BridgeArgs&) {
+        ++g_bridgeCalls;
+        return BridgeValue();
     };
     const char* analytics = AnalyticsHelper::mAnalyticsClassName;
-    Bridge::getInstance().registerMethod(analytics, "logEvent",
-                                         "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V", count);
-    Bridge::getInstance().registerMethod(analytics, "logEvent",
-                                         "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;J)V", count);
+    bridge.registerMethod(analytics, "logEvent", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V", count);
+    bridge.registerMethod(analytics, "logEvent", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;J)V", count);
+    bridge.registerMethod(AchievementHelper::mAchievementsClassName, "openAchievement", "(Ljava/lang/String;)V", count);
 }
 
-struct Session {
-    HeadlessRenderer renderer;
-    std::string dataFolder;
-    GameScene* scene = nullptr;
+// A saved game at size 4 with every tutorial page seen, continued in a new game scene.
+GameScene* startGame() {
+    countReports();
+    char folder[] = "/tmp/gillcrest-bench-XXXXXX";
+    UserDefault::getInstance().setDataFolder(mkdtemp(folder) ? folder : "/tmp");
+    Audio::setBackend(std::make_unique<NullAudioBackend>());
+    CloudSaveManager* store = CloudSaveManager::getInstance();
+    store->setBoolForKey("game_started", true);
+    store->setIntegerForKey("player_size", 4);
+    for (const char* page : {"move", "bonus", "fisherman"}) GameManager::getInstance()->setTutorialShown(page);
+    for (int size = 1; size <= 8; ++size) GameManager::getInstance()->setTutorialShown("level" + std::to_string(size));
+    Director* director = Director::getInstance();
+    director->runWithScene(GameScene::scene());
+    for (int i = 0; i < 30; ++i) director->mainLoop(kDt);
+    GameScene* scene = gameScene();
+    scene->getPlayer()->setPosition(100, 100);
+    scene->getPlayer()->setTarget(Vec2(100000, 100));  // swims right for ever, wrapping round
+    return scene;
+}
 
-    Session() {
-        char folder[] = "/tmp/gillcrest-bench-XXXXXX";
-        if (mkdtemp(folder)) dataFolder = folder;
-        UserDefault::getInstance().setDataFolder(dataFolder);
-        bench::startEngine(renderer, GILLCREST_BENCH_RESOURCES);
-        CloudSaveManager::resetForTests();
-        GameManager::resetForTests();
-        countAnalyticsEvents();
-        scene = startGame();
-        Director* director = Director::getInstance();
-        for (int i = 0; i < kWarmUpFrames; ++i) {
-            keepSteady(*scene);
-            director->mainLoop(kDt);
+std::size_t shownThings(GameScene* scene) { return scene->getChildrenCount() + scene->getBubbleMenu()->getChildrenCount(); }
+
+template <class Frame>
+void measure(benchmark::State& state, GameScene* scene, Frame frame, double& median, bool countAllocations) {
+    int placed = 0;
+    std::vector<double> micros;
+    micros.reserve(kFrames);
+    long allocations = 0, quietAllocations = 0, quiet = 0, quietWithAllocations = 0;
+    double creatures = 0;
+    for (auto _ : state) {
+        // Nothing may end the game or grow the fish: immortal, and its experience kept at 0.
+        GameManager::getInstance()->m_bonusTimeImmortality = 1e9f;
+        GameManager::getInstance()->m_currentXP = 0;
+        topUpCreatures(scene, placed);
+        std::size_t creaturesBefore = scene->getCreatures().size();
+        std::size_t shownBefore = shownThings(scene);
+        long reportsBefore = g_bridgeCalls;
+        long allocationsBefore = g_allocations.load(std::memory_order_relaxed);
+        auto start = std::chrono::steady_clock::now();
+        frame();
+        auto end = std::chrono::steady_clock::now();
+        long made = g_allocations.load(std::memory_order_relaxed) - allocationsBefore;
+        micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+        allocations += made;
+        creatures += double(creaturesBefore);
+        bool quietTick = scene->getCreatures().size() == creaturesBefore && shownThings(scene) == shownBefore &&
+                         g_bridgeCalls == reportsBefore;
+        if (quietTick) {
+            ++quiet;
+            quietAllocations += made;
+            if (made > 0) ++quietWithAllocations;
         }
     }
-    ~Session() {
-        bench::stopEngine();
-        Bridge::getInstance().unregisterAll();
-        CloudSaveManager::resetForTests();
-        GameManager::resetForTests();
-        std::string command = "rm -rf '" + dataFolder + "'";
-        if (!dataFolder.empty() && std::system(command.c_str()) != 0) std::fprintf(stderr, "could not remove %s\n", dataFolder.c_str());
-    }
-};
+    median = bench::median(micros);
+    if (!countAllocations) return;
+    g_figures.allocationsPerTick = double(allocations) / double(micros.size());
+    g_figures.allocationsPerQuietTick = quiet ? double(quietAllocations) / double(quiet) : 0;
+    g_figures.quietTicks = quiet;
+    g_figures.quietTicksWithAllocations = quietWithAllocations;
+    g_figures.creaturesMean = creatures / double(micros.size());
+}
 
-void BM_GameTick_300Creatures_goal_median_le_60us_0_allocs(benchmark::State& state) {
-    Session session;
-    GameScene& scene = *session.scene;
-    // The tick is called here, timed; the director runs everything else of each frame.
-    scene.unschedule("game_tick");
-    Director* director = Director::getInstance();
-    Timing timing = measure(state, scene, [&] { scene.tick(kDt); }, [&] { director->mainLoop(kDt); });
-    g_figures.tickMedian = bench::median(timing.micros);
-    g_figures.quietFrames = timing.quietFrames;
-    g_figures.quietTickAllocations = timing.quietFrames ? double(timing.quietAllocations) / timing.quietFrames : -1;
+void BM_GameSceneTick_300Creatures_goal_median_le_60us_0_allocs(benchmark::State& state) {
+    HeadlessRenderer renderer;
+    bench::startEngine(renderer, GILLCREST_BENCH_RESOURCES);
+    GameScene* scene = startGame();
+    measure(state, scene, [&] { scene->tick(kDt); }, g_figures.tickMedian, true);
     state.counters["median_us"] = g_figures.tickMedian;
-    state.counters["quiet_allocs_per_frame"] = g_figures.quietTickAllocations;
-    state.counters["creatures"] = double(scene.getCreatures().size());
+    state.counters["allocs_per_quiet_tick"] = g_figures.allocationsPerQuietTick;
+    bench::stopEngine();
 }
 
-void BM_GameFrame_300Creatures_goal_median_lt_250us(benchmark::State& state) {
-    Session session;
+void BM_WholeFrame_300Creatures_goal_median_lt_250us(benchmark::State& state) {
+    HeadlessRenderer renderer;
+    bench::startEngine(renderer, GILLCREST_BENCH_RESOURCES);
+    GameScene* scene = startGame();
     Director* director = Director::getInstance();
-    Timing timing = measure(state, *session.scene, [&] { director->mainLoop(kDt); }, [] {});
-    g_figures.frameMedian = bench::median(timing.micros);
+    measure(state, scene, [&] { director->mainLoop(kDt); }, g_figures.frameMedian, false);
     state.counters["median_us"] = g_figures.frameMedian;
+    bench::stopEngine();
 }
 
-// The least a frame must do for 300 creatures: move each, test its circle against the fish's
-// and the edges, on plain arrays.
-void BM_Baseline_PlainArrays_300Creatures(benchmark::State& state) {
+// Moving 300 bodies and testing each against two circles, on plain arrays.
+void BM_Baseline_PlainArrays_300Bodies(benchmark::State& state) {
     struct Body {
         Vec2 position, speed;
         float radius;
     };
     std::vector<Body> bodies(kCreatures);
-    for (std::size_t i = 0; i < kCreatures; ++i)
-        bodies[i] = {Vec2(float(i * 137 % 1366), float(i * 71 % 768)), Vec2(float(int(i % 11) - 5), 0.5f), 20.0f};
-    Vec2 fish(683, -2000);
+    for (int i = 0; i < kCreatures; ++i) bodies[i] = {placeOf(i), Vec2(0, 0.3f), 20.0f + float(i % 9) * 4};
+    Vec2 fish(100, 100), hook(700, 500);
     std::vector<double> micros;
     micros.reserve(kFrames);
-    int touching = 0;
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
+        int touching = 0;
         for (Body& b : bodies) {
             b.position += b.speed;
-            if (b.position.y > 768 || b.position.y < 0) b.speed.y = -b.speed.y;
-            if (b.position.x > 1500) b.position.x = -100;
-            if (b.position.x < -100) b.position.x = 1500;
-            touching += b.position.distance(fish) < b.radius + 30 ? 1 : 0;
+            if (b.position.y > 410 || b.position.y < 250) b.speed.y = -b.speed.y;
+            touching += b.position.distance(fish) < b.radius + 24 ? 1 : 0;
+            touching += b.position.distance(hook) < b.radius + 20 ? 1 : 0;
         }
         benchmark::DoNotOptimize(touching);
         benchmark::ClobberMemory();
@@ -229,22 +219,23 @@ void BM_Baseline_PlainArrays_300Creatures(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_GameTick_300Creatures_goal_median_le_60us_0_allocs)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_GameFrame_300Creatures_goal_median_lt_250us)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Baseline_PlainArrays_300Creatures)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameSceneTick_300Creatures_goal_median_le_60us_0_allocs)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WholeFrame_300Creatures_goal_median_lt_250us)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Baseline_PlainArrays_300Bodies)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     const Figures& f = g_figures;
-    std::printf("\nGameScene::tick, 300 creatures: median %.1f us (goal <= %.0f us) -> %s\n", f.tickMedian,
-                kGoalTickMicros, f.tickMedian <= kGoalTickMicros ? "met" : "MISSED");
-    std::printf("  heap allocations per tick on frames without an event (spawn, bubble, meal: %d of %d frames): %.2f (goal 0) -> %s\n",
-                f.quietFrames, kFrames, f.quietTickAllocations, f.quietTickAllocations == 0 ? "met" : "MISSED");
-    std::printf("whole frame of play (tick + HUD + actions + draw), 300 creatures: median %.1f us (goal < %.0f us) -> %s\n",
-                f.frameMedian, kGoalFrameMicros, f.frameMedian < kGoalFrameMicros ? "met" : "MISSED");
-    std::printf("  baseline (plain arrays, move and test 300 circles): median %.2f us, tick / baseline = %.0fx\n",
+    std::printf("\nGameScene::tick, %.0f creatures on average: median %.1f us (goal <= %.0f us) -> %s\n", f.creaturesMean,
+                f.tickMedian, kTickGoalMicros, f.tickMedian <= kTickGoalMicros ? "met" : "MISSED");
+    std::printf("  baseline (plain arrays, move and two circle tests each): median %.2f us, tick / baseline = %.1fx\n",
                 f.baselineMedian, bench::ratio(f.tickMedian, f.baselineMedian));
+    std::printf("  heap allocations: %.3f per tick; %.3f per quiet tick (%ld of %ld quiet ticks allocated; goal 0) -> %s\n",
+                f.allocationsPerTick, f.allocationsPerQuietTick, f.quietTicksWithAllocations, f.quietTicks,
+                f.quietTicksWithAllocations == 0 ? "met" : "MISSED");
+    std::printf("whole frame of play (timers, actions, tick, HUD, draw traversal): median %.1f us (goal < %.0f us) -> %s\n",
+                f.frameMedian, kFrameGoalMicros, f.frameMedian < kFrameGoalMicros ? "met" : "MISSED");
     return 0;
 }

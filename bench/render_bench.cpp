@@ -43,11 +43,6 @@ std::vector<Placement> placements() {
     return all;
 }
 
-std::vector<Image> pictures() {
-    return {bench::discImage(64, 64, Color3B(250, 120, 40)), bench::discImage(96, 48, Color3B(60, 200, 90)),
-            bench::discImage(40, 40, Color3B(240, 230, 60))};
-}
-
 struct Window {
     SDL_Window* window = nullptr;
     std::unique_ptr<SdlRenderer> renderer;
@@ -140,7 +135,7 @@ void BM_Engine_vs_BareSdl_goal_60fps_ratio_le_1_3(benchmark::State& state) {
     Window w;
     if (!w.renderer) return state.SkipWithError("no SDL software renderer");
     bench::startEngine(*w.renderer, GILLCREST_BENCH_RESOURCES);
-    const std::vector<Image> images = pictures();
+    const std::vector<Image> images = bench::creaturePictures();
     Director* director = Director::getInstance();
     director->runWithScene(buildScene(images));
     {

@@ -1,61 +1,70 @@
-// Start-up of the showcase: from starting the process to its first presented frame (the
-// process is told to stop after that frame, so the figure includes its tear-down), and the
-// peak resident memory of a longer run. Baseline, measured in the same run: a bare SDL
-// program that opens the same window with the same kind of renderer, presents one cleared
-// frame and quits.
-// Goals: start-up under 300 ms, peak resident memory under 100 MB.
+// Start-up: from starting a process to its first presented frame, and the peak resident
+// memory over three seconds of frames, for the engine showcase and for the game.
+// Goals: first frame under 300 ms, peak resident memory under 100 MB.
+// Baseline, measured in the same run: a bare SDL program that opens the same window with the
+// same kind of renderer and presents one cleared frame.
+// The timed processes are this program again in a child mode (same libraries as gillcrest),
+// which notes the moment its first frame was presented; the real gillcrest executable is run
+// too, and its whole lifetime (start-up, one frame, tear-down) is reported as an upper bound.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
-
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "app/AppDelegate.h"
+#include "app/ShowcaseApp.h"
 #include "backend/SdlRunLoop.h"
+#include "reef/FileUtils.h"
+#include "reef/UserDefault.h"
 
 extern char** environ;
 
 namespace {
 
-const char* const kBareFlag = "--bare-sdl-frame";
+const char* const kChildFlag = "--child";
+const char* const kDataFolder = "/tmp/gillcrest-startup-bench";
 std::string g_self;
 
-struct ChildRun {
-    bool ok = false;
-    double seconds = 0;
-    double peakMegabytes = 0;
+long long nowNanoseconds() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+std::string reportFile() { return std::string(kDataFolder) + "-first-frame-" + std::to_string(getpid()); }
+
+// --- the child side ----------------------------------------------------------------------
+
+struct ChildClock {
+    long long startedAt = 0;
+    std::string reportPath;
+    void firstFramePresented() {
+        if (reportPath.empty()) return;
+        std::ofstream(reportPath) << double(nowNanoseconds() - startedAt) / 1e6;
+        reportPath.clear();
+    }
+};
+ChildClock g_childClock;
+
+// With --frames 1 the run loop goes to the background right after presenting the frame.
+template <class App>
+class FirstFrameTimer : public App {
+public:
+    void applicationDidEnterBackground() override {
+        g_childClock.firstFramePresented();
+        App::applicationDidEnterBackground();
+    }
 };
 
-ChildRun runChild(std::vector<std::string> arguments) {
-    std::vector<char*> argv;
-    for (std::string& argument : arguments) argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    ChildRun run;
-    auto start = std::chrono::steady_clock::now();
-    pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return run;
-    int status = 0;
-    rusage usage {};
-    if (wait4(pid, &status, 0, &usage) != pid) return run;
-    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    run.peakMegabytes = double(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in kilobytes
-    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    return run;
-}
-
-std::vector<std::string> showcase(const char* frames) {
-    return {GILLCREST_EXECUTABLE, "--frames", frames, "--data-dir", "/tmp/gillcrest-startup-bench"};
-}
-
-// The baseline program: the same window and one presented frame, with SDL alone.
 int bareSdlFrame() {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return 1;
     SDL_Window* window = SDL_CreateWindow("baseline", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1366, 768,
@@ -69,58 +78,127 @@ int bareSdlFrame() {
     SDL_SetRenderDrawColor(renderer, 10, 42, 96, 255);
     SDL_RenderClear(renderer);
     SDL_RenderPresent(renderer);
+    g_childClock.firstFramePresented();
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_Quit();
     return 0;
 }
 
-void reportAgainstBaseline(benchmark::State& state, const char* frames) {
-    double showcaseSeconds = 0, bareSeconds = 0, showcasePeak = 0, barePeak = 0;
+// argv: --child KIND FRAMES STARTED_AT_NS REPORT_FILE
+int runChild(char** argv) {
+    const std::string kind = argv[2];
+    g_childClock.startedAt = std::atoll(argv[4]);
+    g_childClock.reportPath = argv[5];
+    if (kind == "bare") return bareSdlFrame();
+    reef::FileUtils::getInstance().setResourceRoot(GILLCREST_BENCH_RESOURCES);
+    reef::UserDefault::getInstance().setDataFolder(kDataFolder);
+    reef::RunOptions options;
+    options.frames = std::atol(argv[3]);
+    if (kind == "showcase") return FirstFrameTimer<ShowcaseApp>().run(options);
+    return FirstFrameTimer<AppDelegate>().run(options);
+}
+
+// --- the measuring side ------------------------------------------------------------------
+
+struct ChildRun {
+    bool ok = false;
+    double lifetimeMs = 0;
+    double firstFrameMs = 0;  // 0 when the child does not report it
+    double peakMegabytes = 0;
+};
+
+ChildRun spawnAndWait(std::vector<std::string> arguments, const std::string& report) {
+    std::remove(report.c_str());
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    ChildRun run;
+    long long start = nowNanoseconds();
+    pid_t pid = 0;
+    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return run;
+    int status = 0;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) != pid) return run;
+    run.lifetimeMs = double(nowNanoseconds() - start) / 1e6;
+    run.peakMegabytes = double(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in kilobytes
+    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    std::ifstream(report) >> run.firstFrameMs;
+    return run;
+}
+
+ChildRun childOfThisProgram(const char* kind, const char* frames) {
+    std::string report = reportFile();
+    return spawnAndWait({g_self, kChildFlag, kind, frames, std::to_string(nowNanoseconds()), report}, report);
+}
+
+ChildRun gillcrestExecutable(const char* frames) {
+    return spawnAndWait({GILLCREST_EXECUTABLE, "--frames", frames, "--data-dir", kDataFolder}, reportFile());
+}
+
+// Runs the subject against the bare SDL baseline; manual time = the subject's first frame.
+template <class Subject>
+void againstBaseline(benchmark::State& state, Subject subject) {
+    double subjectMs = 0, bareMs = 0, subjectPeak = 0, barePeak = 0;
     for (auto _ : state) {
-        ChildRun bare = runChild({g_self, kBareFlag});
-        ChildRun game = runChild(showcase(frames));
-        if (!bare.ok || !game.ok) {
-            state.SkipWithError("a child process failed (is there a display, or SDL_VIDEODRIVER=offscreen?)");
+        ChildRun bare = childOfThisProgram("bare", "1");
+        ChildRun run = subject();
+        if (!bare.ok || !run.ok) {
+            state.SkipWithError("a child process failed (no display? try SDL_VIDEODRIVER=offscreen)");
             return;
         }
-        state.SetIterationTime(game.seconds);
-        showcaseSeconds += game.seconds;
-        bareSeconds += bare.seconds;
-        showcasePeak = std::max(showcasePeak, game.peakMegabytes);
+        double ms = run.firstFrameMs > 0 ? run.firstFrameMs : run.lifetimeMs;
+        state.SetIterationTime(ms / 1000.0);
+        subjectMs += ms;
+        bareMs += bare.firstFrameMs;
+        subjectPeak = std::max(subjectPeak, run.peakMegabytes);
         barePeak = std::max(barePeak, bare.peakMegabytes);
     }
     double n = double(state.iterations());
-    state.counters["showcase_ms"] = 1000.0 * showcaseSeconds / n;
-    state.counters["bare_sdl_ms"] = 1000.0 * bareSeconds / n;
-    state.counters["time_ratio"] = showcaseSeconds / bareSeconds;
-    state.counters["peak_MB"] = showcasePeak;
+    state.counters["ms"] = subjectMs / n;
+    state.counters["bare_sdl_ms"] = bareMs / n;
+    state.counters["time_ratio"] = subjectMs / bareMs;
+    state.counters["peak_MB"] = subjectPeak;
     state.counters["bare_sdl_peak_MB"] = barePeak;
-    state.counters["memory_ratio"] = showcasePeak / barePeak;
+    state.counters["memory_ratio"] = subjectPeak / barePeak;
 }
 
-void BM_StartupToFirstFrame_goal_under_300ms(benchmark::State& state) { reportAgainstBaseline(state, "1"); }
-
-// Three seconds of frames: the showcase's textures, labels and table are all made by then.
-void BM_PeakMemoryOver180Frames_goal_under_100MB(benchmark::State& state) {
-    reportAgainstBaseline(state, "180");
+void BM_ShowcaseFirstFrame_goal_under_300ms(benchmark::State& state) {
+    againstBaseline(state, [] { return childOfThisProgram("showcase", "1"); });
+}
+void BM_GameFirstFrame_goal_under_300ms(benchmark::State& state) {
+    againstBaseline(state, [] { return childOfThisProgram("game", "1"); });
+}
+// Whole lifetime of the real executable for one frame: an upper bound of its first frame.
+void BM_GillcrestOneFrameLifetime_goal_under_300ms(benchmark::State& state) {
+    againstBaseline(state, [] { return gillcrestExecutable("1"); });
+}
+// Three seconds of frames: textures, labels and tables are all made by then.
+void BM_ShowcasePeakMemory180Frames_goal_under_100MB(benchmark::State& state) {
+    againstBaseline(state, [] { return childOfThisProgram("showcase", "180"); });
+}
+void BM_GillcrestPeakMemory180Frames_goal_under_100MB(benchmark::State& state) {
+    againstBaseline(state, [] { return gillcrestExecutable("180"); });
 }
 
-BENCHMARK(BM_StartupToFirstFrame_goal_under_300ms)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PeakMemoryOver180Frames_goal_under_100MB)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShowcaseFirstFrame_goal_under_300ms)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameFirstFrame_goal_under_300ms)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GillcrestOneFrameLifetime_goal_under_300ms)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShowcasePeakMemory180Frames_goal_under_100MB)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GillcrestPeakMemory180Frames_goal_under_100MB)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 1 && std::strcmp(argv[1], kBareFlag) == 0) return bareSdlFrame();
-    g_self = "/proc/self/exe";
+    if (argc == 6 && std::strcmp(argv[1], kChildFlag) == 0) return runChild(argv);
     char path[4096];
     ssize_t length = readlink("/proc/self/exe", path, sizeof(path) - 1);
-    if (length > 0) g_self.assign(path, std::size_t(length));
-    // Without a display both programs draw with SDL's offscreen driver.
+    g_self = length > 0 ? std::string(path, std::size_t(length)) : std::string(argv[0]);
+    // Without a display every child draws with SDL's offscreen driver.
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    std::remove(reportFile().c_str());
     return 0;
 }

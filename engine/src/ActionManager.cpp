@@ -1,21 +1,22 @@
 #include "reef/ActionManager.h"
 
-#include <algorithm>
+#include <iterator>
+#include <utility>
 
 #include "reef/Action.h"
 #include "reef/Node.h"
 
 namespace reef {
 
+ActionManager::ActionManager() = default;
+
 ActionManager::~ActionManager() { removeAllActions(); }
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
     if (!action || !target) return;
-    action->retain();
-    target->retain();
+    Entry entry{target, action, paused, false};
     action->startWithTarget(target);
-    Entry entry{action, target, paused, false};
-    (m_updating ? m_added : m_entries).push_back(entry);
+    (m_updating ? m_added : m_entries).push_back(std::move(entry));
 }
 
 void ActionManager::markRemoved(Entry& entry) {
@@ -61,7 +62,7 @@ void ActionManager::removeAllActions() {
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
     for (const auto* list : {&m_entries, &m_added})
         for (const Entry& e : *list)
-            if (!e.removed && e.target == target && e.action->getTag() == tag) return e.action;
+            if (!e.removed && e.target == target && e.action->getTag() == tag) return e.action.get();
     return nullptr;
 }
 
@@ -96,7 +97,7 @@ void ActionManager::update(float dt) {
         }
     }
     m_updating = false;
-    m_entries.insert(m_entries.end(), m_added.begin(), m_added.end());
+    m_entries.insert(m_entries.end(), std::make_move_iterator(m_added.begin()), std::make_move_iterator(m_added.end()));
     m_added.clear();
     sweep();
 }
@@ -110,17 +111,13 @@ void ActionManager::sweep() {
         m_needsSweep = false;
         // Compact in place, keeping the order actions were run in (no temporary buffer).
         std::size_t kept = 0;
-        for (const Entry& entry : m_entries) {
+        for (Entry& entry : m_entries) {
             if (entry.removed)
-                m_releasing.push_back(entry);
+                m_releasing.push_back(std::move(entry));
             else
-                m_entries[kept++] = entry;
+                m_entries[kept++] = std::move(entry);
         }
         m_entries.resize(kept);
-        for (Entry& entry : m_releasing) {
-            entry.action->release();
-            entry.target->release();
-        }
         m_releasing.clear();
     }
     m_sweeping = false;

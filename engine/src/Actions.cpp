@@ -62,16 +62,14 @@ void MoveTo::update(float t) { m_target->setPosition(t >= 1.0f ? m_end : m_start
 
 MoveBy* MoveBy::create(float duration, const Vec2& delta) {
     MoveBy* action = createWithDuration<MoveBy>(duration);
-    action->m_delta = delta;
+    action->m_by = delta;
     return action;
 }
 
 void MoveBy::startWithTarget(Node* target) {
-    ActionInterval::startWithTarget(target);
-    m_start = target->getPosition();
+    m_end = target->getPosition() + m_by;
+    MoveTo::startWithTarget(target);
 }
-
-void MoveBy::update(float t) { m_target->setPosition(m_start + m_delta * (t >= 1.0f ? 1.0f : t)); }
 
 ScaleTo* ScaleTo::create(float duration, float scale) { return create(duration, scale, scale); }
 

@@ -115,7 +115,6 @@ void Director::reset() {
     running.reset();
     next.reset();
     m_actionManager->removeAllActions();
-    m_eventDispatcher->removeAllEventListeners();
     m_scheduler->unscheduleAll();
     m_eventDispatcher->removeAllEventListeners();
     m_scheduler->setTimeScale(1.0f);

@@ -9,9 +9,7 @@ Layer* Layer::create() { return makeAutoreleased<Layer>(); }
 
 bool Layer::init() {
     if (!Node::init()) return false;
-    setIgnoreAnchorPointForPosition(true);
-    setAnchorPoint({0.5f, 0.5f});
-    setContentSize(Director::getInstance()->getVisibleSize());
+    fillVisibleArea();
     return true;
 }
 

@@ -66,6 +66,12 @@ void Node::setIgnoreAnchorPointForPosition(bool ignore) { m_ignoreAnchorPointFor
 
 void Node::setContentSize(const Size& size) { m_contentSize = size; }
 
+void Node::fillVisibleArea() {
+    setIgnoreAnchorPointForPosition(true);
+    setAnchorPoint({0.5f, 0.5f});
+    setContentSize(Director::getInstance()->getVisibleSize());
+}
+
 void Node::setScale(float scale) {
     setScaleX(scale);
     setScaleY(scale);
@@ -185,9 +191,10 @@ void Node::removeFromParentAndCleanup(bool cleanup) {
 }
 
 void Node::detachChild(Node* child, bool cleanup) {
+    // onExit may be game code that takes the child away (and drops its last reference).
+    RefPtr<Node> keepAlive(child);
     if (child->m_running) child->onExit();
     if (cleanup) child->cleanup();
-    // onExit may be game code that already took the child away.
     auto it = std::find(m_children.begin(), m_children.end(), child);
     if (it == m_children.end()) return;
     m_children.erase(it);

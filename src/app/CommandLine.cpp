@@ -71,6 +71,7 @@ bool CommandLine::parse(const std::vector<std::string>& arguments, const LaunchE
 bool CommandLine::readSwitch(const std::string& flag) {
     if (flag == "--headless") m_options.run.headless = true;
     else if (flag == "--fullscreen") m_options.run.fullscreen = true;
+    else if (flag == "--showcase") m_options.showcase = true;
     else if (flag == "--help" || flag == "-h") m_options.showHelp = true;
     else if (flag == "--version") m_options.showVersion = true;
     else return refuse("unknown option \"" + flag + "\"");
@@ -161,6 +162,7 @@ std::string CommandLine::usage() {
            "                      point it at a synced folder and your saves follow you\n"
            "  --resources DIR     the game's Resources folder (also GILLCREST_RESOURCES;\n"
            "                      default: next to the program, then the working folder)\n"
+           "  --showcase          the engine showcase (sprites, actions, a menu, a table) instead of the game\n"
            "  --help, --version\n"
            "Mouse or arrow keys steer, Escape is back.\n";
 }

@@ -22,6 +22,7 @@ struct LaunchOptions {
     std::string cloudFolder;
     bool showHelp = false;
     bool showVersion = false;
+    bool showcase = false;  // the engine showcase instead of the game
 };
 
 class CommandLine {

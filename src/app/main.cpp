@@ -3,6 +3,7 @@
 
 #include "app/CommandLine.h"
 #include "app/AppDelegate.h"
+#include "app/ShowcaseApp.h"
 #include "desktop/DesktopPlatform.h"
 #include "reef/FileUtils.h"
 #include "reef/UserDefault.h"
@@ -25,6 +26,6 @@ int main(int argc, char** argv) {
     platform.cloudDir = options.cloudFolder;
     platform.analyticsEnabled = desktop::analyticsOptedIn();
     desktop::registerPlatformServices(platform);
-    AppDelegate application;
-    return application.run(options.run);
+    if (options.showcase) return ShowcaseApp().run(options.run);
+    return AppDelegate().run(options.run);
 }

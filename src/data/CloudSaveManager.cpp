@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <tuple>
 
 namespace {
@@ -83,19 +84,28 @@ void forEachEntry(std::string_view section, Take take) {
     }
 }
 
-// The first occurrence of a key wins; entries come in key order, so the hint is usually exact.
-template <class Map, class Value>
-void insertEntry(Map& map, std::string_view key, Value&& value) {
-    map.emplace_hint(map.end(), std::piecewise_construct, std::forward_as_tuple(key.data(), key.size()),
-                     std::forward_as_tuple(std::forward<Value>(value)));
-}
-
+// Makes map hold exactly the section's entries; the first occurrence of a key wins. Entries
+// come in key order, so this is a merge: a key the store already holds gets its new value in
+// place, and reading over a store with the same keys (start-up reloads it every half second
+// until the platform's copy is valid) allocates nothing. Everything before next was written
+// by this read; from next on are the old entries not met yet.
 template <class Map, class Parse>
 void readSection(std::string_view section, Map& map, Parse parse) {
+    auto next = map.begin();
     forEachEntry(section, [&](std::string_view key, std::string_view text) {
         auto value = parse(text);
-        if (value) insertEntry(map, key, std::move(*value));
+        if (!value) return;
+        int order = 1;
+        while (next != map.end() && (order = next->first.compare(key)) < 0) next = map.erase(next);
+        if (next != map.end() && order == 0) {
+            next->second = std::move(*value);
+            ++next;
+            return;
+        }
+        map.emplace_hint(next, std::piecewise_construct, std::forward_as_tuple(key.data(), key.size()),
+                         std::forward_as_tuple(std::move(*value)));
     });
+    map.erase(next, map.end());
 }
 
 template <class Map, class T>
@@ -188,6 +198,12 @@ std::string CloudSaveManager::serializeToString() const {
     for (const auto& entry : m_stringValues) escapeStrings = escapeStrings || needsEscaping(upToNul(entry.second));
 
     std::string out;
+    // Entries of the game's keys and numbers stay well under 64 bytes: reserving that much
+    // builds the snapshot without regrowing it (a longer one only regrows).
+    constexpr std::size_t kTypicalEntryRoom = 64;
+    out.reserve(kSectionCount + 1 +
+                kTypicalEntryRoom * (m_boolValues.size() + m_intValues.size() + m_floatValues.size() +
+                                     m_doubleValues.size() + m_stringValues.size()));
     auto keepAll = [](const auto&, const auto&) { return false; };
     auto appendNumber = [](std::string& text, auto value) { TextNumbers::appendGeneral(text, value); };
     appendSection(out, m_boolValues,
@@ -195,7 +211,10 @@ std::string CloudSaveManager::serializeToString() const {
                   [](std::string& text, bool value) { text += value ? '1' : '0'; });
     appendSection(out, m_intValues,
                   [](const std::string& key, int value) { return value == 0 && contains(key, kChallengeScoreMark); },
-                  [](std::string& text, int value) { text += std::to_string(value); });
+                  [](std::string& text, int value) {
+                      char digits[12];
+                      text.append(digits, static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, value).ptr - digits));
+                  });
     appendSection(out, m_floatValues, keepAll, appendNumber);
     appendSection(out, m_doubleValues, keepAll, appendNumber);
     appendSection(out, m_stringValues, keepAll, [escapeStrings](std::string& text, const std::string& value) {
@@ -218,24 +237,13 @@ void CloudSaveManager::deserialize(std::string_view snapshot) {
     }
     bool escapedStrings = start < snapshot.size() && snapshot[start] == kEscapedStringsMark;
 
-    // Read into a fresh store and swap it in whole.
-    ValueMap<bool> bools;
-    ValueMap<int> ints;
-    ValueMap<float> floats;
-    ValueMap<double> doubles;
-    ValueMap<std::string> strings;
-    readSection(sections[0], bools, [](std::string_view text) { return std::optional<bool>(text != "0"); });
-    readSection(sections[1], ints, TextNumbers::parseLeadingInt);
-    readSection(sections[2], floats, TextNumbers::parseLeadingFloat);
-    readSection(sections[3], doubles, TextNumbers::parseLeadingDouble);
-    readSection(sections[4], strings, [escapedStrings](std::string_view text) {
+    readSection(sections[0], m_boolValues, [](std::string_view text) { return std::optional<bool>(text != "0"); });
+    readSection(sections[1], m_intValues, TextNumbers::parseLeadingInt);
+    readSection(sections[2], m_floatValues, TextNumbers::parseLeadingFloat);
+    readSection(sections[3], m_doubleValues, TextNumbers::parseLeadingDouble);
+    readSection(sections[4], m_stringValues, [escapedStrings](std::string_view text) {
         return std::optional<std::string>(escapedStrings ? unescape(text) : std::string(text));
     });
-    m_boolValues.swap(bools);
-    m_intValues.swap(ints);
-    m_floatValues.swap(floats);
-    m_doubleValues.swap(doubles);
-    m_stringValues.swap(strings);
 }
 
 void CloudSaveManager::saveToCloud() {

@@ -46,7 +46,8 @@ public:
     // every string value in it has '%', ',' and ';' written as "%25", "%2C" and "%3B".
     std::string serializeToString() const;
     // Replaces the five value maps by what the text holds. Any text is safe: what does not
-    // parse is left out (and reads as the caller's default later).
+    // parse is left out (and reads as the caller's default later). The text must not be a
+    // view into the store's own values, which this overwrites as it reads.
     void deserialize(std::string_view snapshot);
 
     void saveToCloud();

@@ -1,19 +1,13 @@
 #include "data/EnemiesManager.h"
 
+#include "data/CatalogueInstance.h"
+
 EnemiesManager* EnemiesManager::pInstance = nullptr;
 
 EnemiesManager::EnemiesManager() : CatalogueList("xml/enemies.xml", "enemies") {}
 
 EnemiesManager* EnemiesManager::getInstance() {
-    if (!pInstance) {
-        pInstance = new EnemiesManager();
-        pInstance->readXMLData();
-        pInstance->readInfos();
-    }
-    return pInstance;
+    return CatalogueInstance::getOrLoad(pInstance, [] { return new EnemiesManager(); });
 }
 
-void EnemiesManager::resetForTests() {
-    if (pInstance) pInstance->release();
-    pInstance = nullptr;
-}
+void EnemiesManager::resetForTests() { CatalogueInstance::release(pInstance); }

@@ -13,6 +13,32 @@ namespace {
 constexpr std::size_t kMealsReserved = 2000;
 constexpr const char* kFishesEatenKey = "fishes_eated";
 
+// Every counter's key (or the fixed part of it) is named once: its reader and its writers
+// cannot drift apart.
+constexpr const char* kStatsPlayerLevelTimes = "stats_player_level_times";
+constexpr const char* kStatsPlayerLevelTotalFishesEaten = "stats_player_level_total_fishes_eaten";
+constexpr const char* kStatsPlayerLevelEatenByFish = "stats_player_level_eaten_by_fish";
+constexpr const char* kStatsPlayerLevelTotalXp = "stats_player_level_total_xp";
+constexpr const char* kStatsPlayerLevelTotalMetersSwimmed = "stats_player_level_total_meters_swimmed";
+constexpr const char* kStatsPlayerLevelInGameMetersSwimmed = "stats_player_level_in_game_meters_swimmed";
+constexpr const char* kStatsPlayerLevelTotalTime = "stats_player_level_total_time";
+constexpr const char* kStatsPlayerLevelBonusSlowEaten = "stats_player_level_bonus_slow_eaten";
+constexpr const char* kStatsPlayerLevelBonusSpeedEaten = "stats_player_level_bonus_speed_eaten";
+constexpr const char* kStatsPlayerLevelBonusImmortalityEaten = "stats_player_level_bonus_immortality_eaten";
+constexpr const char* kStatsPlayerLevelBonusDeathEaten = "stats_player_level_bonus_death_eaten";
+constexpr const char* kStatsPlayerLevelBonusDeathEatenBy = "stats_player_level_bonus_death_eaten_by";
+constexpr const char* kStatsPlayerTotalFishesEaten = "stats_player_total_fishes_eaten";
+constexpr const char* kStatsPlayerInGameBonusSlowEaten = "stats_player_in_game_bonus_slow_eaten";
+constexpr const char* kStatsPlayerInGameBonusSpeedEaten = "stats_player_in_game_bonus_speed_eaten";
+constexpr const char* kStatsPlayerInGameBonusImmortalityEaten = "stats_player_in_game_bonus_immortality_eaten";
+constexpr const char* kStatsPlayerInGameBonusDeathEaten = "stats_player_in_game_bonus_death_eaten";
+constexpr const char* kStatsPlayerInGameBonusDeathEatenBy = "stats_player_in_game_bonus_death_eaten_by";
+constexpr const char* kStatsBonusSlowEatenTotal = "stats_bonus_slow_eaten_total";
+constexpr const char* kStatsBonusSpeedEatenTotal = "stats_bonus_speed_eaten_total";
+constexpr const char* kStatsBonusImmortalityEatenTotal = "stats_bonus_immortality_eaten_total";
+constexpr const char* kStatsBonusDeathEatenTotal = "stats_bonus_death_eaten_total";
+constexpr const char* kStatsBonusDeathEatenByTotal = "stats_bonus_death_eaten_by_total";
+
 CloudSaveManager& store() { return *CloudSaveManager::getInstance(); }
 
 // Counters come from a snapshot that anyone may have edited: arithmetic on them saturates
@@ -142,8 +168,9 @@ std::string GameManager::formatTimeStats(float seconds) {
     return text;
 }
 
-std::string GameManager::statsKey(const char* fixedPart, std::initializer_list<int> numbers) {
-    std::string key = fixedPart;
+const std::string& GameManager::statsKey(const char* fixedPart, std::initializer_list<int> numbers) {
+    static std::string key;
+    key.assign(fixedPart);
     for (int number : numbers) {
         key += '_';
         key += std::to_string(number);
@@ -166,121 +193,121 @@ void GameManager::addToFloat(const std::string& key, float amount) {
 void GameManager::writeInt(const std::string& key, int value) { store().setIntegerForKey(key, value); }
 
 // Per size.
-int GameManager::getStatsPlayerOnLevelTimes(int level) { return readInt(statsKey("stats_player_level_times", {level})); }
-void GameManager::increaseStatsPlayerOnLevelTimes(int level) { addToInt(statsKey("stats_player_level_times", {level}), 1); }
+int GameManager::getStatsPlayerOnLevelTimes(int level) { return readInt(statsKey(kStatsPlayerLevelTimes, {level})); }
+void GameManager::increaseStatsPlayerOnLevelTimes(int level) { addToInt(statsKey(kStatsPlayerLevelTimes, {level}), 1); }
 int GameManager::getStatsPlayerOnLevelFishesEaten(int level) {
-    return readInt(statsKey("stats_player_level_total_fishes_eaten", {level}));
+    return readInt(statsKey(kStatsPlayerLevelTotalFishesEaten, {level}));
 }
 void GameManager::increaseStatsPlayerOnLevelFishesEaten(int level) {
-    addToInt(statsKey("stats_player_level_total_fishes_eaten", {level}), 1);
+    addToInt(statsKey(kStatsPlayerLevelTotalFishesEaten, {level}), 1);
 }
 int GameManager::getStatsPlayerOnLevelFishesEatenWithID(int level, int id) {
-    return readInt(statsKey("stats_player_level_total_fishes_eaten", {level, id}));
+    return readInt(statsKey(kStatsPlayerLevelTotalFishesEaten, {level, id}));
 }
 void GameManager::increaseStatsPlayerOnLevelFishesEatenWithID(int level, int id) {
-    addToInt(statsKey("stats_player_level_total_fishes_eaten", {level, id}), 1);
+    addToInt(statsKey(kStatsPlayerLevelTotalFishesEaten, {level, id}), 1);
 }
 int GameManager::getStatsPlayerOnLevelEatenByFishWithID(int level, int id) {
-    return readInt(statsKey("stats_player_level_eaten_by_fish", {level, id}));
+    return readInt(statsKey(kStatsPlayerLevelEatenByFish, {level, id}));
 }
 void GameManager::increaseStatsPlayerEatenByFishWithID(int level, int id) {
-    addToInt(statsKey("stats_player_level_eaten_by_fish", {level, id}), 1);
+    addToInt(statsKey(kStatsPlayerLevelEatenByFish, {level, id}), 1);
 }
 int GameManager::getStatsPlayerOnLevelTotalXP(int level) {
-    return readInt(statsKey("stats_player_level_total_xp", {level}));
+    return readInt(statsKey(kStatsPlayerLevelTotalXp, {level}));
 }
 void GameManager::increaseStatsPlayerOnLevelTotalXP(int level, int xp) {
-    addToInt(statsKey("stats_player_level_total_xp", {level}), xp);
+    addToInt(statsKey(kStatsPlayerLevelTotalXp, {level}), xp);
 }
 float GameManager::getStatsPlayerOnLevelTotalMetersSwimmed(int level) {
-    return readFloat(statsKey("stats_player_level_total_meters_swimmed", {level}));
+    return readFloat(statsKey(kStatsPlayerLevelTotalMetersSwimmed, {level}));
 }
 void GameManager::increaseStatsPlayerOnLevelTotalMetersSwimmed(int level, float meters) {
-    addToFloat(statsKey("stats_player_level_total_meters_swimmed", {level}), meters);
+    addToFloat(statsKey(kStatsPlayerLevelTotalMetersSwimmed, {level}), meters);
 }
 float GameManager::getStatsPlayerOnLevelInGameMetersSwimmed(int level) {
-    return readFloat(statsKey("stats_player_level_in_game_meters_swimmed", {level}));
+    return readFloat(statsKey(kStatsPlayerLevelInGameMetersSwimmed, {level}));
 }
 void GameManager::increaseStatsPlayerOnLevelInGameMetersSwimmed(int level, float meters) {
-    addToFloat(statsKey("stats_player_level_in_game_meters_swimmed", {level}), meters);
+    addToFloat(statsKey(kStatsPlayerLevelInGameMetersSwimmed, {level}), meters);
 }
 float GameManager::getStatsPlayerOnLevelTotalTime(int level) {
-    return readFloat(statsKey("stats_player_level_total_time", {level}));
+    return readFloat(statsKey(kStatsPlayerLevelTotalTime, {level}));
 }
 void GameManager::increaseStatsPlayerOnLevelTotalTime(int level, float seconds) {
-    addToFloat(statsKey("stats_player_level_total_time", {level}), seconds);
+    addToFloat(statsKey(kStatsPlayerLevelTotalTime, {level}), seconds);
 }
 int GameManager::getStatsPlayerOnLevelBonusSlowEaten(int level) {
-    return readInt(statsKey("stats_player_level_bonus_slow_eaten", {level}));
+    return readInt(statsKey(kStatsPlayerLevelBonusSlowEaten, {level}));
 }
 void GameManager::increaseStatsPlayerOnLevelBonusSlowEaten(int level) {
-    addToInt(statsKey("stats_player_level_bonus_slow_eaten", {level}), 1);
+    addToInt(statsKey(kStatsPlayerLevelBonusSlowEaten, {level}), 1);
 }
 int GameManager::getStatsPlayerOnLevelBonusSpeedEaten(int level) {
-    return readInt(statsKey("stats_player_level_bonus_speed_eaten", {level}));
+    return readInt(statsKey(kStatsPlayerLevelBonusSpeedEaten, {level}));
 }
 void GameManager::increaseStatsPlayerOnLevelBonusSpeedEaten(int level) {
-    addToInt(statsKey("stats_player_level_bonus_speed_eaten", {level}), 1);
+    addToInt(statsKey(kStatsPlayerLevelBonusSpeedEaten, {level}), 1);
 }
 int GameManager::getStatsPlayerOnLevelBonusImmortalityEaten(int level) {
-    return readInt(statsKey("stats_player_level_bonus_immortality_eaten", {level}));
+    return readInt(statsKey(kStatsPlayerLevelBonusImmortalityEaten, {level}));
 }
 void GameManager::increaseStatsPlayerOnLevelBonusImmortalityEaten(int level) {
-    addToInt(statsKey("stats_player_level_bonus_immortality_eaten", {level}), 1);
+    addToInt(statsKey(kStatsPlayerLevelBonusImmortalityEaten, {level}), 1);
 }
 void GameManager::increaseStatsPlayerOnLevelBonusDeathEaten(int level) {
-    addToInt(statsKey("stats_player_level_bonus_death_eaten", {level}), 1);
+    addToInt(statsKey(kStatsPlayerLevelBonusDeathEaten, {level}), 1);
 }
 int GameManager::getStatsPlayerOnLevelBonusDeathEatenBy(int level) {
-    return readInt(statsKey("stats_player_level_bonus_death_eaten_by", {level}));
+    return readInt(statsKey(kStatsPlayerLevelBonusDeathEatenBy, {level}));
 }
 void GameManager::increaseStatsPlayerOnLevelBonusDeathEatenBy(int level) {
-    addToInt(statsKey("stats_player_level_bonus_death_eaten_by", {level}), 1);
+    addToInt(statsKey(kStatsPlayerLevelBonusDeathEatenBy, {level}), 1);
 }
 int GameManager::getStatsTotalFishesEatenWithID(int id) {
-    return readInt(statsKey("stats_player_total_fishes_eaten", {id}));
+    return readInt(statsKey(kStatsPlayerTotalFishesEaten, {id}));
 }
 void GameManager::increaseStatsTotalFishesEatenWithID(int id) {
-    addToInt(statsKey("stats_player_total_fishes_eaten", {id}), 1);
+    addToInt(statsKey(kStatsPlayerTotalFishesEaten, {id}), 1);
 }
 
 // The current game.
-int GameManager::getStatsPlayerInGameBonusSlowEaten() { return readInt("stats_player_in_game_bonus_slow_eaten"); }
-void GameManager::increaseStatsPlayerInGameBonusSlowEaten() { addToInt("stats_player_in_game_bonus_slow_eaten", 1); }
-void GameManager::setStatsPlayerInGameBonusSlowEaten(int n) { writeInt("stats_player_in_game_bonus_slow_eaten", n); }
-int GameManager::getStatsPlayerInGameBonusSpeedEaten() { return readInt("stats_player_in_game_bonus_speed_eaten"); }
-void GameManager::increaseStatsPlayerInGameBonusSpeedEaten() { addToInt("stats_player_in_game_bonus_speed_eaten", 1); }
-void GameManager::setStatsPlayerInGameBonusSpeedEaten(int n) { writeInt("stats_player_in_game_bonus_speed_eaten", n); }
+int GameManager::getStatsPlayerInGameBonusSlowEaten() { return readInt(kStatsPlayerInGameBonusSlowEaten); }
+void GameManager::increaseStatsPlayerInGameBonusSlowEaten() { addToInt(kStatsPlayerInGameBonusSlowEaten, 1); }
+void GameManager::setStatsPlayerInGameBonusSlowEaten(int n) { writeInt(kStatsPlayerInGameBonusSlowEaten, n); }
+int GameManager::getStatsPlayerInGameBonusSpeedEaten() { return readInt(kStatsPlayerInGameBonusSpeedEaten); }
+void GameManager::increaseStatsPlayerInGameBonusSpeedEaten() { addToInt(kStatsPlayerInGameBonusSpeedEaten, 1); }
+void GameManager::setStatsPlayerInGameBonusSpeedEaten(int n) { writeInt(kStatsPlayerInGameBonusSpeedEaten, n); }
 int GameManager::getStatsPlayerInGameBonusImmortalityEaten() {
-    return readInt("stats_player_in_game_bonus_immortality_eaten");
+    return readInt(kStatsPlayerInGameBonusImmortalityEaten);
 }
 void GameManager::increaseStatsPlayerInGameBonusImmortalityEaten() {
-    addToInt("stats_player_in_game_bonus_immortality_eaten", 1);
+    addToInt(kStatsPlayerInGameBonusImmortalityEaten, 1);
 }
 void GameManager::setStatsPlayerInGameBonusImmortalityEaten(int n) {
-    writeInt("stats_player_in_game_bonus_immortality_eaten", n);
+    writeInt(kStatsPlayerInGameBonusImmortalityEaten, n);
 }
-int GameManager::getStatsPlayerInGameBonusDeathEaten() { return readInt("stats_player_in_game_bonus_death_eaten"); }
-void GameManager::increaseStatsPlayerInGameBonusDeathEaten() { addToInt("stats_player_in_game_bonus_death_eaten", 1); }
-void GameManager::setStatsPlayerInGameBonusDeathEaten(int n) { writeInt("stats_player_in_game_bonus_death_eaten", n); }
-int GameManager::getStatsPlayerInGameBonusDeathEatenBy() { return readInt("stats_player_in_game_bonus_death_eaten_by"); }
+int GameManager::getStatsPlayerInGameBonusDeathEaten() { return readInt(kStatsPlayerInGameBonusDeathEaten); }
+void GameManager::increaseStatsPlayerInGameBonusDeathEaten() { addToInt(kStatsPlayerInGameBonusDeathEaten, 1); }
+void GameManager::setStatsPlayerInGameBonusDeathEaten(int n) { writeInt(kStatsPlayerInGameBonusDeathEaten, n); }
+int GameManager::getStatsPlayerInGameBonusDeathEatenBy() { return readInt(kStatsPlayerInGameBonusDeathEatenBy); }
 void GameManager::increaseStatsPlayerInGameBonusDeathEatenBy() {
-    addToInt("stats_player_in_game_bonus_death_eaten_by", 1);
+    addToInt(kStatsPlayerInGameBonusDeathEatenBy, 1);
 }
 void GameManager::setStatsPlayerInGameBonusDeathEatenBy(int n) {
-    writeInt("stats_player_in_game_bonus_death_eaten_by", n);
+    writeInt(kStatsPlayerInGameBonusDeathEatenBy, n);
 }
 
 // All games.
-int GameManager::getStatsPlayerBonusSlowEatenTotal() { return readInt("stats_bonus_slow_eaten_total"); }
-void GameManager::increaseStatsPlayerBonusSlowEatenTotal() { addToInt("stats_bonus_slow_eaten_total", 1); }
-int GameManager::getStatsPlayerBonusSpeedEatenTotal() { return readInt("stats_bonus_speed_eaten_total"); }
-void GameManager::increaseStatsPlayerBonusSpeedEatenTotal() { addToInt("stats_bonus_speed_eaten_total", 1); }
-int GameManager::getStatsPlayerBonusImmortalityEatenTotal() { return readInt("stats_bonus_immortality_eaten_total"); }
+int GameManager::getStatsPlayerBonusSlowEatenTotal() { return readInt(kStatsBonusSlowEatenTotal); }
+void GameManager::increaseStatsPlayerBonusSlowEatenTotal() { addToInt(kStatsBonusSlowEatenTotal, 1); }
+int GameManager::getStatsPlayerBonusSpeedEatenTotal() { return readInt(kStatsBonusSpeedEatenTotal); }
+void GameManager::increaseStatsPlayerBonusSpeedEatenTotal() { addToInt(kStatsBonusSpeedEatenTotal, 1); }
+int GameManager::getStatsPlayerBonusImmortalityEatenTotal() { return readInt(kStatsBonusImmortalityEatenTotal); }
 void GameManager::increaseStatsPlayerBonusImmortalityEatenTotal() {
-    addToInt("stats_bonus_immortality_eaten_total", 1);
+    addToInt(kStatsBonusImmortalityEatenTotal, 1);
 }
-int GameManager::getStatsPlayerBonusDeathEatenTotal() { return readInt("stats_bonus_death_eaten_total"); }
-void GameManager::increaseStatsPlayerBonusDeathEatenTotal() { addToInt("stats_bonus_death_eaten_total", 1); }
-int GameManager::getStatsPlayerBonusDeathEatenByTotal() { return readInt("stats_bonus_death_eaten_by_total"); }
-void GameManager::increaseStatsPlayerBonusDeathEatenByTotal() { addToInt("stats_bonus_death_eaten_by_total", 1); }
+int GameManager::getStatsPlayerBonusDeathEatenTotal() { return readInt(kStatsBonusDeathEatenTotal); }
+void GameManager::increaseStatsPlayerBonusDeathEatenTotal() { addToInt(kStatsBonusDeathEatenTotal, 1); }
+int GameManager::getStatsPlayerBonusDeathEatenByTotal() { return readInt(kStatsBonusDeathEatenByTotal); }
+void GameManager::increaseStatsPlayerBonusDeathEatenByTotal() { addToInt(kStatsBonusDeathEatenByTotal, 1); }

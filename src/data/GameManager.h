@@ -108,8 +108,10 @@ private:
     GameManager();
     static GameManager* m_instance;
 
-    // The fixed part of a key, then "_" and each number in decimal.
-    static std::string statsKey(const char* fixedPart, std::initializer_list<int> numbers = {});
+    // The fixed part of a key, then "_" and each number in decimal. The text lives in one
+    // buffer reused by the next call (the game counts time and distance every frame without
+    // allocating): use it before building another key.
+    static const std::string& statsKey(const char* fixedPart, std::initializer_list<int> numbers = {});
     static int readInt(const std::string& key);
     static void addToInt(const std::string& key, int amount);
     static float readFloat(const std::string& key);

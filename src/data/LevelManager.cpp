@@ -1,19 +1,13 @@
 #include "data/LevelManager.h"
 
+#include "data/CatalogueInstance.h"
+
 LevelManager* LevelManager::pInstance = nullptr;
 
 LevelManager::LevelManager() : CatalogueList("xml/level.xml", "levels") {}
 
 LevelManager* LevelManager::getInstance() {
-    if (!pInstance) {
-        pInstance = new LevelManager();
-        pInstance->readXMLData();
-        pInstance->readInfos();
-    }
-    return pInstance;
+    return CatalogueInstance::getOrLoad(pInstance, [] { return new LevelManager(); });
 }
 
-void LevelManager::resetForTests() {
-    if (pInstance) pInstance->release();
-    pInstance = nullptr;
-}
+void LevelManager::resetForTests() { CatalogueInstance::release(pInstance); }

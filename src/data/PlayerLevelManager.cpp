@@ -1,19 +1,13 @@
 #include "data/PlayerLevelManager.h"
 
+#include "data/CatalogueInstance.h"
+
 PlayerLevelManager* PlayerLevelManager::pInstance = nullptr;
 
 PlayerLevelManager::PlayerLevelManager() : CatalogueList("xml/player_level.xml", "levels") {}
 
 PlayerLevelManager* PlayerLevelManager::getInstance() {
-    if (!pInstance) {
-        pInstance = new PlayerLevelManager();
-        pInstance->readXMLData();
-        pInstance->readInfos();
-    }
-    return pInstance;
+    return CatalogueInstance::getOrLoad(pInstance, [] { return new PlayerLevelManager(); });
 }
 
-void PlayerLevelManager::resetForTests() {
-    if (pInstance) pInstance->release();
-    pInstance = nullptr;
-}
+void PlayerLevelManager::resetForTests() { CatalogueInstance::release(pInstance); }

@@ -1,9 +1,10 @@
 #include "data/TextNumbers.h"
 
+#include <algorithm>
 #include <charconv>
-#include <cmath>
-#include <cstdio>
 #include <climits>
+#include <cmath>
+#include <cstdint>
 #include <limits>
 #include <system_error>
 
@@ -49,6 +50,45 @@ bool magnitudeIsLarge(std::string_view number) {
     return position >= 0;
 }
 
+// The exactness limits of the short-decimal path: the whole mantissa and the power of ten
+// are exact in the type, so one correctly rounded division gives the nearest value.
+template <class Real>
+struct ShortDecimal;
+template <>
+struct ShortDecimal<float> {
+    static constexpr std::uint64_t kMaxMantissa = 1u << 24;
+    static constexpr int kMaxDecimals = 10;
+};
+template <>
+struct ShortDecimal<double> {
+    static constexpr std::uint64_t kMaxMantissa = 1ull << 53;
+    static constexpr int kMaxDecimals = 22;
+};
+
+// Most numbers in a snapshot are short plain decimals ("1234.75"); they are read without
+// from_chars. Nothing when the text holds anything else (an exponent, too many digits).
+template <class Real>
+std::optional<Real> parseShortDecimal(std::string_view text) {
+    std::uint64_t mantissa = 0;
+    int digits = 0;
+    int decimals = 0;
+    std::size_t i = 0;
+    for (; i < text.size() && isDigit(text[i]); ++i, ++digits) mantissa = mantissa * 10 + std::uint64_t(text[i] - '0');
+    if (i < text.size() && text[i] == '.') {
+        for (++i; i < text.size() && isDigit(text[i]); ++i, ++digits, ++decimals) {
+            mantissa = mantissa * 10 + std::uint64_t(text[i] - '0');
+        }
+    }
+    if (digits == 0 || digits > 19 || mantissa > ShortDecimal<Real>::kMaxMantissa ||
+        decimals > ShortDecimal<Real>::kMaxDecimals) {
+        return std::nullopt;
+    }
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) return std::nullopt;
+    Real power = 1;
+    for (int k = 0; k < decimals; ++k) power *= 10;
+    return static_cast<Real>(mantissa) / power;
+}
+
 template <class Real>
 std::optional<Real> parseLeadingReal(std::string_view text) {
     text = skipSpace(text);
@@ -56,6 +96,7 @@ std::optional<Real> parseLeadingReal(std::string_view text) {
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) text.remove_prefix(1);
     // from_chars takes no sign of its own but '-', so the sign is applied here.
     if (!text.empty() && text.front() == '-') return std::nullopt;
+    if (std::optional<Real> value = parseShortDecimal<Real>(text)) return negative ? -*value : *value;
     Real value = 0;
     auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
     if (ec == std::errc::invalid_argument) return std::nullopt;
@@ -91,32 +132,39 @@ std::optional<double> parseLeadingDouble(std::string_view text) { return parseLe
 namespace {
 
 // "%g" layout of a number given by its significant digits (no trailing zeros, at most six)
-// and the power of ten of the first: exponent form below 1e-4 and from 1e6 on.
+// and the power of ten of the first: exponent form below 1e-4 and from 1e6 on. The text is
+// built on the stack and appended once.
 void appendGeneralLayout(std::string& out, bool negative, std::string_view digits, int exponent) {
-    if (negative) out += '-';
+    char text[32];
+    char* p = text;
+    if (negative) *p++ = '-';
     if (exponent < -4 || exponent >= 6) {
-        out += digits.front();
+        *p++ = digits.front();
         if (digits.size() > 1) {
-            out += '.';
-            out.append(digits.substr(1));
+            *p++ = '.';
+            p = std::copy(digits.begin() + 1, digits.end(), p);
         }
-        char text[8];
+        *p++ = 'e';
+        *p++ = exponent < 0 ? '-' : '+';
         int magnitude = exponent < 0 ? -exponent : exponent;
-        int length = std::snprintf(text, sizeof text, "e%c%02d", exponent < 0 ? '-' : '+', magnitude);
-        out.append(text, static_cast<std::size_t>(length));
+        if (magnitude < 10) *p++ = '0';
+        p = std::to_chars(p, text + sizeof text, magnitude).ptr;
     } else if (exponent < 0) {
-        out += "0.";
-        out.append(static_cast<std::size_t>(-exponent - 1), '0');
-        out.append(digits);
+        *p++ = '0';
+        *p++ = '.';
+        p = std::fill_n(p, -exponent - 1, '0');
+        p = std::copy(digits.begin(), digits.end(), p);
     } else {
         std::size_t whole = static_cast<std::size_t>(exponent) + 1;
-        out.append(digits.substr(0, whole));
-        if (digits.size() < whole) out.append(whole - digits.size(), '0');
+        std::size_t lead = std::min(whole, digits.size());
+        p = std::copy(digits.begin(), digits.begin() + static_cast<std::ptrdiff_t>(lead), p);
+        p = std::fill_n(p, whole - lead, '0');
         if (digits.size() > whole) {
-            out += '.';
-            out.append(digits.substr(whole));
+            *p++ = '.';
+            p = std::copy(digits.begin() + static_cast<std::ptrdiff_t>(whole), digits.end(), p);
         }
     }
+    out.append(text, static_cast<std::size_t>(p - text));
 }
 
 // Six-digit rounding with to_chars' precision form is slow; the shortest form is fast. When
@@ -126,23 +174,46 @@ void appendGeneralLayout(std::string& out, bool negative, std::string_view digit
 template <class Real>
 bool appendShortGeneral(std::string& out, Real value) {
     if (!std::isnormal(value)) return false;
-    char text[48];
-    auto [end, ec] = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific);
+    char scientific[48];  // "-d.ddddddddde-308" at the most
+    auto [end, ec] = std::to_chars(scientific, scientific + sizeof scientific, value, std::chars_format::scientific);
     if (ec != std::errc()) return false;
-    std::string_view scientific(text, static_cast<std::size_t>(end - text));
-    bool negative = scientific.front() == '-';
-    if (negative) scientific.remove_prefix(1);
-    std::size_t e = scientific.find('e');
-    std::string digits;
-    for (char c : scientific.substr(0, e)) {
-        if (c != '.') digits += c;
+    const char* p = scientific;
+    bool negative = *p == '-';
+    if (negative) ++p;
+    char digits[6];
+    std::size_t count = 0;
+    for (; *p != 'e'; ++p) {
+        if (*p == '.') continue;
+        if (count == sizeof digits) return false;
+        digits[count++] = *p;
     }
-    if (digits.size() > 6) return false;
+    bool negativePower = p[1] == '-';  // "e+05", "e-300"
     int exponent = 0;
-    std::string_view power = scientific.substr(e + 1);  // "+05", "-300"
-    std::from_chars(power.data() + 1, power.data() + power.size(), exponent);
-    appendGeneralLayout(out, negative, digits, power.front() == '-' ? -exponent : exponent);
+    for (p += 2; p < end; ++p) exponent = exponent * 10 + (*p - '0');
+    appendGeneralLayout(out, negative, std::string_view(digits, count), negativePower ? -exponent : exponent);
     return true;
+}
+
+// Most of the game's numbers (scores, metres, quarters) have a short decimal form: when a
+// power of ten from 1 to 1e5 scales the value to a whole number below 1e6, that number holds
+// its six-digit rounding (the scaling's error is far below half a unit of the sixth digit).
+bool appendDecimalGeneral(std::string& out, double value) {
+    double magnitude = std::fabs(value);
+    double scale = 1;
+    for (int decimals = 0; decimals <= 5; ++decimals, scale *= 10) {
+        double scaled = magnitude * scale;
+        if (!(scaled < 1e6)) return false;
+        // Below 1e6 the value fits a long, whose round trip drops any fraction.
+        if (scaled < 1 || scaled != static_cast<double>(static_cast<long>(scaled))) continue;
+        char digits[8];
+        std::size_t count = static_cast<std::size_t>(
+            std::to_chars(digits, digits + sizeof digits, static_cast<long>(scaled)).ptr - digits);
+        int exponent = static_cast<int>(count) - 1 - decimals;
+        while (digits[count - 1] == '0') --count;
+        appendGeneralLayout(out, value < 0, std::string_view(digits, count), exponent);
+        return true;
+    }
+    return false;
 }
 
 void appendPreciseGeneral(std::string& out, double value) {
@@ -154,11 +225,11 @@ void appendPreciseGeneral(std::string& out, double value) {
 }  // namespace
 
 void appendGeneral(std::string& out, float value) {
-    if (!appendShortGeneral(out, value)) appendPreciseGeneral(out, value);
+    if (!appendDecimalGeneral(out, value) && !appendShortGeneral(out, value)) appendPreciseGeneral(out, value);
 }
 
 void appendGeneral(std::string& out, double value) {
-    if (!appendShortGeneral(out, value)) appendPreciseGeneral(out, value);
+    if (!appendDecimalGeneral(out, value) && !appendShortGeneral(out, value)) appendPreciseGeneral(out, value);
 }
 
 std::string formatGeneral(float value) {

@@ -1,22 +1,15 @@
 #include "data/TutorialManager.h"
 
+#include "data/CatalogueInstance.h"
 #include "data/XmlFile.h"
 
 TutorialManager* TutorialManager::pInstance = nullptr;
 
 TutorialManager* TutorialManager::getInstance() {
-    if (!pInstance) {
-        pInstance = new TutorialManager();
-        pInstance->readXMLData();
-        pInstance->readInfos();
-    }
-    return pInstance;
+    return CatalogueInstance::getOrLoad(pInstance, [] { return new TutorialManager(); });
 }
 
-void TutorialManager::resetForTests() {
-    if (pInstance) pInstance->release();
-    pInstance = nullptr;
-}
+void TutorialManager::resetForTests() { CatalogueInstance::release(pInstance); }
 
 void TutorialManager::readXMLData() { XmlFile::load(m_document, "xml/tutorial.xml"); }
 

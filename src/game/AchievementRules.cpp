@@ -1,5 +1,6 @@
 #include "game/AchievementRules.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -70,9 +71,13 @@ void AchievementRules::checkMeals() {
         openReached({perSize[static_cast<std::size_t>(id)], kPerSize, kFirstSizeSerial + 4 * id, 4});
 }
 
-void AchievementRules::checkDistance(float allTimeMeters) {
-    for (int i = 0; i < 5; ++i)
-        if (allTimeMeters >= kDistances[i]) open(kFirstDistanceSerial + i);
+int AchievementRules::checkDistance(float allTimeMeters, int opened) {
+    for (int i = 0; i < 5; ++i) {
+        if (allTimeMeters < kDistances[i]) continue;
+        if (i >= opened) open(kFirstDistanceSerial + i);
+        opened = std::max(opened, i + 1);
+    }
+    return opened;
 }
 
 void AchievementRules::openCaught() { open(kCaughtSerial); }

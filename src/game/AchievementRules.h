@@ -6,8 +6,10 @@ class AchievementRules {
 public:
     // Reads the twelve meal counters, then opens every reached achievement group by group.
     static void checkMeals();
-    // The five distance achievements (1000 m to 1000000 m) for the all-time metres swum.
-    static void checkDistance(float allTimeMeters);
+    // The five distance achievements (1000 m to 1000000 m) for the all-time metres swum,
+    // tested at every step. Those below `opened` were already opened by the caller's fish and
+    // are not sent again (a step is every frame); returns how many are opened now.
+    static int checkDistance(float allTimeMeters, int opened);
     // The fish was caught by the fisherman or killed by a harpoon.
     static void openCaught();
 

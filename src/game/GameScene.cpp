@@ -452,11 +452,10 @@ void GameScene::playerDies(Enemy* killer) {
     state.increaseStatsPlayerEatenByFishWithID(p, n);
     state.m_gameRunning = false;
     killer->eatFish(m_player.get());
-    store().saveToCloud();
-    scheduleOnce([this](float) { switchToEndScene(); }, kDeathDelay, "leave_game");
+    leaveAfterDeath();
 }
 
-// The fisherman caught the fish: play stops and the results follow.
+// The fish was eaten or caught: play stops, the store is saved and the results follow.
 void GameScene::leaveAfterDeath() {
     game().m_gameRunning = false;
     store().saveToCloud();
@@ -623,21 +622,20 @@ void GameScene::feedEnemyQuest(int size) {
     Quest* quest = currentQuest();
     if (!quest || !contains(quest->m_category, "enemy")) return;
     if (quest->m_mission.find(std::to_string(size)) == std::string::npos) return;
-    CloudSaveManager& s = store();
-    AnalyticsHelper::logEvent("calendar", "increase",
-                              "enemy_catched:" + std::to_string(s.getIntegerForKey("calendar_challange_currentYear", 0)) +
-                                  "/" + std::to_string(s.getIntegerForKey("calendar_challange_currentMonth", 0)) + "/" +
-                                  std::to_string(s.getIntegerForKey("calendar_challange_currentDay", 0)),
-                              size);
+    AnalyticsHelper::logEvent("calendar", "increase", "enemy_catched:" + challengeDate('/'), size);
     quest->m_progress += 1.0f;
     checkQuests(false);
 }
 
-std::string GameScene::challengeDateText() const {
+GameScene::ChallengeDay GameScene::challengeDay() {
     CloudSaveManager& s = store();
-    return std::to_string(s.getIntegerForKey("calendar_challange_currentYear", 0)) + "_" +
-           std::to_string(s.getIntegerForKey("calendar_challange_currentMonth", 0)) + "_" +
-           std::to_string(s.getIntegerForKey("calendar_challange_currentDay", 0));
+    return {s.getIntegerForKey("calendar_challange_currentYear", 0), s.getIntegerForKey("calendar_challange_currentMonth", 0),
+            s.getIntegerForKey("calendar_challange_currentDay", 0)};
+}
+
+std::string GameScene::challengeDate(char separator) {
+    ChallengeDay d = challengeDay();
+    return std::to_string(d.year) + separator + std::to_string(d.month) + separator + std::to_string(d.day);
 }
 
 void GameScene::checkQuests(bool force) {
@@ -648,10 +646,8 @@ void GameScene::checkQuests(bool force) {
 
     GameManager& state = game();
     CloudSaveManager& s = store();
-    int year = s.getIntegerForKey("calendar_challange_currentYear", 0);
-    int month = s.getIntegerForKey("calendar_challange_currentMonth", 0);
-    int day = s.getIntegerForKey("calendar_challange_currentDay", 0);
-    std::string date = challengeDateText();
+    const ChallengeDay day = challengeDay();
+    std::string date = challengeDate('_');
     float time = s.getFloatForKey("stats_player_in_game_current_time", 0.0f);
     float swum = s.getFloatForKey("stats_player_in_current_game_meters_swimmed", 0.0f);
     auto meals = static_cast<std::int64_t>(state.m_fishesEaten.size());
@@ -662,10 +658,10 @@ void GameScene::checkQuests(bool force) {
     AnalyticsHelper::logEvent("calendar", date, "fishes_eaten", meals);
 
     CalendarManager* calendar = CalendarManager::getInstance();
-    calendar->setDayFinished(year, month, day, true);
+    calendar->setDayFinished(day.year, day.month, day.day, true);
     auto keepBetter = [&](const char* name, float value) {
-        if (calendar->getCalendarStatistic(name, year, month, day) < value)
-            calendar->addCalendarStatistic(name, year, month, day, value);
+        if (calendar->getCalendarStatistic(name, day.year, day.month, day.day) < value)
+            calendar->addCalendarStatistic(name, day.year, day.month, day.day, value);
     };
     keepBetter("score", static_cast<float>(state.m_currentXP));
     keepBetter("fishes_eaten", static_cast<float>(meals));

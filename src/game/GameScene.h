@@ -110,7 +110,12 @@ private:
     // Adds to the running challenge's progress when its category holds the word, then checks it.
     void feedQuest(const char* word, float amount);
     void feedEnemyQuest(int size);
-    std::string challengeDateText() const;
+    struct ChallengeDay {
+        int year, month, day;
+    };
+    static ChallengeDay challengeDay();
+    // Year, month and day of the challenge in decimal, joined by the separator.
+    static std::string challengeDate(char separator);
 
     reef::RefPtr<Player> m_player;  // also a child while it swims; kept while an eater holds it
     CreatureList m_enemies{500};

@@ -166,7 +166,7 @@ void Player::checkAchievements(float meters) {
     GameManager* game = GameManager::getInstance();
     game->increaseStatsPlayerOnLevelTotalMetersSwimmed(m_size, meters);
     game->increaseStatsPlayerOnLevelInGameMetersSwimmed(m_size, meters);
-    AchievementRules::checkDistance(allTime);
+    m_distanceAchievementsOpened = AchievementRules::checkDistance(allTime, m_distanceAchievementsOpened);
 }
 
 void Player::increaseSize() {

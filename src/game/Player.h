@@ -49,4 +49,5 @@ private:
     reef::Vec2 m_velocity;
     reef::Vec2 m_keyDirection;
     float m_lastStep = 0.0f;
+    int m_distanceAchievementsOpened = 0;  // by this fish, lowest threshold first
 };

@@ -63,7 +63,9 @@ TEST_F(CommandLineTest, GoodCommandLinesGiveTheirOptions) {
              EXPECT_EQ(o.run.windowWidth, 1920);
              EXPECT_EQ(o.run.windowHeight, 1080);
              EXPECT_TRUE(o.run.fullscreen);
+             EXPECT_FALSE(o.showcase);
          }},
+        {{"--showcase"}, [](const LaunchOptions& o, const std::string&) { EXPECT_TRUE(o.showcase); }},
         {{"--size=320X180"}, [](const LaunchOptions& o, const std::string&) {
              EXPECT_EQ(o.run.windowWidth, 320);
              EXPECT_EQ(o.run.windowHeight, 180);

@@ -131,6 +131,28 @@ TEST_F(SnapshotTest, EntryTextsReadAsTheFormatSays) {
     }
 }
 
+// Reading updates the entries the store already holds in place: whatever it held before,
+// the result is what reading into an empty store gives.
+TEST_F(SnapshotTest, ReadingOverAFilledStoreGivesWhatReadingIntoAnEmptyOneGives) {
+    const std::string filled = "b:1,d:1,;b:1,d:1,f:1,;b:1,;;b:x,d:y,;";
+    const std::vector<std::string> texts = {
+        "",
+        "b:0,d:1,;b:5,d:6,f:7,;b:2.5,;;b:u,d:v,;",  // the same keys, new values
+        "a:1,b:1,c:1,d:1,e:1,;;;a:1,;a:s,c:t,e:u,;",  // keys before, between and after
+        ";d:4,b:2,a:1,d:9,e:5,b:7,;;;d:s,b:t,d:u,;",  // out of order, repeated
+        ";b:x,d:,f:3,;b:.,;;;",                        // values that do not parse
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        store.deserialize("");
+        store.deserialize(text);
+        const std::string fromEmpty = store.serializeToString();
+        store.deserialize(filled);
+        store.deserialize(text);
+        EXPECT_EQ(store.serializeToString(), fromEmpty);
+    }
+}
+
 TEST_F(SnapshotTest, StringsWithTheFormatsSeparatorsComeBackWhole) {
     const std::vector<std::string> values = {
         "3,5,12", "a;b", ";;;;;", ",", "100%", "%2C", "%", "key:value,more;", "", "\xff\x01 bytes\n",

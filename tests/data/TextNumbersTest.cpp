@@ -1,4 +1,5 @@
-// Numbers are written exactly as printf("%g") writes them, whatever the value.
+// Numbers are written exactly as printf("%g") writes them, and read as strtod reads them,
+// whatever the value.
 #include "data/TextNumbers.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +7,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <random>
 
@@ -40,6 +42,22 @@ TEST(TextNumbersTest, FloatsAndDoublesAreWrittenAsPrintfWritesThem) {
         doubles.push_back(static_cast<double>(random() % 100000) / 8.0);
     }
     for (double value : doubles) ASSERT_EQ(TextNumbers::formatGeneral(value), printfGeneral(value)) << value;
+}
+
+// Plain decimals take a short path of their own; it must round as the full reader does.
+TEST(TextNumbersTest, DecimalsReadAsStrtodReadsThem) {
+    std::vector<std::string> texts = {"0", "-0", "0.5", "1234.75", ".25", "7.", "16777216", "16777217",
+                                      "9007199254740993", "0.1", "3.4028235e38", "1.5e", "00012.5000"};
+    std::mt19937_64 random(5);
+    for (int i = 0; i < 200000; ++i) {
+        std::string digits = std::to_string(random() % 100000000000000000ull);
+        digits.insert(random() % (digits.size() + 1), ".");
+        texts.push_back(digits);
+    }
+    for (const std::string& text : texts) {
+        ASSERT_EQ(TextNumbers::parseLeadingFloat(text), std::strtof(text.c_str(), nullptr)) << text;
+        ASSERT_EQ(TextNumbers::parseLeadingDouble(text), std::strtod(text.c_str(), nullptr)) << text;
+    }
 }
 
 }  // namespace

@@ -4,23 +4,13 @@
 #include "reef/Actions.h"
 #include "reef/Director.h"
 #include "reef/Layer.h"
-#include "support/EngineFixture.h"
+#include "support/RunningNodeFixture.h"
 
 using namespace reef;
 
 namespace {
 
-class ActionsTest : public EngineFixture {
-protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        scene = runScene();
-        node = Node::create();
-        scene->addChild(node);
-    }
-    Scene* scene = nullptr;
-    Node* node = nullptr;
-};
+class ActionsTest : public RunningNodeFixture {};
 
 struct TimedCase {
     std::string name;

@@ -162,6 +162,22 @@ TEST_F(NodeTest, ChildrenEnterAndLeaveWithTheirParentAndAreReleased) {
     EXPECT_EQ(Ref::liveCount(), before) << "a removed subtree stayed alive";
 }
 
+// Game code in onExit may take the node away itself; the removal that called it must not
+// touch the node after that.
+TEST_F(NodeTest, ANodeMayLeaveItsParentFromItsOwnOnExit) {
+    expectNoLeaks();
+    struct LeavesOnExit : Node {
+        void onExit() override {
+            Node::onExit();
+            removeFromParent();
+        }
+    };
+    scene->addChild(makeAutoreleased<LeavesOnExit>(), 0, 7);
+    stepFrames(1);  // the scene holds the last reference
+    scene->removeChildByTag(7);
+    EXPECT_EQ(scene->getChildrenCount(), 0u);
+}
+
 TEST_F(NodeTest, RemoveAllChildrenAndByTag) {
     Node* parent = Node::create();
     scene->addChild(parent);

@@ -3,23 +3,13 @@
 
 #include "reef/Director.h"
 #include "reef/Scheduler.h"
-#include "support/EngineFixture.h"
+#include "support/RunningNodeFixture.h"
 
 using namespace reef;
 
 namespace {
 
-class SchedulerTest : public EngineFixture {
-protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        scene = runScene();
-        node = Node::create();
-        scene->addChild(node);
-    }
-    Scene* scene = nullptr;
-    Node* node = nullptr;
-};
+class SchedulerTest : public RunningNodeFixture {};
 
 struct IntervalCase {
     float dt;

@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 class DistanceAchievementTest : public GameFixture {};
 
-TEST_F(DistanceAchievementTest, EveryStepTestsAllFiveDistances) {
+TEST_F(DistanceAchievementTest, StepsOpenEachReachedDistanceOncePerFish) {
     GameScene* scene = continueGame(2);
     putPlayer({300, 300});
     Player* fish = scene->getPlayer();
@@ -69,6 +69,13 @@ TEST_F(DistanceAchievementTest, EveryStepTestsAllFiveDistances) {
     EXPECT_EQ(openedAchievements(), (std::vector<int>{62, 63}));
     bridge.calls.clear();
     fish->checkAchievements(0.01f);
+    EXPECT_EQ(openedAchievements(), (std::vector<int>{64}));
+    bridge.calls.clear();
+    fish->checkAchievements(0.01f);
+    EXPECT_TRUE(openedAchievements().empty());
+    // A new fish (a new game) opens the reached ones again at its first step.
+    Player* next = Player::create(2, true, false);
+    next->checkAchievements(0.01f);
     EXPECT_EQ(openedAchievements(), (std::vector<int>{62, 63, 64}));
 }
 

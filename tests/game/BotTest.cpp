@@ -206,7 +206,8 @@ TEST_F(BotTest, NewGameGrowsAndThenEndsInADeathTheStoreCounts) {
     EXPECT_FALSE(store().getBoolForKey("game_started", true));
     EXPECT_EQ(integer("stats_player_level_times_1"), 2);
     for (int size = 2; size <= end.lastSize; ++size) EXPECT_EQ(integer(key("stats_player_level_times", size)), 1);
-    EXPECT_EQ(deaths(), 1);
+    // Eaten or killed, counted by the killer's id; or caught by the rod, which only reports.
+    EXPECT_EQ(deaths() + eventCount("fisherman_catched:player"), 1);
     EXPECT_GT(end.seconds, 0.0f);
     EXPECT_NEAR(end.meters, real("stats_player_level_in_game_meters_swimmed"), 0.05f);
     // Experience is the points scored plus whole bubbles tapped on the way.

@@ -8,6 +8,9 @@
 #include "game/GameFixture.h"
 #include "game/GameScene.h"
 #include "game/Player.h"
+#include "reef/Label.h"
+#include "screens/GameInfoBox.h"
+#include "screens/XPProgressBar.h"
 #include "reef/UserDefault.h"
 
 namespace {
@@ -136,6 +139,7 @@ TEST_F(ContactTest, EatingAnEnemyOfSizeFourScoresNinePointsBoostedByTheUpgrade) 
     placeOnFish(NPC::ENEMY, 4);
     stepFrames(1);
     EXPECT_EQ(game().m_currentXP, 18);
+    EXPECT_EQ(scene->getInfoBox()->getXPProgressBar()->getXPLabel()->getString(), "18/2100");
     EXPECT_EQ(game().getStatsPlayerOnLevelTotalXP(6), 9);
     EXPECT_EQ(store().getIntegerForKey("total_eaten_fishes", 0), 1);
     EXPECT_EQ(eventCount("fish_eaten"), 1);
@@ -170,6 +174,9 @@ TEST_F(ContactTest, BonusesAddTenSecondsEachAndCountDown) {
     stepFrames(1);
     placeOnFish(NPC::BONUS_SLOW, 0);
     stepFrames(1);
+    // The bar shows what is left of each bonus (as of the frame before).
+    EXPECT_NE(scene->getInfoBox()->getSpeedLabel()->getString().find("10.0"), std::string::npos);
+    EXPECT_NE(scene->getInfoBox()->getImmortalityLabel()->getString().find("16.0"), std::string::npos);
     EXPECT_NEAR(game().m_bonusTimeSpeed, 10.0f - 1.0f / 60, 1e-3);
     EXPECT_NEAR(game().m_bonusTimeSlow, 10.0f, 1e-3);
     EXPECT_EQ(game().getStatsPlayerOnLevelBonusSpeedEaten(2), 1);

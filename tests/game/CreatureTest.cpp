@@ -92,8 +92,7 @@ TEST_F(CreatureTest, CreaturesLeaveOnlyBeyondTheEdgesTheyHeadFor) {
         e->setSpeed(speed);
         return e;
     };
-    Enemy* goneLeft = at({-200, 300}, {-1, 0});
-    reef::RefPtr<Enemy> keepGoneLeft(goneLeft);  // so that it can still be asked where it went
+    reef::RefPtr<Enemy> goneLeft(at({-200, 300}, {-1, 0}));  // kept to see it leave the field
     Enemy* comingInFromLeft = at({-200, 300}, {1, 0});
     Enemy* goneRight = at({1600, 300}, {1, 0});
     Enemy* stays = at({200, 150}, {2, 0});
@@ -101,7 +100,7 @@ TEST_F(CreatureTest, CreaturesLeaveOnlyBeyondTheEdgesTheyHeadFor) {
     Enemy* belowBottom = at({500, -300}, {-1, 0});
     stepFrames(1);
     const CreatureList& list = scene->getCreatures();
-    EXPECT_FALSE(list.contains(goneLeft));
+    EXPECT_FALSE(list.contains(goneLeft.get()));
     EXPECT_TRUE(list.contains(comingInFromLeft));
     EXPECT_FALSE(list.contains(goneRight));
     EXPECT_TRUE(list.contains(stays));

@@ -4,6 +4,8 @@
 // callback may remove its own node): removed entries are swept after the pass.
 #include <vector>
 
+#include "reef/Ref.h"
+
 namespace reef {
 
 class Action;
@@ -11,6 +13,8 @@ class Node;
 
 class ActionManager {
 public:
+    // Out of line: the entries' references need the complete Action and Node.
+    ActionManager();
     ~ActionManager();
     void addAction(Action* action, Node* target, bool paused);
     void removeAction(Action* action);
@@ -24,9 +28,10 @@ public:
     void update(float dt);
 
 private:
+    // Dropping an entry releases the action before the target.
     struct Entry {
-        Action* action;  // retained
-        Node* target;    // retained
+        RefPtr<Node> target;
+        RefPtr<Action> action;
         bool paused;
         bool removed;
     };

@@ -19,13 +19,12 @@ protected:
     Vec2 m_start, m_end, m_delta;
 };
 
-class MoveBy : public ActionInterval {
+class MoveBy : public MoveTo {
 public:
     static MoveBy* create(float duration, const Vec2& delta);
     void startWithTarget(Node* target) override;
-    void update(float t) override;
-protected:
-    Vec2 m_start, m_delta;
+private:
+    Vec2 m_by;
 };
 
 class ScaleTo : public ActionInterval {

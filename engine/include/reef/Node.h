@@ -153,6 +153,9 @@ public:
 
 protected:
     Node();
+    // The placement of a screen-filling root (scenes, layers): the visible size, its
+    // position its bottom-left corner, the anchor in the middle.
+    void fillVisibleArea();
     void sortChildrenIfNeeded();
     DrawContext childContext(const DrawContext& parent) const;
 

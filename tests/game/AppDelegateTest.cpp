@@ -1,0 +1,41 @@
+// Launching goes straight into a game: the saved one, or a daily challenge set in the store.
+#include "app/AppDelegate.h"
+#include "data/CloudSaveManager.h"
+#include "data/GameManager.h"
+#include "data/Quest.h"
+#include "data/QuestManager.h"
+#include "game/GameFixture.h"
+#include "game/GameScene.h"
+#include "game/Player.h"
+#include "reef/Director.h"
+
+namespace {
+
+class AppDelegateTest : public GameFixture {};
+
+TEST_F(AppDelegateTest, LaunchLoadsTheSavedStoreAndContinuesTheGameOrItsChallenge) {
+    CloudSaveManager* store = CloudSaveManager::getInstance();
+    skipTutorials();
+    store->setBoolForKey("game_started", true);
+    store->setIntegerForKey("player_size", 5);
+    store->setBoolForKey("calendar_challange_started", true);
+    store->setIntegerForKey("calendar_challange_currentYear", 2026);
+    store->setIntegerForKey("calendar_challange_currentMonth", 12);
+    store->setIntegerForKey("calendar_challange_currentDay", 23);
+    store->saveToCloud();
+    CloudSaveManager::resetForTests();
+
+    AppDelegate application;
+    ASSERT_TRUE(application.applicationDidFinishLaunching());
+    stepFrames(1);
+    GameScene* scene = gameScene();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_NE(scene->getPlayer(), nullptr);
+    EXPECT_EQ(scene->getPlayer()->getSize(), 5);
+    Quest* quest = QuestManager::getInstance()->m_currentQuest.get();
+    ASSERT_NE(quest, nullptr);
+    EXPECT_EQ(quest, QuestManager::getInstance()->m_dailyQuest.get());
+    EXPECT_EQ(reef::Director::getInstance()->getAnimationInterval(), 1.0 / 60.0);
+}
+
+}  // namespace
