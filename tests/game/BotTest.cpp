@@ -1,13 +1,13 @@
-// A scripted player: each frame it looks at the field and touches where it wants to go,
-// chasing what it can eat and fleeing what can eat it. It plays whole games headless.
-#include <cmath>
-#include <limits>
-#include <vector>
+// Whole games played headless by a scripted bot that only touches the screen: a continued
+// game grown through the last sizes to a win, a new game that grows and then ends in a death,
+// and the statistics the store holds afterwards.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "data/CloudSaveManager.h"
 #include "data/GameManager.h"
-#include "game/Enemy.h"
-#include "game/Fisherman.h"
+#include "game/GameBot.h"
 #include "game/GameFixture.h"
 #include "game/GameScene.h"
 #include "game/Player.h"
@@ -18,192 +18,202 @@ namespace {
 CloudSaveManager& store() { return *CloudSaveManager::getInstance(); }
 GameManager& game() { return *GameManager::getInstance(); }
 
-constexpr int kMaxLevel = 10;  // sizes and creature ids the statistics may hold
+constexpr int kSizes = 9;    // statistics are kept per size, up to the size that wins
+constexpr int kIds = 11;     // creature ids: enemy sizes 0 to 8, 10 for the blowfish and the harpoon
+constexpr int kMinute = 60 * 60;
 
-bool deadlyFor(const Enemy& creature, int size) {
-    switch (creature.getType()) {
-    case NPC::ENEMY: return creature.getSize() >= size;
-    case NPC::BONUS_DEATH:
-    case NPC::HARPOON: return true;
-    default: return false;
-    }
-}
+std::string key(const std::string& name, int a) { return name + "_" + std::to_string(a); }
+std::string key(const std::string& name, int a, int b) { return key(name, a) + "_" + std::to_string(b); }
+int integer(const std::string& k) { return store().getIntegerForKey(k, 0); }
+float real(const std::string& k) { return store().getFloatForKey(k, 0.0f); }
 
-struct Threat {
-    reef::Vec2 centre;
-    reef::Vec2 speed;
-    float radius;
+struct GameRecord {
+    int firstSize = 0;
+    int lastSize = 0;
+    int frames = 0;
+    bool won = false;
+    bool died = false;
+    // The game's own counters when it ended, before the next game clears them.
+    int xp = 0;
+    float seconds = 0;
+    float meters = 0;
 };
 
-// Where the bot wants the fish to go. It tries sixteen headings (and staying put), follows
-// each for half a second against the threats' straight paths, and takes the one that keeps
-// farthest from them, nearest to food; seekDeath turns it towards the nearest threat instead.
-reef::Vec2 chooseTarget(const GameScene& scene, bool seekDeath) {
-    const Player& fish = *scene.getPlayer();
-    reef::Vec2 here = fish.getHitCentre();
-    bool immortal = game().m_bonusTimeImmortality > 0.5f;
-    std::vector<Threat> threats;
-    const Enemy* food = nullptr;
-    float foodDistance = std::numeric_limits<float>::max();
-    const CreatureList& creatures = scene.getCreatures();
-    for (std::size_t i = 0; i < creatures.size(); ++i) {
-        const Enemy& c = *creatures.at(i);
-        if (!immortal && deadlyFor(c, fish.getSize())) {
-            threats.push_back({c.getHitCentre(), c.getSpeed(), c.getHitSizeReal() + fish.getHitSizeReal()});
-            continue;
-        }
-        float distance = c.getHitCentre().distance(here);
-        bool wanted = immortal || (fish.canEat(&c) && c.getType() != NPC::BONUS_SLOW);
-        if (wanted && distance < foodDistance && c.getHitCentre().y < 650) {
-            foodDistance = distance;
-            food = &c;
-        }
+// What must only grow from one game to the next.
+struct Totals {
+    float time = 0;
+    float meters = 0;
+    int meals = 0;
+    static Totals now() {
+        return {real("stats_game_total_time"), real("stats_player_level_in_game_meters_swimmed"),
+                integer("stats_player_total_fishes_eaten")};
     }
-    const Fisherman& fisherman = *scene.getFisherman();
-    if (fisherman.isHookDown() && !immortal)
-        threats.push_back({fisherman.getHitCentre(), {}, fisherman.getHitSizeReal() + fish.getHitSizeReal() + 20});
-
-    if (seekDeath && !threats.empty()) {
-        const Threat* nearest = &threats.front();
-        for (const Threat& t : threats)
-            if (t.centre.distance(here) < nearest->centre.distance(here)) nearest = &t;
-        return nearest->centre;
-    }
-    reef::Vec2 goal = food ? food->getHitCentre() + food->getSpeed() * 6.0f : reef::Vec2(683, 320);
-    const float step = 8.0f;
-    reef::Vec2 best = here;
-    float bestScore = -std::numeric_limits<float>::max();
-    for (int heading = -1; heading < 16; ++heading) {
-        float angle = static_cast<float>(heading) * 3.14159265f / 8.0f;
-        reef::Vec2 direction = heading < 0 ? reef::Vec2() : reef::Vec2(std::cos(angle), std::sin(angle));
-        float closest = 400.0f;
-        reef::Vec2 end = here;
-        for (int t = 2; t <= 30; t += 2) {
-            reef::Vec2 at = here + direction * (step * static_cast<float>(t));
-            at.x = std::fmin(std::fmax(at.x, 30.0f), 1336.0f);
-            at.y = std::fmin(std::fmax(at.y, 30.0f), 600.0f);
-            end = at;
-            for (const Threat& threat : threats) {
-                float gap = at.distance(threat.centre + threat.speed * static_cast<float>(t)) - threat.radius;
-                closest = std::fmin(closest, gap);
-            }
-        }
-        float score = std::fmin(closest, 150.0f) * 20.0f - end.distance(goal);
-        if (score > bestScore) {
-            bestScore = score;
-            best = end;
-        }
-    }
-    return best;
-}
+};
 
 class BotTest : public GameFixture {
 protected:
-    // Plays the running game until it ends (won, or the fish died) or maxSeconds pass; touches
-    // once a frame. Returns the number of frames played.
-    int playOut(int maxSeconds, bool seekDeathAfterHalf) {
+    GameBot bot{GameBot::Goal::Grow,
+                {[this](reef::Vec2 p) { touchDown(p.x, p.y); }, [this](reef::Vec2 p) { touchMove(p.x, p.y); },
+                 [this](reef::Vec2 p) { touchUp(p.x, p.y); }, [this](reef::Vec2 p) { tap(p.x, p.y, 1); }}};
+
+    // Plays the running game until it is left, the fish reaches stopAtSize or the budget runs out.
+    GameRecord play(int frameBudget, int stopAtSize = 0) {
         GameScene* scene = gameScene();
-        int frames = 0;
-        while (gameScene() == scene && frames < maxSeconds * 60) {
-            Player* fish = scene->getPlayer();
-            if (fish && game().m_gameRunning) {
-                reef::Vec2 target = chooseTarget(*scene, seekDeathAfterHalf && frames > maxSeconds * 30);
-                tap(target.x, target.y);
-            }
+        GameRecord record;
+        record.firstSize = record.lastSize = game().m_playerSize;
+        while (record.frames < frameBudget && gameScene() == scene) {
+            if (game().m_gameRunning) bot.steer(*scene);
             stepFrames(1);
-            ++frames;
+            ++record.frames;
+            if (gameScene() != scene) break;
+            if (record.won || record.died) continue;  // the results follow shortly
+            record.lastSize = game().m_playerSize;
+            Player* fish = scene->getPlayer();
+            record.won = game().m_gameWon;
+            record.died = fish && fish->isBeingEaten();
+            if (record.won || record.died) {
+                bot.lift();
+                record.xp = game().m_currentXP;
+                record.seconds = real("stats_player_in_game_current_time");
+                record.meters = real("stats_player_in_current_game_meters_swimmed");
+            }
+            if (stopAtSize && record.lastSize >= stopAtSize) break;
         }
-        return frames;
+        bot.lift();
+        std::printf("[ bot      ] sizes %d to %d, %d frames, %s\n", record.firstSize, record.lastSize, record.frames,
+                    record.won ? "won" : record.died ? "died" : "still playing");
+        return record;
     }
 
+    // A game on the real field: random spawns, the random source seeded for this run.
+    GameScene* liveField(GameScene* scene, unsigned seed) {
+        scene->setRandomSpawning(true);
+        std::srand(seed);
+        return scene;
+    }
+
+    // Meals, deaths, time and distance counted per size add up to the all-game figures.
     static void expectConsistentStatistics() {
-        GameManager& g = game();
-        int total = store().getIntegerForKey("stats_player_total_fishes_eaten", 0);
-        int perLevelSum = 0, perIdSum = 0;
-        for (int level = 0; level <= kMaxLevel; ++level) {
-            int onLevel = g.getStatsPlayerOnLevelFishesEaten(level);
+        int meals = 0;
+        int mealsById[kIds] = {};
+        float time = 0, meters = 0, inGameMeters = 0;
+        for (int size = 1; size <= kSizes; ++size) {
+            int atSize = integer(key("stats_player_level_total_fishes_eaten", size));
             int byId = 0;
-            for (int id = 0; id <= kMaxLevel; ++id) byId += g.getStatsPlayerOnLevelFishesEatenWithID(level, id);
-            EXPECT_EQ(byId, onLevel) << "meals at size " << level;
-            perLevelSum += onLevel;
+            for (int id = 0; id < kIds; ++id) {
+                int n = integer(key("stats_player_level_total_fishes_eaten", size, id));
+                byId += n;
+                mealsById[id] += n;
+            }
+            EXPECT_EQ(atSize, byId) << "size " << size;
+            meals += atSize;
+            time += real(key("stats_player_level_total_time", size));
+            meters += real(key("stats_player_level_total_meters_swimmed", size));
+            inGameMeters += real(key("stats_player_level_in_game_meters_swimmed", size));
         }
-        for (int id = 0; id <= kMaxLevel; ++id) perIdSum += g.getStatsTotalFishesEatenWithID(id);
-        EXPECT_EQ(perLevelSum, total);
-        EXPECT_EQ(perIdSum, total);
-        float time = 0, metres = 0;
-        for (int level = 1; level <= 8; ++level) {
-            time += g.getStatsPlayerOnLevelTotalTime(level);
-            metres += g.getStatsPlayerOnLevelTotalMetersSwimmed(level);
-        }
-        // Float sums of many small steps: equal to a thousandth.
-        float totalTime = store().getFloatForKey("stats_game_total_time", 0);
-        float totalMetres = store().getFloatForKey("stats_player_level_in_game_meters_swimmed", 0);
-        EXPECT_NEAR(time, totalTime, 0.5f + totalTime * 1e-3f);
-        EXPECT_NEAR(metres, totalMetres, 0.5f + totalMetres * 1e-3f);
+        EXPECT_EQ(meals, integer("stats_player_total_fishes_eaten"));
+        for (int id = 0; id < kIds; ++id)
+            EXPECT_EQ(mealsById[id], integer(key("stats_player_total_fishes_eaten", id))) << "id " << id;
+        // Every meal is an enemy fish, a bonus of size 0 or a blowfish or harpoon (id 10).
+        int bonuses = integer("stats_bonus_speed_eaten_total") + integer("stats_bonus_slow_eaten_total") +
+                      integer("stats_bonus_immortality_eaten_total");
+        EXPECT_EQ(integer("total_eaten_fishes"), meals - bonuses - mealsById[10]);
+        EXPECT_GE(mealsById[10], integer("stats_bonus_death_eaten_total"));
+
+        float totalTime = real("stats_game_total_time");
+        float totalMeters = real("stats_player_level_in_game_meters_swimmed");
+        EXPECT_NEAR(time, totalTime, 0.05f + totalTime * 1e-3f);
+        EXPECT_NEAR(meters, totalMeters, 0.05f + totalMeters * 1e-3f);
+        EXPECT_NEAR(inGameMeters, totalMeters, 0.05f + totalMeters * 1e-3f);
+    }
+
+    static int deaths() {
+        int n = 0;
+        for (int size = 1; size <= kSizes; ++size)
+            for (int id = 0; id < kIds; ++id) n += integer(key("stats_player_level_eaten_by_fish", size, id));
+        return n;
+    }
+
+    static int pointsScored() {
+        int points = 0;
+        for (int size = 1; size <= kSizes; ++size) points += integer(key("stats_player_level_total_xp", size));
+        return points;
     }
 };
 
-TEST_F(BotTest, PlaysFromTheSixthSizeToAWin) {
-    // A player with every upgrade: experience and speed.
-    store().setIntegerForKey("xp_boost", 3);
+TEST_F(BotTest, ContinuedGameGrowsThroughTheLastSizesToAWinAndCanBeContinuedOnTheWay) {
+    constexpr int kStartSize = 5;
+    constexpr int kStartXP = 1450;  // 50 short of size 6
+    constexpr int kAttempts = 12;   // the bot wins about every second game: one win is certain
+    // A seasoned player's fish: every speed and experience upgrade bought.
     store().setIntegerForKey("upgrade_speed", 3);
-    bool won = false;
-    int attempts = 0;
-    for (int attempt = 0; attempt < 25 && !won; ++attempt) {
-        continueGame(6, 2100)->setRandomSpawning(true);  // the bot needs a living sea
-        playOut(600, false);
-        ++attempts;
-        won = store().getIntegerForKey("total_games_won", 0) > 0;
-        stepFrames(3);
+    store().setIntegerForKey("xp_boost", 3);
+    GameRecord winner;
+    for (int attempt = 0; attempt < kAttempts && !winner.won; ++attempt) {
+        Totals before = Totals::now();
+        liveField(continueGame(kStartSize, kStartXP), 1000u + static_cast<unsigned>(attempt));
+        std::size_t mealsBefore = game().m_fishesEaten.size();
+        GameRecord first = play(5 * kMinute, kStartSize + 1);
+        if (first.died || first.lastSize <= kStartSize) continue;
+
+        // Grown: the game was saved at once, and leaving by the back key continues it as it was.
+        EXPECT_TRUE(store().getBoolForKey("game_started", false));
+        EXPECT_EQ(integer("player_size"), kStartSize + 1);
+        int xp = game().m_currentXP;
+        std::size_t meals = game().m_fishesEaten.size();
+        EXPECT_GE(meals, mealsBefore);
+        pressKey(reef::KeyCode::KEY_BACK);
+        stepFrames(2);
+        ASSERT_NE(gameScene(), nullptr);
+        ASSERT_NE(gameScene()->getPlayer(), nullptr);
+        EXPECT_EQ(gameScene()->getPlayer()->getSize(), kStartSize + 1);
+        EXPECT_EQ(game().m_currentXP, xp);
+        EXPECT_EQ(game().m_fishesEaten.size(), meals);
+
+        liveField(gameScene(), 2000u + static_cast<unsigned>(attempt));
+        winner = play(20 * kMinute);
+        Totals after = Totals::now();
+        EXPECT_GT(after.time, before.time);
+        EXPECT_GT(after.meters, before.meters);
+        EXPECT_GT(after.meals, before.meals);
     }
-    EXPECT_TRUE(won) << attempts << " games lost";
-    EXPECT_EQ(store().getIntegerForKey("total_games_won", 0), 1);
-    EXPECT_GT(game().getStatsPlayerOnLevelTimes(7), 0);
-    EXPECT_GT(game().getStatsPlayerOnLevelTimes(8), 0);
-    EXPECT_GT(store().getFloatForKey("stats_game_total_time", 0), 10.0f);
-    EXPECT_GT(store().getFloatForKey("stats_player_level_in_game_meters_swimmed", 0), 10.0f);
+    ASSERT_TRUE(winner.won) << "no win in " << kAttempts << " continued games";
+    EXPECT_EQ(winner.lastSize, 8);
+    EXPECT_EQ(integer("total_games_won"), 1);
+    for (int size = kStartSize + 1; size <= kSizes; ++size)
+        EXPECT_GE(integer(key("stats_player_level_times", size)), 1) << "size " << size;
+    // The won game is over: nothing is left to continue.
+    EXPECT_FALSE(store().getBoolForKey("game_started", true));
     expectConsistentStatistics();
-    // After the win a new game starts from the egg at the starting size.
-    ASSERT_NE(gameScene(), nullptr);
-    EXPECT_EQ(gameScene()->getPlayer(), nullptr);
-    EXPECT_EQ(game().m_playerSize, 1);
 }
 
-TEST_F(BotTest, PlaysANewGameFromTheEggToADeathAndTheSavedGameCanBeContinued) {
+TEST_F(BotTest, NewGameGrowsAndThenEndsInADeathTheStoreCounts) {
     skipTutorials();
     runScene(GameScene::scene());
-    // Play until a game has lasted 12 seconds (a lost game is followed by a new one at once).
-    for (int attempt = 0; attempt < 10; ++attempt) {
-        GameScene* scene = gameScene();
-        playOut(12, false);
-        if (gameScene() == scene && game().m_gameRunning) break;
-        stepFrames(3);
-    }
-    ASSERT_TRUE(game().m_gameRunning) << "no game lasted 12 seconds";
-    // The back key in the middle: the saved game continues in a fresh scene.
-    int size = game().m_playerSize;
-    int xp = game().m_currentXP;
-    std::size_t meals = game().m_fishesEaten.size();
-    pressKey(reef::KeyCode::KEY_BACK);
-    stepFrames(2);
-    ASSERT_NE(gameScene()->getPlayer(), nullptr);
-    EXPECT_EQ(game().m_playerSize, size);
-    EXPECT_EQ(game().m_currentXP, xp);
-    EXPECT_EQ(game().m_fishesEaten.size(), meals);
-
-    float timeBefore = store().getFloatForKey("stats_game_total_time", 0);
-    float metresBefore = store().getFloatForKey("stats_player_level_in_game_meters_swimmed", 0);
     GameScene* scene = gameScene();
-    playOut(240, true);
-    EXPECT_NE(gameScene(), scene) << "the fish never died";
+    ASSERT_NE(scene, nullptr);
+    liveField(scene, 77u);
+    GameRecord end = play(kMinute, 3);  // hatches, then eats its way up, or dies trying
+    if (!end.died) {
+        bot.setGoal(GameBot::Goal::Die);
+        end = play(2 * kMinute);
+    }
+    ASSERT_TRUE(end.died) << "no death within two minutes of seeking one";
+    EXPECT_FALSE(end.won);
+    EXPECT_NE(gameScene(), scene);  // the results came 0.4 s after the death
+
+    // A death is over: the next game starts anew, at the first size again.
     EXPECT_FALSE(store().getBoolForKey("game_started", true));
-    EXPECT_GT(store().getFloatForKey("stats_game_total_time", 0), timeBefore);
-    EXPECT_GT(store().getFloatForKey("stats_player_level_in_game_meters_swimmed", 0), metresBefore);
-    int deaths = 0;
-    for (int level = 1; level <= 8; ++level)
-        for (int id = 0; id <= kMaxLevel; ++id) deaths += game().getStatsPlayerOnLevelEatenByFishWithID(level, id);
-    int caught = eventCount("fisherman_catched:player");
-    EXPECT_EQ(deaths + caught, 1);
+    EXPECT_EQ(integer("stats_player_level_times_1"), 2);
+    for (int size = 2; size <= end.lastSize; ++size) EXPECT_EQ(integer(key("stats_player_level_times", size)), 1);
+    // Eaten or killed, counted by the killer's id; or caught by the rod, which only reports.
+    EXPECT_EQ(deaths() + eventCount("fisherman_catched:player"), 1);
+    EXPECT_GT(end.seconds, 0.0f);
+    EXPECT_NEAR(end.meters, real("stats_player_level_in_game_meters_swimmed"), 0.05f);
+    // Experience is the points scored plus whole bubbles tapped on the way.
+    int bubbleXP = end.xp - pointsScored();
+    EXPECT_GE(bubbleXP, 0);
+    EXPECT_EQ(bubbleXP % 100, 0);
     expectConsistentStatistics();
 }
 
