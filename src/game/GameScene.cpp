@@ -34,6 +34,7 @@
 #include "reef/Scene.h"
 #include "reef/Sprite.h"
 #include "screens/BubbleWithXP.h"
+#include "screens/GameFont.h"
 #include "screens/GameInfoBox.h"
 #include "screens/TutorialBox.h"
 
@@ -48,7 +49,6 @@ constexpr float kBonusPickup = 10.0f;
 constexpr float kDeathDelay = 0.4f;
 constexpr float kChallengeDelay = 2.0f;
 constexpr int kDailyLeaderboardSerial = 7;
-constexpr const char* kFont = "fonts/cherrybombone.ttf";
 
 CloudSaveManager& store() { return *CloudSaveManager::getInstance(); }
 GameManager& game() { return *GameManager::getInstance(); }
@@ -683,7 +683,7 @@ void GameScene::createChallengeCompleteBox() {
     box->setPosition(VisibleRect::center());
     addChild(box, 1000);
     Label* text = Label::createWithTTF(TranslateManager::getInstance()->readTextValue("challenge_complete", "calendar"),
-                                       kFont, 70);
+                                       kGameFont, 70);
     text->setTextColor(Color4B(255, 255, 255, 255));
     const Size& size = box->getContentSize();
     text->setPosition(size.width / 2, size.height / 2);
