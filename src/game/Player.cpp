@@ -21,13 +21,13 @@ constexpr float kCruise = 5.0f;
 constexpr float kKeyPush = 5000.0f;
 constexpr float kPointsPerMetre = 100.0f;
 
-std::string playerPrefix(int size) { return "images/game/player/" + std::to_string(size); }
-
 float clampSpeed(float v) { return std::fmax(-kCruise, std::fmin(kCruise, v)); }
 
 }  // namespace
 
 Player* Player::m_instance = nullptr;
+
+std::string Player::getPicturePrefix(int size) { return "images/game/player/" + std::to_string(size); }
 
 Player* Player::create(int size, bool touchControl, bool swimmingAnimation) {
     return makeAutoreleased<Player>(size, touchControl, swimmingAnimation);
@@ -53,7 +53,7 @@ bool Player::init(int size, bool touchControl, bool swimmingAnimation) {
     m_type = PLAYER;
     m_speed = Vec2(kCruise, 0.0f);
     m_target = VisibleRect::center() + Vec2(150.0f, 0.0f);
-    createImages(playerPrefix(size));
+    createImages(getPicturePrefix(size));
     if (m_touchControl) registerTouches();
 
     m_beingEaten = false;
@@ -171,5 +171,5 @@ void Player::checkAchievements(float meters) {
 
 void Player::increaseSize() {
     ++m_size;
-    setImagesTextures(playerPrefix(m_size));
+    setImagesTextures(getPicturePrefix(m_size));
 }

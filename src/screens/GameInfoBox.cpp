@@ -172,7 +172,7 @@ void GameInfoBox::showEnemies(int count) {
     for (int kind = 0; kind < kEnemyKinds; ++kind) {
         std::string picture = "images/game/lock.png";
         if (game->IsEnemyKnown(kind))
-            picture = "images/game/enemies/" + std::to_string(kind) + (kind < count ? "_small.png" : "_small_off.png");
+            picture = Enemy::getEnemyPrefixByType(NPC::ENEMY, kind) + (kind < count ? "_small.png" : "_small_off.png");
         reef::Sprite* icon = reef::Sprite::create(picture);
         icon->setAnchorPoint(reef::Vec2(0, 0.5f));
         const float width = icon->getContentSize().width;
