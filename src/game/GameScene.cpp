@@ -55,6 +55,35 @@ GameManager& game() { return *GameManager::getInstance(); }
 
 bool contains(const std::string& text, const char* word) { return text.find(word) != std::string::npos; }
 
+// What eating a bonus object books: its analytics label, the timer it lengthens (none for the
+// blowfish) and its three counters (at the fish's size, in this game, all time).
+struct BonusMeal {
+    NPC::NPCType_t type;
+    const char* label;
+    float GameManager::*timer;
+    void (GameManager::*perSize)(int);
+    void (GameManager::*inGame)();
+    void (GameManager::*allTime)();
+};
+
+constexpr BonusMeal kBonusMeals[] = {
+    {NPC::BONUS_SPEED, "bonus_speed", &GameManager::m_bonusTimeSpeed, &GameManager::increaseStatsPlayerOnLevelBonusSpeedEaten,
+     &GameManager::increaseStatsPlayerInGameBonusSpeedEaten, &GameManager::increaseStatsPlayerBonusSpeedEatenTotal},
+    {NPC::BONUS_SLOW, "bonus_slow", &GameManager::m_bonusTimeSlow, &GameManager::increaseStatsPlayerOnLevelBonusSlowEaten,
+     &GameManager::increaseStatsPlayerInGameBonusSlowEaten, &GameManager::increaseStatsPlayerBonusSlowEatenTotal},
+    {NPC::BONUS_IMMORTALITY, "bonus_immortality", &GameManager::m_bonusTimeImmortality,
+     &GameManager::increaseStatsPlayerOnLevelBonusImmortalityEaten, &GameManager::increaseStatsPlayerInGameBonusImmortalityEaten,
+     &GameManager::increaseStatsPlayerBonusImmortalityEatenTotal},
+    {NPC::BONUS_DEATH, "bonus_death_eaten", nullptr, &GameManager::increaseStatsPlayerOnLevelBonusDeathEaten,
+     &GameManager::increaseStatsPlayerInGameBonusDeathEaten, &GameManager::increaseStatsPlayerBonusDeathEatenTotal},
+};
+
+const BonusMeal* bonusMealOf(NPC::NPCType_t type) {
+    for (const BonusMeal& meal : kBonusMeals)
+        if (meal.type == type) return &meal;
+    return nullptr;
+}
+
 }  // namespace
 
 // --- building -----------------------------------------------------------------------------
@@ -384,40 +413,15 @@ void GameScene::playerEats(Enemy* creature) {
 }
 
 void GameScene::eatBonus(Enemy* creature) {
+    const BonusMeal* meal = bonusMealOf(creature->getType());
+    if (!meal) return;  // a harpoon eaten while immortal counts as a meal only
     GameManager& state = game();
-    int p = m_player->getSize();
-    switch (creature->getType()) {
-    case NPC::BONUS_SPEED:
-        AnalyticsHelper::logEvent("game", "game_user", "bonus_speed");
-        state.m_bonusTimeSpeed += kBonusPickup;
-        state.increaseStatsPlayerOnLevelBonusSpeedEaten(p);
-        state.increaseStatsPlayerInGameBonusSpeedEaten();
-        state.increaseStatsPlayerBonusSpeedEatenTotal();
-        break;
-    case NPC::BONUS_SLOW:
-        AnalyticsHelper::logEvent("game", "game_user", "bonus_slow");
-        state.m_bonusTimeSlow += kBonusPickup;
-        state.increaseStatsPlayerOnLevelBonusSlowEaten(p);
-        state.increaseStatsPlayerInGameBonusSlowEaten();
-        state.increaseStatsPlayerBonusSlowEatenTotal();
-        break;
-    case NPC::BONUS_IMMORTALITY:
-        AnalyticsHelper::logEvent("game", "game_user", "bonus_immortality");
-        state.m_bonusTimeImmortality += kBonusPickup;
-        state.increaseStatsPlayerOnLevelBonusImmortalityEaten(p);
-        state.increaseStatsPlayerInGameBonusImmortalityEaten();
-        state.increaseStatsPlayerBonusImmortalityEatenTotal();
-        startBlinking();
-        break;
-    case NPC::BONUS_DEATH:
-        AnalyticsHelper::logEvent("game", "game_user", "bonus_death_eaten");
-        state.increaseStatsPlayerOnLevelBonusDeathEaten(p);
-        state.increaseStatsPlayerInGameBonusDeathEaten();
-        state.increaseStatsPlayerBonusDeathEatenTotal();
-        break;
-    default:
-        return;  // a harpoon eaten while immortal counts as a meal only
-    }
+    AnalyticsHelper::logEvent("game", "game_user", meal->label);
+    if (meal->timer) state.*(meal->timer) += kBonusPickup;
+    (state.*(meal->perSize))(m_player->getSize());
+    (state.*(meal->inGame))();
+    (state.*(meal->allTime))();
+    if (creature->getType() == NPC::BONUS_IMMORTALITY) startBlinking();
     checkAchievements();
 }
 
