@@ -37,6 +37,7 @@
 #include "screens/GameFont.h"
 #include "screens/GameInfoBox.h"
 #include "screens/TutorialBox.h"
+#include "screens/XPProgressBar.h"
 
 using namespace reef;
 
@@ -96,7 +97,7 @@ Scene* GameScene::scene() {
 
 GameScene* GameScene::create() { return makeAutoreleased<GameScene>(); }
 
-int GameScene::threshold(int n) { return n >= 1 ? 50 * n * (n + 1) : 0; }
+int GameScene::threshold(int n) { return static_cast<int>(XPProgressBar::experienceToEndOfLevel(std::clamp(n, 0, kLastSize))); }
 
 bool GameScene::init() {
     m_bubbleMenu = Menu::create();
@@ -529,8 +530,10 @@ void GameScene::increaseScore(int points) {
 
 bool GameScene::checkXP() {
     GameManager& state = game();
-    long long needed = static_cast<long long>(threshold(state.m_playerSize)) -
-                       threshold(store().getIntegerForKey("start_level", 0));
+    // In double, as the bar counts it: a stored start level may be any number, and the fish
+    // grows exactly when the bar is full.
+    double needed = XPProgressBar::experienceToEndOfLevel(state.m_playerSize) -
+                    XPProgressBar::experienceToEndOfLevel(store().getIntegerForKey("start_level", 0));
     return state.m_currentXP >= needed;
 }
 

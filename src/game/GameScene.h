@@ -73,7 +73,7 @@ public:
     reef::Menu* getBubbleMenu() const { return m_bubbleMenu; }
     int getLevel() const { return m_level; }
 
-    // Experience needed from size 0 to the end of size n.
+    // Experience needed from size 0 to the end of size n (a size from 1 to 8; 0 below).
     static int threshold(int n);
 
 private:
