@@ -111,13 +111,34 @@ bool GameScene::init() {
 }
 
 void GameScene::buildField() {
+    loadSavedState();
+    placeFishOrEgg();
+    placeBackgroundAndBoat();
+    std::srand(static_cast<unsigned int>(Clock::getInstance().now()));
+    m_nextEnemyTag = 100;
+    m_nextBubbleTag = 5000;
+    m_level = game().m_playerSize;
+    game().openKnownEnemy(0);
+    placeInfoBox();
+
+    schedule([this](float dt) { tick(dt); }, 0.0f, "game_tick");
+    schedule([this](float dt) { oneSecondTick(dt); }, 1.0f, "game_second");
+    registerBackKey();
+    openFirstTutorial();
+}
+
+void GameScene::loadSavedState() {
     GameManager& state = game();
     state.m_gameRunning = false;
     state.loadGame();
     // A store edited by hand may hold any size; play goes on at the nearest size the game has.
     state.m_playerSize = std::clamp(state.m_playerSize, kFirstSize, kLastSize);
     state.m_bonusTimeImmortality = 0.0f;  // never saved: a continued game starts without it
+}
 
+// A continued game goes on with its fish; a new one starts from the egg.
+void GameScene::placeFishOrEgg() {
+    GameManager& state = game();
     if (state.m_gameStarted) {
         generatePlayer();
     } else {
@@ -127,33 +148,27 @@ void GameScene::buildField() {
         addChild(m_egg, 30, EGG_TAG);
     }
     state.m_gameWon = false;
+}
 
+void GameScene::placeBackgroundAndBoat() {
     m_background = Sprite::create("images/game/bg_game.png");
     m_background->setPosition(VisibleRect::center());
     addChild(m_background, 0);
-    m_background->runAction(ScaleBy::create(0.2f, std::pow(0.95f, static_cast<float>(state.m_playerSize - 1))));
+    // The field is zoomed out as far as the sizes the fish already passed.
+    m_background->runAction(ScaleBy::create(0.2f, std::pow(0.95f, static_cast<float>(game().m_playerSize - 1))));
 
     m_fisherman = Fisherman::create();
     m_fisherman->setPosition(m_background->getPositionX(),
                              m_background->getPositionY() + m_background->getContentSize().height / 2 + 60.0f);
     addChild(m_fisherman, 0);
+}
 
-    std::srand(static_cast<unsigned int>(Clock::getInstance().now()));
-    m_nextEnemyTag = 100;
-    m_nextBubbleTag = 5000;
-    m_level = state.m_playerSize;
-    state.openKnownEnemy(0);
-
+void GameScene::placeInfoBox() {
     m_infoBox = GameInfoBox::create();
     m_infoBox->setAnchorPoint(Vec2(0.5f, 1.0f));
     m_infoBox->setPosition(VisibleRect::top());
     addChild(m_infoBox, 100);
-    m_infoBox->showEnemies(state.m_playerSize);
-
-    schedule([this](float dt) { tick(dt); }, 0.0f, "game_tick");
-    schedule([this](float dt) { oneSecondTick(dt); }, 1.0f, "game_second");
-    registerBackKey();
-    openFirstTutorial();
+    m_infoBox->showEnemies(game().m_playerSize);
 }
 
 void GameScene::registerBackKey() {
@@ -235,19 +250,23 @@ void GameScene::switchToMenuScene() { switchToEndScene(); }
 // --- the frame tick -----------------------------------------------------------------------
 
 void GameScene::tick(float dt) {
-    GameManager& state = game();
-    if (!m_player || !state.m_gameRunning) return;
-
+    if (!m_player || !game().m_gameRunning) return;
     feedQuest("time", dt);
-    if (!state.m_gameRunning) return;  // the challenge was just completed
+    if (!game().m_gameRunning) return;  // the challenge was just completed
+    if (stepPlayer(dt)) stepField();
+}
+
+bool GameScene::stepPlayer(float dt) {
     countTime(dt);
     countDownBonuses(dt);
     m_player->updatePosition();
     wrapPlayer();
     m_player->countHitPointAndSizeReal();
     feedQuest("swim", m_player->getLastStepLength() / 100.0f);
-    if (!state.m_gameRunning) return;
+    return game().m_gameRunning;
+}
 
+void GameScene::stepField() {
     if (std::rand() % 200 == 1) {
         AnalyticsHelper::logEvent("game", "game_ai", "bubble_generated:player");
         generateBubble(m_player.get());
@@ -538,33 +557,43 @@ bool GameScene::checkXP() {
 }
 
 void GameScene::upgradePlayer() {
-    GameManager& state = game();
     playSound("sounds/lvlup.mp3");
     m_background->runAction(ScaleBy::create(0.2f, 0.95f));
     m_player->increaseSize();
-    int s = m_player->getSize();
-    m_level = s;
-    state.increaseStatsPlayerOnLevelTimes(s);
-    if (s <= kLastSize) {
-        const LevelInfo* level = LevelManager::getInstance()->getInfoByID(s);
-        m_player->applyHitCircle(level);
-        m_player->countHitPointAndSizeReal();
-        state.m_playerSize = s;
-        for (std::size_t i = 0; i < m_enemies.size(); ++i) {
-            Enemy* creature = m_enemies.at(i);
-            float sx = creature->getScaleX();
-            float shrunk = std::fabs(sx) - 0.2f;
-            creature->runAction(ScaleTo::create(0.2f, sx < 0 ? -shrunk : shrunk, creature->getScaleY() - 0.2f));
-        }
-        state.openKnownEnemy(s - 1);
-        openTutorialById("level" + std::to_string(s));
-        state.saveGame();
-        return;
+    int size = m_player->getSize();
+    m_level = size;
+    game().increaseStatsPlayerOnLevelTimes(size);
+    if (size <= kLastSize) growTo(size);
+    else winGame();
+}
+
+void GameScene::growTo(int size) {
+    GameManager& state = game();
+    m_player->applyHitCircle(LevelManager::getInstance()->getInfoByID(size));
+    m_player->countHitPointAndSizeReal();
+    state.m_playerSize = size;
+    shrinkCreatures();
+    state.openKnownEnemy(size - 1);
+    openTutorialById("level" + std::to_string(size));
+    state.saveGame();
+}
+
+// The field zooms out with the background: every creature on it loses 0.2 of scale, facing kept.
+void GameScene::shrinkCreatures() {
+    for (std::size_t i = 0; i < m_enemies.size(); ++i) {
+        Enemy* creature = m_enemies.at(i);
+        float sx = creature->getScaleX();
+        float shrunk = std::fabs(sx) - 0.2f;
+        creature->runAction(ScaleTo::create(0.2f, sx < 0 ? -shrunk : shrunk, creature->getScaleY() - 0.2f));
     }
+}
+
+void GameScene::winGame() {
+    GameManager& state = game();
     state.m_gameStarted = false;
     state.m_gameWon = true;
-    CloudSaveManager& st = store();
-    st.setIntegerForKey("total_games_won", st.getIntegerForKey("total_games_won", 0) + 1);
+    CloudSaveManager& s = store();
+    s.setIntegerForKey("total_games_won", s.getIntegerForKey("total_games_won", 0) + 1);
     // Winning completes a daily challenge that is being played, and only then.
     if (challengeRunning()) checkQuests(true);
     GameFlow::showGameWon();
@@ -652,6 +681,19 @@ void GameScene::checkQuests(bool force) {
     m_challengeCompleted = true;
 
     GameManager& state = game();
+    recordChallengeDay();
+    QuorvexLeaderboardHelper::increaseScore(1, GameServiceIds::identifier(kDailyLeaderboardSerial));
+    state.m_gameRunning = false;
+    // The results book this game's experience into "total_xp"; saving the game keeps it until then.
+    state.saveGame();
+    AnalyticsHelper::logEvent("game", "challenge_complete", challengeDate('_'), state.m_currentXP);
+    createChallengeCompleteBox();
+    scheduleOnce([this](float) { switchToMenuScene(); }, kChallengeDelay, "leave_game");
+}
+
+// Reports the finished day and keeps its best score, meals, time and distance in the calendar.
+void GameScene::recordChallengeDay() {
+    GameManager& state = game();
     CloudSaveManager& s = store();
     const ChallengeDay day = challengeDay();
     std::string date = challengeDate('_');
@@ -674,14 +716,6 @@ void GameScene::checkQuests(bool force) {
     keepBetter("fishes_eaten", static_cast<float>(meals));
     keepBetter("time", time);
     keepBetter("swimmed", swum);
-
-    QuorvexLeaderboardHelper::increaseScore(1, GameServiceIds::identifier(kDailyLeaderboardSerial));
-    state.m_gameRunning = false;
-    // The results book this game's experience into "total_xp"; saving the game keeps it until then.
-    state.saveGame();
-    AnalyticsHelper::logEvent("game", "challenge_complete", date, state.m_currentXP);
-    createChallengeCompleteBox();
-    scheduleOnce([this](float) { switchToMenuScene(); }, kChallengeDelay, "leave_game");
 }
 
 void GameScene::createChallengeCompleteBox() {

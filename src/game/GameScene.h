@@ -83,9 +83,16 @@ private:
     enum class PassStep { GoOn, CreatureLeft, EndPass };
 
     void buildField();
+    void loadSavedState();
+    void placeFishOrEgg();
+    void placeBackgroundAndBoat();
+    void placeInfoBox();
     void openFirstTutorial();
     void registerBackKey();
     bool openTutorialById(const std::string& id);
+    // The frame tick's phases: the fish (false when play stopped meanwhile), then the field.
+    bool stepPlayer(float dt);
+    void stepField();
     void countTime(float dt);
     void countDownBonuses(float dt);
     void wrapPlayer();
@@ -103,6 +110,9 @@ private:
     bool hasLeftField(const Enemy* creature) const;
     void removeCreature(Enemy* creature);
     void startBlinking();
+    void growTo(int size);
+    void shrinkCreatures();
+    void winGame();
     void playSound(const char* file) const;
 
     bool challengeRunning() const;
@@ -116,6 +126,7 @@ private:
     static ChallengeDay challengeDay();
     // Year, month and day of the challenge in decimal, joined by the separator.
     static std::string challengeDate(char separator);
+    void recordChallengeDay();
 
     reef::RefPtr<Player> m_player;  // also a child while it swims; kept while an eater holds it
     CreatureList m_enemies{500};
