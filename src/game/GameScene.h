@@ -5,7 +5,6 @@
 #include <string>
 
 #include "game/CreatureList.h"
-#include "game/NPC.h"
 #include "reef/Layer.h"
 #include "reef/Ref.h"
 
@@ -17,6 +16,7 @@ class Sprite;
 class Enemy;
 class Fisherman;
 class GameInfoBox;
+class NPC;
 class Player;
 class PlayerEgg;
 class Quest;
