@@ -50,6 +50,8 @@ constexpr float kBonusPickup = 10.0f;
 constexpr float kDeathDelay = 0.4f;
 constexpr float kChallengeDelay = 2.0f;
 constexpr int kDailyLeaderboardSerial = 7;
+// The timer that leaves a game that is over for the results.
+constexpr const char* kLeaveKey = "leave_game";
 
 CloudSaveManager& store() { return *CloudSaveManager::getInstance(); }
 GameManager& game() { return *GameManager::getInstance(); }
@@ -234,6 +236,13 @@ void GameScene::closeTutorialCallback(Ref*) {
 }
 
 void GameScene::backToMenu() {
+    // Once the fish is dead or the challenge complete, the back key only hurries the results:
+    // saving the game now would keep the lost game for the next launch.
+    if (isScheduled(kLeaveKey)) {
+        unschedule(kLeaveKey);
+        switchToEndScene();
+        return;
+    }
     game().saveGame();
     GameFlow::showMainMenu();
 }
@@ -483,7 +492,7 @@ void GameScene::playerDies(Enemy* killer) {
 void GameScene::leaveAfterDeath() {
     game().m_gameRunning = false;
     store().saveToCloud();
-    scheduleOnce([this](float) { switchToEndScene(); }, kDeathDelay, "leave_game");
+    scheduleOnce([this](float) { switchToEndScene(); }, kDeathDelay, kLeaveKey);
 }
 
 bool GameScene::hasLeftField(const Enemy* creature) const {
@@ -688,7 +697,7 @@ void GameScene::checkQuests(bool force) {
     state.saveGame();
     AnalyticsHelper::logEvent("game", "challenge_complete", challengeDate('_'), state.m_currentXP);
     createChallengeCompleteBox();
-    scheduleOnce([this](float) { switchToMenuScene(); }, kChallengeDelay, "leave_game");
+    scheduleOnce([this](float) { switchToMenuScene(); }, kChallengeDelay, kLeaveKey);
 }
 
 // Reports the finished day and keeps its best score, meals, time and distance in the calendar.
