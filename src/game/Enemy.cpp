@@ -60,8 +60,6 @@ bool Enemy::init(NPCType_t type, int size, float scale) {
     setScale(m_scale);
     if (m_speed.x < 0) setScaleX(-getScaleX());
 
-    m_beingEaten = false;
-    m_eating = false;
     int entry = m_type == ENEMY ? m_size : (m_type == HARPOON ? kHarpoonEntry : 0);
     applyHitCircle(EnemiesManager::getInstance()->getInfoByID(entry));
     if (m_type == HARPOON) {

@@ -47,7 +47,6 @@ bool Player::init(int size, bool touchControl, bool swimmingAnimation) {
         m_instance = this;
         registerKeys();
     }
-    m_keyDirection = Vec2();
     AnalyticsHelper::logEvent("game", "game_ai", "player_spawned", size);
 
     m_type = PLAYER;
@@ -56,8 +55,6 @@ bool Player::init(int size, bool touchControl, bool swimmingAnimation) {
     createImages(getPicturePrefix(size));
     if (m_touchControl) registerTouches();
 
-    m_beingEaten = false;
-    m_eating = false;
     applyHitCircle(LevelManager::getInstance()->getInfoByID(size));
     countHitPointAndSizeReal();
     if (m_swimmingAnimation) scheduleAnimation();
@@ -115,8 +112,7 @@ void Player::steerByKeys(bool pressed) {
     float d = pressed ? m_target.distance(getPosition()) : m_keyDirection.distance(getPosition());
     // Keys only aim while play is paused; the fish moves when the game runs.
     if (d == 0.0f || !GameManager::getInstance()->m_gameRunning) return;
-    m_velocity = m_keyDirection / d * kCruise;
-    movePlayer(m_keyDirection, d);
+    stepTowards(m_keyDirection, d);
 }
 
 void Player::updatePosition() {
@@ -125,14 +121,15 @@ void Player::updatePosition() {
     if (!m_touching && m_target == getPosition()) {
         if (m_keyDirection == Vec2()) return;
         float d = m_keyDirection.distance(getPosition());
-        if (d == 0.0f) return;
-        m_velocity = m_keyDirection / d * kCruise;
-        movePlayer(m_keyDirection, d);
+        if (d != 0.0f) stepTowards(m_keyDirection, d);
         return;
     }
     Vec2 delta = m_target - getPosition();
     float d = delta.length();
-    if (d == 0.0f) return;
+    if (d != 0.0f) stepTowards(delta, d);
+}
+
+void Player::stepTowards(const Vec2& delta, float d) {
     m_velocity = delta / d * kCruise;
     movePlayer(delta, d);
 }

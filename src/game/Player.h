@@ -44,6 +44,8 @@ private:
     void registerKeys();
     void onKey(reef::KeyCode key, float sign);
     void steerByKeys(bool pressed);
+    // Aims the velocity at cruising speed along delta (d, not 0, its measure) and moves.
+    void stepTowards(const reef::Vec2& delta, float d);
     static reef::Vec2 fieldPointOf(const reef::Touch* touch);
 
     bool m_touchControl = false;
