@@ -63,14 +63,16 @@ void AchievementRules::checkMeals() {
     int slow = game->getStatsPlayerBonusSlowEatenTotal();
     int speed = game->getStatsPlayerBonusSpeedEatenTotal();
     std::array<int, kSizesWithAchievements> perSize{};
-    for (int id = 0; id < kSizesWithAchievements; ++id) perSize[static_cast<std::size_t>(id)] = game->getStatsTotalFishesEatenWithID(id);
+    for (int id = 0; id < kSizesWithAchievements; ++id)
+        perSize[static_cast<std::size_t>(id)] = game->getStatsTotalFishesEatenWithID(id);
 
     openReached(eaten, kEatenFishes, kFirstEatenSerial);
     openReached(immortality, kImmortality, kFirstImmortalitySerial);
     openReached(slow, kSlowOrSpeed, kFirstSlowSerial);
     openReached(speed, kSlowOrSpeed, kFirstSpeedSerial);
+    const int serialsPerSize = static_cast<int>(std::size(kPerSize));
     for (int id = 0; id < kSizesWithAchievements; ++id)
-        openReached(perSize[static_cast<std::size_t>(id)], kPerSize, kFirstSizeSerial + static_cast<int>(std::size(kPerSize)) * id);
+        openReached(perSize[static_cast<std::size_t>(id)], kPerSize, kFirstSizeSerial + serialsPerSize * id);
 }
 
 int AchievementRules::checkDistance(float allTimeMeters, int opened) {

@@ -70,15 +70,19 @@ struct BonusMeal {
 };
 
 constexpr BonusMeal kBonusMeals[] = {
-    {NPC::BONUS_SPEED, "bonus_speed", &GameManager::m_bonusTimeSpeed, &GameManager::increaseStatsPlayerOnLevelBonusSpeedEaten,
-     &GameManager::increaseStatsPlayerInGameBonusSpeedEaten, &GameManager::increaseStatsPlayerBonusSpeedEatenTotal},
-    {NPC::BONUS_SLOW, "bonus_slow", &GameManager::m_bonusTimeSlow, &GameManager::increaseStatsPlayerOnLevelBonusSlowEaten,
-     &GameManager::increaseStatsPlayerInGameBonusSlowEaten, &GameManager::increaseStatsPlayerBonusSlowEatenTotal},
+    {NPC::BONUS_SPEED, "bonus_speed", &GameManager::m_bonusTimeSpeed,
+     &GameManager::increaseStatsPlayerOnLevelBonusSpeedEaten, &GameManager::increaseStatsPlayerInGameBonusSpeedEaten,
+     &GameManager::increaseStatsPlayerBonusSpeedEatenTotal},
+    {NPC::BONUS_SLOW, "bonus_slow", &GameManager::m_bonusTimeSlow,
+     &GameManager::increaseStatsPlayerOnLevelBonusSlowEaten, &GameManager::increaseStatsPlayerInGameBonusSlowEaten,
+     &GameManager::increaseStatsPlayerBonusSlowEatenTotal},
     {NPC::BONUS_IMMORTALITY, "bonus_immortality", &GameManager::m_bonusTimeImmortality,
-     &GameManager::increaseStatsPlayerOnLevelBonusImmortalityEaten, &GameManager::increaseStatsPlayerInGameBonusImmortalityEaten,
+     &GameManager::increaseStatsPlayerOnLevelBonusImmortalityEaten,
+     &GameManager::increaseStatsPlayerInGameBonusImmortalityEaten,
      &GameManager::increaseStatsPlayerBonusImmortalityEatenTotal},
-    {NPC::BONUS_DEATH, "bonus_death_eaten", nullptr, &GameManager::increaseStatsPlayerOnLevelBonusDeathEaten,
-     &GameManager::increaseStatsPlayerInGameBonusDeathEaten, &GameManager::increaseStatsPlayerBonusDeathEatenTotal},
+    {NPC::BONUS_DEATH, "bonus_death_eaten", nullptr,
+     &GameManager::increaseStatsPlayerOnLevelBonusDeathEaten, &GameManager::increaseStatsPlayerInGameBonusDeathEaten,
+     &GameManager::increaseStatsPlayerBonusDeathEatenTotal},
 };
 
 const BonusMeal* bonusMealOf(NPC::NPCType_t type) {
@@ -99,7 +103,9 @@ Scene* GameScene::scene() {
 
 GameScene* GameScene::create() { return makeAutoreleased<GameScene>(); }
 
-int GameScene::threshold(int n) { return static_cast<int>(XPProgressBar::experienceToEndOfLevel(std::clamp(n, 0, kLastSize))); }
+int GameScene::threshold(int n) {
+    return static_cast<int>(XPProgressBar::experienceToEndOfLevel(std::clamp(n, 0, kLastSize)));
+}
 
 bool GameScene::init() {
     m_bubbleMenu = Menu::create();

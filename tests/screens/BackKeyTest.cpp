@@ -23,7 +23,8 @@ TEST_F(BackKeyTest, BackKeyRightAfterADeathDoesNotKeepTheLostGame) {
     CloudSaveManager* store = CloudSaveManager::getInstance();
     store->setBoolForKey("game_started", true);
     store->setIntegerForKey("player_size", 3);
-    for (const char* page : {"level3", "move", "bonus", "fisherman"}) GameManager::getInstance()->setTutorialShown(page);
+    for (const char* page : {"level3", "move", "bonus", "fisherman"})
+        GameManager::getInstance()->setTutorialShown(page);
     reef::Scene* next = GameScene::scene();
     auto* field = static_cast<GameScene*>(next->getChildren().front());
     field->setRandomSpawning(false);
