@@ -238,7 +238,8 @@ void GameScene::closeTutorialCallback(Ref*) {
     if (getChildByTag(TUTORIAL_TAG)) removeChildByTag(TUTORIAL_TAG);
     for (const char* id : {"move", "bonus", "fisherman"})
         if (openTutorialById(id)) return;
-    game().m_gameRunning = true;
+    // A game that ended under the page (a challenge completed by the same meal) stays over.
+    if (!isScheduled(kLeaveKey)) game().m_gameRunning = true;
 }
 
 void GameScene::backToMenu() {
