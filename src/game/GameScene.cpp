@@ -361,13 +361,7 @@ GameScene::PassStep GameScene::visitCreature(Enemy* creature) {
         generateBubble(creature);
     }
 
-    if (!m_fisherman->isCatching() && m_fisherman->touches(*creature) && creature->getSize() < m_fisherman->getSize() &&
-        creature->getType() != NPC::HARPOON) {
-        AnalyticsHelper::logEvent("game", "game_user", "fisherman_catched:enemy", creature->getSize());
-        m_fisherman->eatFish(creature);
-        m_enemies.remove(creature);
-        return PassStep::CreatureLeft;
-    }
+    if (fishermanCatches(creature)) return PassStep::CreatureLeft;
 
     if (game().m_gameRunning) {
         if (creature->getType() == NPC::HARPOON) harpoonCatches(creature);
@@ -379,6 +373,18 @@ GameScene::PassStep GameScene::visitCreature(Enemy* creature) {
         return PassStep::CreatureLeft;
     }
     return PassStep::GoOn;
+}
+
+// The rod takes any fish or bonus it touches, with the hook up or down, but never a harpoon.
+bool GameScene::fishermanCatches(Enemy* creature) {
+    Fisherman& fisherman = *m_fisherman;
+    if (fisherman.isCatching() || !fisherman.touches(*creature) || creature->getSize() >= fisherman.getSize() ||
+        creature->getType() == NPC::HARPOON)
+        return false;
+    AnalyticsHelper::logEvent("game", "game_user", "fisherman_catched:enemy", creature->getSize());
+    fisherman.eatFish(creature);
+    m_enemies.remove(creature);
+    return true;
 }
 
 void GameScene::harpoonCatches(Enemy* harpoon) {

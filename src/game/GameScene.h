@@ -101,6 +101,7 @@ private:
     void placeHudBar();
     void creaturePass();
     PassStep visitCreature(Enemy* creature);
+    bool fishermanCatches(Enemy* creature);
     void harpoonCatches(Enemy* harpoon);
     PassStep playerMeets(Enemy* creature);
     void playerEats(Enemy* creature);
