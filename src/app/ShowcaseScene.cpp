@@ -11,12 +11,12 @@
 #include "reef/Scene.h"
 #include "reef/Sprite.h"
 #include "reef/Texture.h"
+#include "screens/GameFont.h"
 
 using namespace reef;
 
 namespace {
 
-const char* const kFont = "fonts/cherrybombone.ttf";
 constexpr int kPatrolTag = 10;
 constexpr int kSwimTag = 11;
 constexpr int kCellLabelTag = 20;
@@ -66,14 +66,14 @@ void ShowcaseScene::addBackground() {
 void ShowcaseScene::addTitle() {
     Vec2 origin = Director::getInstance()->getVisibleOrigin();
     Size visible = Director::getInstance()->getVisibleSize();
-    Label* title = Label::createWithTTF("Gillcrest", kFont, 72);
+    Label* title = Label::createWithTTF("Gillcrest", kGameFont, 72);
     title->setPosition(origin + Vec2(visible.width * 0.4f, visible.height - 80));
     title->setTextColor(Color4B(255, 244, 200, 255));
     addChild(title);
     title->runAction(RepeatForever::create(
         Sequence::create(ScaleTo::create(1.2f, 1.06f), ScaleTo::create(1.2f, 1.0f))));
 
-    m_status = Label::createWithTTF("Drag to steer the fish, press the button, scroll the list.", kFont, 26,
+    m_status = Label::createWithTTF("Drag to steer the fish, press the button, scroll the list.", kGameFont, 26,
                                     visible.width * 0.55f, TextHAlignment::CENTER);
     m_status->setPosition(origin + Vec2(visible.width * 0.4f, visible.height - 160));
     addChild(m_status, 0, kStatusTag);
@@ -131,7 +131,7 @@ void ShowcaseScene::addButton() {
     button->setNormalImage(spriteOf(ShowcaseArt::plate(260, 90, Color4B(110, 210, 90, 255), Color4B(20, 40, 70, 255))));
     button->setSelectedImage(spriteOf(ShowcaseArt::plate(260, 90, Color4B(70, 160, 60, 255), Color4B(20, 40, 70, 255))));
     button->setContentSize(Size(260, 90));
-    Label* text = Label::createWithTTF("Press me", kFont, 36);
+    Label* text = Label::createWithTTF("Press me", kGameFont, 36);
     text->setPosition(Vec2(130, 48));
     text->setTextColor(Color4B(20, 40, 70, 255));
     button->addChild(text, 5);
@@ -208,7 +208,7 @@ TableViewCell* ShowcaseScene::tableCellAtIndex(TableView* table, std::size_t idx
     plate->setAnchorPoint(Vec2(0, 0));
     plate->setPosition(Vec2(0, 3));
     cell->addChild(plate);
-    Label* label = Label::createWithTTF(text, kFont, 30);
+    Label* label = Label::createWithTTF(text, kGameFont, 30);
     label->setTextColor(Color4B(20, 40, 70, 255));
     label->setPosition(Vec2(kCellSize.width / 2, kCellSize.height / 2));
     cell->addChild(label, 1, kCellLabelTag);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
+#include <iterator>
 #include <string>
 
 #include "data/CloudSaveManager.h"
@@ -14,26 +16,26 @@ namespace {
 constexpr int kCaughtSerial = 60;
 constexpr int kLastSerial = 66;
 
-struct Group {
-    int counter;               // value of the counter
-    const int* thresholds;     // lowest first
-    int firstSerial;           // serial of the lowest threshold; the rest follow in order
-    int count;
-};
-
 constexpr int kEatenFishes[] = {5, 25, 100, 500, 5000};
 constexpr int kImmortality[] = {5, 10, 50};
 constexpr int kSlowOrSpeed[] = {5, 10, 50, 100};
 constexpr int kPerSize[] = {5, 25, 100, 500};
 constexpr float kDistances[] = {1000.0f, 5000.0f, 10000.0f, 100000.0f, 1000000.0f};
-constexpr int kFirstDistanceSerial = 62;
+// Serial of each group's lowest threshold; the rest of the group follow in order.
+constexpr int kFirstEatenSerial = 2;
+constexpr int kFirstImmortalitySerial = 8;
+constexpr int kFirstSlowSerial = 12;
+constexpr int kFirstSpeedSerial = 16;
 constexpr int kFirstSizeSerial = 20;
+constexpr int kFirstDistanceSerial = 62;
 constexpr int kSizesWithAchievements = 8;  // sizes 0 to 7
 
-// Within a group the thresholds are tested from the lowest; the first one not reached ends it.
-void openReached(const Group& group) {
-    for (int i = 0; i < group.count && group.counter >= group.thresholds[i]; ++i)
-        AchievementRules::open(group.firstSerial + i);
+// Within a group the thresholds (lowest first) are tested in turn; the first one not reached
+// ends it.
+template <std::size_t N>
+void openReached(int counter, const int (&thresholds)[N], int firstSerial) {
+    for (std::size_t i = 0; i < N && counter >= thresholds[i]; ++i)
+        AchievementRules::open(firstSerial + static_cast<int>(i));
 }
 
 // The identifier texts, looked up once: achievements are opened at every meal and step.
@@ -61,18 +63,20 @@ void AchievementRules::checkMeals() {
     int slow = game->getStatsPlayerBonusSlowEatenTotal();
     int speed = game->getStatsPlayerBonusSpeedEatenTotal();
     std::array<int, kSizesWithAchievements> perSize{};
-    for (int id = 0; id < kSizesWithAchievements; ++id) perSize[static_cast<std::size_t>(id)] = game->getStatsTotalFishesEatenWithID(id);
-
-    openReached({eaten, kEatenFishes, 2, 5});
-    openReached({immortality, kImmortality, 8, 3});
-    openReached({slow, kSlowOrSpeed, 12, 4});
-    openReached({speed, kSlowOrSpeed, 16, 4});
     for (int id = 0; id < kSizesWithAchievements; ++id)
-        openReached({perSize[static_cast<std::size_t>(id)], kPerSize, kFirstSizeSerial + 4 * id, 4});
+        perSize[static_cast<std::size_t>(id)] = game->getStatsTotalFishesEatenWithID(id);
+
+    openReached(eaten, kEatenFishes, kFirstEatenSerial);
+    openReached(immortality, kImmortality, kFirstImmortalitySerial);
+    openReached(slow, kSlowOrSpeed, kFirstSlowSerial);
+    openReached(speed, kSlowOrSpeed, kFirstSpeedSerial);
+    const int serialsPerSize = static_cast<int>(std::size(kPerSize));
+    for (int id = 0; id < kSizesWithAchievements; ++id)
+        openReached(perSize[static_cast<std::size_t>(id)], kPerSize, kFirstSizeSerial + serialsPerSize * id);
 }
 
 int AchievementRules::checkDistance(float allTimeMeters, int opened) {
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < static_cast<int>(std::size(kDistances)); ++i) {
         if (allTimeMeters < kDistances[i]) continue;
         if (i >= opened) open(kFirstDistanceSerial + i);
         opened = std::max(opened, i + 1);

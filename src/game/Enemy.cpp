@@ -24,6 +24,24 @@ float clampSpeed(float v) { return std::clamp(v, -kMaxSpeed, kMaxSpeed); }
 // A random integer modulo a bound that a tiny visible area could make 0.
 int randomBelow(int bound) { return std::rand() % std::max(bound, 1); }
 
+// What a bonus object or harpoon reports when it appears.
+const char* spawnLabel(NPC::NPCType_t type) {
+    switch (type) {
+    case NPC::BONUS_SPEED: return "bonus_speed_spawned";
+    case NPC::BONUS_SLOW: return "bonus_slow_spawned";
+    case NPC::BONUS_DEATH: return "death_spawned";
+    case NPC::BONUS_IMMORTALITY: return "bonus_immortality_spawned";
+    default: return "harpoon_spawned";
+    }
+}
+
+// A swimmer's random speed: x a whole number in [-5, 5] (drawn first), y in [-2.5, 2.4].
+Vec2 randomSwimSpeed() {
+    float x = clampSpeed(static_cast<float>(std::rand() % 20 - 10));
+    float y = static_cast<float>(std::rand() % 50) / 10.0f - 2.5f;
+    return Vec2(x, y);
+}
+
 }  // namespace
 
 Enemy* Enemy::create(NPCType_t type, int size, float scale) { return makeAutoreleased<Enemy>(type, size, scale); }
@@ -42,8 +60,6 @@ bool Enemy::init(NPCType_t type, int size, float scale) {
     setScale(m_scale);
     if (m_speed.x < 0) setScaleX(-getScaleX());
 
-    m_beingEaten = false;
-    m_eating = false;
     int entry = m_type == ENEMY ? m_size : (m_type == HARPOON ? kHarpoonEntry : 0);
     applyHitCircle(EnemiesManager::getInstance()->getInfoByID(entry));
     if (m_type == HARPOON) {
@@ -60,31 +76,15 @@ void Enemy::setSizeAndReport(int size) {
     case ENEMY:
         m_size = size;
         AnalyticsHelper::logEvent("game", "game_ai", "enemy_spawned", size);
-        break;
-    case BONUS_SPEED:
-        m_size = 0;
-        AnalyticsHelper::logEvent("game", "game_ai", "bonus_speed_spawned");
-        break;
-    case BONUS_SLOW:
-        m_size = 0;
-        AnalyticsHelper::logEvent("game", "game_ai", "bonus_slow_spawned");
-        break;
+        return;
     case BONUS_DEATH:
-        m_size = kBonusSize;
-        AnalyticsHelper::logEvent("game", "game_ai", "death_spawned");
-        break;
-    case BONUS_IMMORTALITY:
-        m_size = 0;
-        AnalyticsHelper::logEvent("game", "game_ai", "bonus_immortality_spawned");
-        break;
-    case HARPOON:
-        m_size = kBonusSize;
-        AnalyticsHelper::logEvent("game", "game_ai", "harpoon_spawned");
-        break;
-    default:
-        m_size = size;
-        break;
+    case HARPOON: m_size = kBonusSize; break;
+    case BONUS_SPEED:
+    case BONUS_SLOW:
+    case BONUS_IMMORTALITY: m_size = 0; break;
+    default: m_size = size; return;
     }
+    AnalyticsHelper::logEvent("game", "game_ai", spawnLabel(m_type));
 }
 
 void Enemy::startSpinning() {
@@ -105,18 +105,14 @@ std::string Enemy::getEnemyPrefixByType(NPCType_t type, int size) {
 
 void Enemy::setSpeedByType() {
     switch (m_type) {
-    case ENEMY: {
-        float x = clampSpeed(static_cast<float>(std::rand() % 20 - 10));
-        float y = static_cast<float>(std::rand() % 50) / 10.0f - 2.5f;
-        m_speed = Vec2(x == 0.0f ? 1.0f : x, y);
+    case ENEMY:
+        m_speed = randomSwimSpeed();
+        if (m_speed.x == 0.0f) m_speed.x = 1.0f;  // every fish crosses the field
         break;
-    }
-    case BONUS_SPEED: {
-        float x = clampSpeed(static_cast<float>(std::rand() % 20 - 10));
-        float y = static_cast<float>(std::rand() % 50) / 10.0f - 2.5f;
-        m_speed = Vec2(std::fabs(x) < kMaxSpeed ? kMaxSpeed : x, y);
+    case BONUS_SPEED:
+        m_speed = randomSwimSpeed();
+        if (std::fabs(m_speed.x) < kMaxSpeed) m_speed.x = kMaxSpeed;  // the turtle always races
         break;
-    }
     case HARPOON: {
         int r1 = std::rand();
         int r2 = std::rand();

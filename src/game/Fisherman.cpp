@@ -31,7 +31,6 @@ bool Fisherman::init() {
     // The rod hangs from the boat's right side; its lower end (the hook) starts level with the boat.
     for (Sprite* rod : {m_image, m_imageOpen, m_imageDown})
         rod->setPosition(50.0f, rod->getContentSize().height / 2);
-    setScale(m_scale);
     m_hitPoint = Vec2(50.0f, 0.0f);
     m_hitSize = 20.0f;
     countHitPointAndSizeReal();

@@ -34,7 +34,6 @@ private:
 
     bool m_hookDown = false;
     bool m_catching = false;
-    float m_scale = 1.0f;
     reef::Sprite* m_boat = nullptr;
     reef::Vec2 m_drift{1.0f, 0.0f};
 };

@@ -34,8 +34,10 @@
 #include "reef/Scene.h"
 #include "reef/Sprite.h"
 #include "screens/BubbleWithXP.h"
+#include "screens/GameFont.h"
 #include "screens/GameInfoBox.h"
 #include "screens/TutorialBox.h"
+#include "screens/XPProgressBar.h"
 
 using namespace reef;
 
@@ -48,12 +50,46 @@ constexpr float kBonusPickup = 10.0f;
 constexpr float kDeathDelay = 0.4f;
 constexpr float kChallengeDelay = 2.0f;
 constexpr int kDailyLeaderboardSerial = 7;
-constexpr const char* kFont = "fonts/cherrybombone.ttf";
+// The timer that leaves a game that is over for the results.
+constexpr const char* kLeaveKey = "leave_game";
 
 CloudSaveManager& store() { return *CloudSaveManager::getInstance(); }
 GameManager& game() { return *GameManager::getInstance(); }
 
 bool contains(const std::string& text, const char* word) { return text.find(word) != std::string::npos; }
+
+// What eating a bonus object books: its analytics label, the timer it lengthens (none for the
+// blowfish) and its three counters (at the fish's size, in this game, all time).
+struct BonusMeal {
+    NPC::NPCType_t type;
+    const char* label;
+    float GameManager::*timer;
+    void (GameManager::*perSize)(int);
+    void (GameManager::*inGame)();
+    void (GameManager::*allTime)();
+};
+
+constexpr BonusMeal kBonusMeals[] = {
+    {NPC::BONUS_SPEED, "bonus_speed", &GameManager::m_bonusTimeSpeed,
+     &GameManager::increaseStatsPlayerOnLevelBonusSpeedEaten, &GameManager::increaseStatsPlayerInGameBonusSpeedEaten,
+     &GameManager::increaseStatsPlayerBonusSpeedEatenTotal},
+    {NPC::BONUS_SLOW, "bonus_slow", &GameManager::m_bonusTimeSlow,
+     &GameManager::increaseStatsPlayerOnLevelBonusSlowEaten, &GameManager::increaseStatsPlayerInGameBonusSlowEaten,
+     &GameManager::increaseStatsPlayerBonusSlowEatenTotal},
+    {NPC::BONUS_IMMORTALITY, "bonus_immortality", &GameManager::m_bonusTimeImmortality,
+     &GameManager::increaseStatsPlayerOnLevelBonusImmortalityEaten,
+     &GameManager::increaseStatsPlayerInGameBonusImmortalityEaten,
+     &GameManager::increaseStatsPlayerBonusImmortalityEatenTotal},
+    {NPC::BONUS_DEATH, "bonus_death_eaten", nullptr,
+     &GameManager::increaseStatsPlayerOnLevelBonusDeathEaten, &GameManager::increaseStatsPlayerInGameBonusDeathEaten,
+     &GameManager::increaseStatsPlayerBonusDeathEatenTotal},
+};
+
+const BonusMeal* bonusMealOf(NPC::NPCType_t type) {
+    for (const BonusMeal& meal : kBonusMeals)
+        if (meal.type == type) return &meal;
+    return nullptr;
+}
 
 }  // namespace
 
@@ -67,7 +103,9 @@ Scene* GameScene::scene() {
 
 GameScene* GameScene::create() { return makeAutoreleased<GameScene>(); }
 
-int GameScene::threshold(int n) { return n >= 1 ? 50 * n * (n + 1) : 0; }
+int GameScene::threshold(int n) {
+    return static_cast<int>(XPProgressBar::experienceToEndOfLevel(std::clamp(n, 0, kLastSize)));
+}
 
 bool GameScene::init() {
     m_bubbleMenu = Menu::create();
@@ -81,13 +119,34 @@ bool GameScene::init() {
 }
 
 void GameScene::buildField() {
+    loadSavedState();
+    placeFishOrEgg();
+    placeBackgroundAndBoat();
+    std::srand(static_cast<unsigned int>(Clock::getInstance().now()));
+    m_nextEnemyTag = 100;
+    m_nextBubbleTag = 5000;
+    m_level = game().m_playerSize;
+    game().openKnownEnemy(0);
+    placeInfoBox();
+
+    schedule([this](float dt) { tick(dt); }, 0.0f, "game_tick");
+    schedule([this](float dt) { oneSecondTick(dt); }, 1.0f, "game_second");
+    registerBackKey();
+    openFirstTutorial();
+}
+
+void GameScene::loadSavedState() {
     GameManager& state = game();
     state.m_gameRunning = false;
     state.loadGame();
     // A store edited by hand may hold any size; play goes on at the nearest size the game has.
     state.m_playerSize = std::clamp(state.m_playerSize, kFirstSize, kLastSize);
     state.m_bonusTimeImmortality = 0.0f;  // never saved: a continued game starts without it
+}
 
+// A continued game goes on with its fish; a new one starts from the egg.
+void GameScene::placeFishOrEgg() {
+    GameManager& state = game();
     if (state.m_gameStarted) {
         generatePlayer();
     } else {
@@ -97,33 +156,27 @@ void GameScene::buildField() {
         addChild(m_egg, 30, EGG_TAG);
     }
     state.m_gameWon = false;
+}
 
+void GameScene::placeBackgroundAndBoat() {
     m_background = Sprite::create("images/game/bg_game.png");
     m_background->setPosition(VisibleRect::center());
     addChild(m_background, 0);
-    m_background->runAction(ScaleBy::create(0.2f, std::pow(0.95f, static_cast<float>(state.m_playerSize - 1))));
+    // The field is zoomed out as far as the sizes the fish already passed.
+    m_background->runAction(ScaleBy::create(0.2f, std::pow(0.95f, static_cast<float>(game().m_playerSize - 1))));
 
     m_fisherman = Fisherman::create();
     m_fisherman->setPosition(m_background->getPositionX(),
                              m_background->getPositionY() + m_background->getContentSize().height / 2 + 60.0f);
     addChild(m_fisherman, 0);
+}
 
-    std::srand(static_cast<unsigned int>(Clock::getInstance().now()));
-    m_nextEnemyTag = 100;
-    m_nextBubbleTag = 5000;
-    m_level = state.m_playerSize;
-    state.openKnownEnemy(0);
-
+void GameScene::placeInfoBox() {
     m_infoBox = GameInfoBox::create();
     m_infoBox->setAnchorPoint(Vec2(0.5f, 1.0f));
     m_infoBox->setPosition(VisibleRect::top());
     addChild(m_infoBox, 100);
-    m_infoBox->showEnemies(state.m_playerSize);
-
-    schedule([this](float dt) { tick(dt); }, 0.0f, "game_tick");
-    schedule([this](float dt) { oneSecondTick(dt); }, 1.0f, "game_second");
-    registerBackKey();
-    openFirstTutorial();
+    m_infoBox->showEnemies(game().m_playerSize);
 }
 
 void GameScene::registerBackKey() {
@@ -185,10 +238,18 @@ void GameScene::closeTutorialCallback(Ref*) {
     if (getChildByTag(TUTORIAL_TAG)) removeChildByTag(TUTORIAL_TAG);
     for (const char* id : {"move", "bonus", "fisherman"})
         if (openTutorialById(id)) return;
-    game().m_gameRunning = true;
+    // A game that ended under the page (a challenge completed by the same meal) stays over.
+    if (!isScheduled(kLeaveKey)) game().m_gameRunning = true;
 }
 
 void GameScene::backToMenu() {
+    // Once the fish is dead or the challenge complete, the back key only hurries the results:
+    // saving the game now would keep the lost game for the next launch.
+    if (isScheduled(kLeaveKey)) {
+        unschedule(kLeaveKey);
+        switchToEndScene();
+        return;
+    }
     game().saveGame();
     GameFlow::showMainMenu();
 }
@@ -205,19 +266,23 @@ void GameScene::switchToMenuScene() { switchToEndScene(); }
 // --- the frame tick -----------------------------------------------------------------------
 
 void GameScene::tick(float dt) {
-    GameManager& state = game();
-    if (!m_player || !state.m_gameRunning) return;
-
+    if (!m_player || !game().m_gameRunning) return;
     feedQuest("time", dt);
-    if (!state.m_gameRunning) return;  // the challenge was just completed
+    if (!game().m_gameRunning) return;  // the challenge was just completed
+    if (stepPlayer(dt)) stepField();
+}
+
+bool GameScene::stepPlayer(float dt) {
     countTime(dt);
     countDownBonuses(dt);
     m_player->updatePosition();
     wrapPlayer();
     m_player->countHitPointAndSizeReal();
     feedQuest("swim", m_player->getLastStepLength() / 100.0f);
-    if (!state.m_gameRunning) return;
+    return game().m_gameRunning;
+}
 
+void GameScene::stepField() {
     if (std::rand() % 200 == 1) {
         AnalyticsHelper::logEvent("game", "game_ai", "bubble_generated:player");
         generateBubble(m_player.get());
@@ -296,13 +361,7 @@ GameScene::PassStep GameScene::visitCreature(Enemy* creature) {
         generateBubble(creature);
     }
 
-    if (!m_fisherman->isCatching() && m_fisherman->touches(*creature) && creature->getSize() < m_fisherman->getSize() &&
-        creature->getType() != NPC::HARPOON) {
-        AnalyticsHelper::logEvent("game", "game_user", "fisherman_catched:enemy", creature->getSize());
-        m_fisherman->eatFish(creature);
-        m_enemies.remove(creature);
-        return PassStep::CreatureLeft;
-    }
+    if (fishermanCatches(creature)) return PassStep::CreatureLeft;
 
     if (game().m_gameRunning) {
         if (creature->getType() == NPC::HARPOON) harpoonCatches(creature);
@@ -314,6 +373,18 @@ GameScene::PassStep GameScene::visitCreature(Enemy* creature) {
         return PassStep::CreatureLeft;
     }
     return PassStep::GoOn;
+}
+
+// The rod takes any fish or bonus it touches, with the hook up or down, but never a harpoon.
+bool GameScene::fishermanCatches(Enemy* creature) {
+    Fisherman& fisherman = *m_fisherman;
+    if (fisherman.isCatching() || !fisherman.touches(*creature) || creature->getSize() >= fisherman.getSize() ||
+        creature->getType() == NPC::HARPOON)
+        return false;
+    AnalyticsHelper::logEvent("game", "game_user", "fisherman_catched:enemy", creature->getSize());
+    fisherman.eatFish(creature);
+    m_enemies.remove(creature);
+    return true;
 }
 
 void GameScene::harpoonCatches(Enemy* harpoon) {
@@ -384,40 +455,15 @@ void GameScene::playerEats(Enemy* creature) {
 }
 
 void GameScene::eatBonus(Enemy* creature) {
+    const BonusMeal* meal = bonusMealOf(creature->getType());
+    if (!meal) return;  // a harpoon eaten while immortal counts as a meal only
     GameManager& state = game();
-    int p = m_player->getSize();
-    switch (creature->getType()) {
-    case NPC::BONUS_SPEED:
-        AnalyticsHelper::logEvent("game", "game_user", "bonus_speed");
-        state.m_bonusTimeSpeed += kBonusPickup;
-        state.increaseStatsPlayerOnLevelBonusSpeedEaten(p);
-        state.increaseStatsPlayerInGameBonusSpeedEaten();
-        state.increaseStatsPlayerBonusSpeedEatenTotal();
-        break;
-    case NPC::BONUS_SLOW:
-        AnalyticsHelper::logEvent("game", "game_user", "bonus_slow");
-        state.m_bonusTimeSlow += kBonusPickup;
-        state.increaseStatsPlayerOnLevelBonusSlowEaten(p);
-        state.increaseStatsPlayerInGameBonusSlowEaten();
-        state.increaseStatsPlayerBonusSlowEatenTotal();
-        break;
-    case NPC::BONUS_IMMORTALITY:
-        AnalyticsHelper::logEvent("game", "game_user", "bonus_immortality");
-        state.m_bonusTimeImmortality += kBonusPickup;
-        state.increaseStatsPlayerOnLevelBonusImmortalityEaten(p);
-        state.increaseStatsPlayerInGameBonusImmortalityEaten();
-        state.increaseStatsPlayerBonusImmortalityEatenTotal();
-        startBlinking();
-        break;
-    case NPC::BONUS_DEATH:
-        AnalyticsHelper::logEvent("game", "game_user", "bonus_death_eaten");
-        state.increaseStatsPlayerOnLevelBonusDeathEaten(p);
-        state.increaseStatsPlayerInGameBonusDeathEaten();
-        state.increaseStatsPlayerBonusDeathEatenTotal();
-        break;
-    default:
-        return;  // a harpoon eaten while immortal counts as a meal only
-    }
+    AnalyticsHelper::logEvent("game", "game_user", meal->label);
+    if (meal->timer) state.*(meal->timer) += kBonusPickup;
+    (state.*(meal->perSize))(m_player->getSize());
+    (state.*(meal->inGame))();
+    (state.*(meal->allTime))();
+    if (creature->getType() == NPC::BONUS_IMMORTALITY) startBlinking();
     checkAchievements();
 }
 
@@ -459,7 +505,7 @@ void GameScene::playerDies(Enemy* killer) {
 void GameScene::leaveAfterDeath() {
     game().m_gameRunning = false;
     store().saveToCloud();
-    scheduleOnce([this](float) { switchToEndScene(); }, kDeathDelay, "leave_game");
+    scheduleOnce([this](float) { switchToEndScene(); }, kDeathDelay, kLeaveKey);
 }
 
 bool GameScene::hasLeftField(const Enemy* creature) const {
@@ -525,39 +571,51 @@ void GameScene::increaseScore(int points) {
 
 bool GameScene::checkXP() {
     GameManager& state = game();
-    long long needed = static_cast<long long>(threshold(state.m_playerSize)) -
-                       threshold(store().getIntegerForKey("start_level", 0));
+    // In double, as the bar counts it: a stored start level may be any number, and the fish
+    // grows exactly when the bar is full.
+    double needed = XPProgressBar::experienceToEndOfLevel(state.m_playerSize) -
+                    XPProgressBar::experienceToEndOfLevel(store().getIntegerForKey("start_level", 0));
     return state.m_currentXP >= needed;
 }
 
 void GameScene::upgradePlayer() {
-    GameManager& state = game();
     playSound("sounds/lvlup.mp3");
     m_background->runAction(ScaleBy::create(0.2f, 0.95f));
     m_player->increaseSize();
-    int s = m_player->getSize();
-    m_level = s;
-    state.increaseStatsPlayerOnLevelTimes(s);
-    if (s <= kLastSize) {
-        const LevelInfo* level = LevelManager::getInstance()->getInfoByID(s);
-        m_player->applyHitCircle(level);
-        m_player->countHitPointAndSizeReal();
-        state.m_playerSize = s;
-        for (std::size_t i = 0; i < m_enemies.size(); ++i) {
-            Enemy* creature = m_enemies.at(i);
-            float sx = creature->getScaleX();
-            float shrunk = std::fabs(sx) - 0.2f;
-            creature->runAction(ScaleTo::create(0.2f, sx < 0 ? -shrunk : shrunk, creature->getScaleY() - 0.2f));
-        }
-        state.openKnownEnemy(s - 1);
-        openTutorialById("level" + std::to_string(s));
-        state.saveGame();
-        return;
+    int size = m_player->getSize();
+    m_level = size;
+    game().increaseStatsPlayerOnLevelTimes(size);
+    if (size <= kLastSize) growTo(size);
+    else winGame();
+}
+
+void GameScene::growTo(int size) {
+    GameManager& state = game();
+    m_player->applyHitCircle(LevelManager::getInstance()->getInfoByID(size));
+    m_player->countHitPointAndSizeReal();
+    state.m_playerSize = size;
+    shrinkCreatures();
+    state.openKnownEnemy(size - 1);
+    openTutorialById("level" + std::to_string(size));
+    state.saveGame();
+}
+
+// The field zooms out with the background: every creature on it loses 0.2 of scale, facing kept.
+void GameScene::shrinkCreatures() {
+    for (std::size_t i = 0; i < m_enemies.size(); ++i) {
+        Enemy* creature = m_enemies.at(i);
+        float sx = creature->getScaleX();
+        float shrunk = std::fabs(sx) - 0.2f;
+        creature->runAction(ScaleTo::create(0.2f, sx < 0 ? -shrunk : shrunk, creature->getScaleY() - 0.2f));
     }
+}
+
+void GameScene::winGame() {
+    GameManager& state = game();
     state.m_gameStarted = false;
     state.m_gameWon = true;
-    CloudSaveManager& st = store();
-    st.setIntegerForKey("total_games_won", st.getIntegerForKey("total_games_won", 0) + 1);
+    CloudSaveManager& s = store();
+    s.setIntegerForKey("total_games_won", s.getIntegerForKey("total_games_won", 0) + 1);
     // Winning completes a daily challenge that is being played, and only then.
     if (challengeRunning()) checkQuests(true);
     GameFlow::showGameWon();
@@ -645,6 +703,19 @@ void GameScene::checkQuests(bool force) {
     m_challengeCompleted = true;
 
     GameManager& state = game();
+    recordChallengeDay();
+    QuorvexLeaderboardHelper::increaseScore(1, GameServiceIds::identifier(kDailyLeaderboardSerial));
+    state.m_gameRunning = false;
+    // The results book this game's experience into "total_xp"; saving the game keeps it until then.
+    state.saveGame();
+    AnalyticsHelper::logEvent("game", "challenge_complete", challengeDate('_'), state.m_currentXP);
+    createChallengeCompleteBox();
+    scheduleOnce([this](float) { switchToMenuScene(); }, kChallengeDelay, kLeaveKey);
+}
+
+// Reports the finished day and keeps its best score, meals, time and distance in the calendar.
+void GameScene::recordChallengeDay() {
+    GameManager& state = game();
     CloudSaveManager& s = store();
     const ChallengeDay day = challengeDay();
     std::string date = challengeDate('_');
@@ -667,14 +738,6 @@ void GameScene::checkQuests(bool force) {
     keepBetter("fishes_eaten", static_cast<float>(meals));
     keepBetter("time", time);
     keepBetter("swimmed", swum);
-
-    QuorvexLeaderboardHelper::increaseScore(1, GameServiceIds::identifier(kDailyLeaderboardSerial));
-    state.m_gameRunning = false;
-    // The results book this game's experience into "total_xp"; saving the game keeps it until then.
-    state.saveGame();
-    AnalyticsHelper::logEvent("game", "challenge_complete", date, state.m_currentXP);
-    createChallengeCompleteBox();
-    scheduleOnce([this](float) { switchToMenuScene(); }, kChallengeDelay, "leave_game");
 }
 
 void GameScene::createChallengeCompleteBox() {
@@ -683,7 +746,7 @@ void GameScene::createChallengeCompleteBox() {
     box->setPosition(VisibleRect::center());
     addChild(box, 1000);
     Label* text = Label::createWithTTF(TranslateManager::getInstance()->readTextValue("challenge_complete", "calendar"),
-                                       kFont, 70);
+                                       kGameFont, 70);
     text->setTextColor(Color4B(255, 255, 255, 255));
     const Size& size = box->getContentSize();
     text->setPosition(size.width / 2, size.height / 2);

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "game/CreatureList.h"
-#include "game/NPC.h"
 #include "reef/Layer.h"
 #include "reef/Ref.h"
 
@@ -17,6 +16,7 @@ class Sprite;
 class Enemy;
 class Fisherman;
 class GameInfoBox;
+class NPC;
 class Player;
 class PlayerEgg;
 class Quest;
@@ -73,7 +73,7 @@ public:
     reef::Menu* getBubbleMenu() const { return m_bubbleMenu; }
     int getLevel() const { return m_level; }
 
-    // Experience needed from size 0 to the end of size n.
+    // Experience needed from size 0 to the end of size n (a size from 1 to 8; 0 below).
     static int threshold(int n);
 
 private:
@@ -83,9 +83,16 @@ private:
     enum class PassStep { GoOn, CreatureLeft, EndPass };
 
     void buildField();
+    void loadSavedState();
+    void placeFishOrEgg();
+    void placeBackgroundAndBoat();
+    void placeInfoBox();
     void openFirstTutorial();
     void registerBackKey();
     bool openTutorialById(const std::string& id);
+    // The frame tick's phases: the fish (false when play stopped meanwhile), then the field.
+    bool stepPlayer(float dt);
+    void stepField();
     void countTime(float dt);
     void countDownBonuses(float dt);
     void wrapPlayer();
@@ -94,6 +101,7 @@ private:
     void placeHudBar();
     void creaturePass();
     PassStep visitCreature(Enemy* creature);
+    bool fishermanCatches(Enemy* creature);
     void harpoonCatches(Enemy* harpoon);
     PassStep playerMeets(Enemy* creature);
     void playerEats(Enemy* creature);
@@ -103,6 +111,9 @@ private:
     bool hasLeftField(const Enemy* creature) const;
     void removeCreature(Enemy* creature);
     void startBlinking();
+    void growTo(int size);
+    void shrinkCreatures();
+    void winGame();
     void playSound(const char* file) const;
 
     bool challengeRunning() const;
@@ -116,6 +127,7 @@ private:
     static ChallengeDay challengeDay();
     // Year, month and day of the challenge in decimal, joined by the separator.
     static std::string challengeDate(char separator);
+    void recordChallengeDay();
 
     reef::RefPtr<Player> m_player;  // also a child while it swims; kept while an eater holds it
     CreatureList m_enemies{500};

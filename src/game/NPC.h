@@ -60,7 +60,6 @@ public:
     const reef::Vec2& getSpeed() const { return m_speed; }
     void setSpeed(const reef::Vec2& speed) { m_speed = speed; }
     bool isBeingEaten() const { return m_beingEaten; }
-    bool isEating() const { return m_eating; }
     reef::Sprite* getImage() const { return m_image; }
 
 protected:

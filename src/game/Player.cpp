@@ -21,13 +21,13 @@ constexpr float kCruise = 5.0f;
 constexpr float kKeyPush = 5000.0f;
 constexpr float kPointsPerMetre = 100.0f;
 
-std::string playerPrefix(int size) { return "images/game/player/" + std::to_string(size); }
-
 float clampSpeed(float v) { return std::fmax(-kCruise, std::fmin(kCruise, v)); }
 
 }  // namespace
 
 Player* Player::m_instance = nullptr;
+
+std::string Player::getPicturePrefix(int size) { return "images/game/player/" + std::to_string(size); }
 
 Player* Player::create(int size, bool touchControl, bool swimmingAnimation) {
     return makeAutoreleased<Player>(size, touchControl, swimmingAnimation);
@@ -47,17 +47,14 @@ bool Player::init(int size, bool touchControl, bool swimmingAnimation) {
         m_instance = this;
         registerKeys();
     }
-    m_keyDirection = Vec2();
     AnalyticsHelper::logEvent("game", "game_ai", "player_spawned", size);
 
     m_type = PLAYER;
     m_speed = Vec2(kCruise, 0.0f);
     m_target = VisibleRect::center() + Vec2(150.0f, 0.0f);
-    createImages(playerPrefix(size));
+    createImages(getPicturePrefix(size));
     if (m_touchControl) registerTouches();
 
-    m_beingEaten = false;
-    m_eating = false;
     applyHitCircle(LevelManager::getInstance()->getInfoByID(size));
     countHitPointAndSizeReal();
     if (m_swimmingAnimation) scheduleAnimation();
@@ -115,8 +112,7 @@ void Player::steerByKeys(bool pressed) {
     float d = pressed ? m_target.distance(getPosition()) : m_keyDirection.distance(getPosition());
     // Keys only aim while play is paused; the fish moves when the game runs.
     if (d == 0.0f || !GameManager::getInstance()->m_gameRunning) return;
-    m_velocity = m_keyDirection / d * kCruise;
-    movePlayer(m_keyDirection, d);
+    stepTowards(m_keyDirection, d);
 }
 
 void Player::updatePosition() {
@@ -125,14 +121,15 @@ void Player::updatePosition() {
     if (!m_touching && m_target == getPosition()) {
         if (m_keyDirection == Vec2()) return;
         float d = m_keyDirection.distance(getPosition());
-        if (d == 0.0f) return;
-        m_velocity = m_keyDirection / d * kCruise;
-        movePlayer(m_keyDirection, d);
+        if (d != 0.0f) stepTowards(m_keyDirection, d);
         return;
     }
     Vec2 delta = m_target - getPosition();
     float d = delta.length();
-    if (d == 0.0f) return;
+    if (d != 0.0f) stepTowards(delta, d);
+}
+
+void Player::stepTowards(const Vec2& delta, float d) {
     m_velocity = delta / d * kCruise;
     movePlayer(delta, d);
 }
@@ -171,5 +168,5 @@ void Player::checkAchievements(float meters) {
 
 void Player::increaseSize() {
     ++m_size;
-    setImagesTextures(playerPrefix(m_size));
+    setImagesTextures(getPicturePrefix(m_size));
 }

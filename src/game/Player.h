@@ -3,6 +3,8 @@
 // at a speed raised by the speed upgrade and changed by the speed and slow bonuses, and counts
 // every step into the distance statistics. Pictures-only fish (HUD, calendar) are made without
 // touch control and never steer.
+#include <string>
+
 #include "game/NPC.h"
 #include "reef/Event.h"
 #include "reef/Ref.h"
@@ -13,6 +15,8 @@ public:
     static Player* m_instance;
 
     static Player* create(int size, bool touchControl, bool swimmingAnimation);
+    // The fish's pictures of that size, without the ".png", "_open.png" or "_down.png" ending.
+    static std::string getPicturePrefix(int size);
     bool init(int size, bool touchControl, bool swimmingAnimation);
     ~Player() override;
 
@@ -40,6 +44,8 @@ private:
     void registerKeys();
     void onKey(reef::KeyCode key, float sign);
     void steerByKeys(bool pressed);
+    // Aims the velocity at cruising speed along delta (d, not 0, its measure) and moves.
+    void stepTowards(const reef::Vec2& delta, float d);
     static reef::Vec2 fieldPointOf(const reef::Touch* touch);
 
     bool m_touchControl = false;

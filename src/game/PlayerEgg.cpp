@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/Player.h"
 #include "platform/AnalyticsHelper.h"
 #include "reef/Actions.h"
 #include "reef/Sprite.h"
@@ -32,7 +33,7 @@ void PlayerEgg::animate() {
     if (m_stage < kHatchStage) {
         removeAllChildren();
         int stage = static_cast<int>(m_stage);
-        m_picture = Sprite::create("images/game/player/0_" + std::to_string(stage) + ".png");
+        m_picture = Sprite::create(Player::getPicturePrefix(0) + "_" + std::to_string(stage) + ".png");
         addChild(m_picture);
         if (m_stage < 2.0f)
             m_picture->runAction(Sequence::create(RotateBy::create(0.2f, -20.0f), RotateBy::create(0.3f, 40.0f),

@@ -19,7 +19,6 @@ public:
 
     // Runs the current stage and counts it.
     void animate();
-    float getStage() const { return m_stage; }
 
 private:
     PlayerEgg() = default;

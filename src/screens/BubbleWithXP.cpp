@@ -3,6 +3,7 @@
 #include "reef/Label.h"
 #include "reef/Texture.h"  // completes the sprite's texture pointer
 #include "reef/Sprite.h"
+#include "screens/GameFont.h"
 
 #include <algorithm>
 
@@ -28,7 +29,7 @@ BubbleWithXP* BubbleWithXP::create(const reef::MenuCallback& callback) {
 }
 
 void BubbleWithXP::addParts() {
-    auto* label = reef::Label::createWithTTF("+100", "fonts/cherrybombone.ttf", 10, 90);
+    auto* label = reef::Label::createWithTTF("+100", kGameFont, 10, 90);
     label->setAnchorPoint(reef::Vec2(0, 0.5f));
     label->setPosition(kLabelPosition);
     label->setTextColor(reef::Color4B(reef::Color3B::BLACK, 255));

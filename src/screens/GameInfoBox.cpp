@@ -8,6 +8,7 @@
 #include "game/Player.h"
 #include "reef/Label.h"
 #include "reef/Texture.h"  // completes the sprite's texture pointer
+#include "screens/GameFont.h"
 #include "screens/XPProgressBar.h"
 
 #include <algorithm>
@@ -17,7 +18,6 @@
 
 namespace {
 
-const char* const kFont = "fonts/cherrybombone.ttf";
 constexpr int kEnemyKinds = 8;
 constexpr float kEnemyIconWidth = 50.0f;
 constexpr float kEnemyIconGap = 5.0f;
@@ -68,7 +68,7 @@ Enemy* enemyOfMission(const std::string& mission) {
 
 reef::Label* blackLabel(const std::string& text, float fontSize, float maxLineWidth = 0,
                         reef::TextHAlignment alignment = reef::TextHAlignment::LEFT) {
-    reef::Label* label = reef::Label::createWithTTF(text, kFont, fontSize, maxLineWidth, alignment);
+    reef::Label* label = reef::Label::createWithTTF(text, kGameFont, fontSize, maxLineWidth, alignment);
     label->setTextColor(reef::Color4B(reef::Color3B::BLACK, 255));
     return label;
 }
@@ -172,7 +172,7 @@ void GameInfoBox::showEnemies(int count) {
     for (int kind = 0; kind < kEnemyKinds; ++kind) {
         std::string picture = "images/game/lock.png";
         if (game->IsEnemyKnown(kind))
-            picture = "images/game/enemies/" + std::to_string(kind) + (kind < count ? "_small.png" : "_small_off.png");
+            picture = Enemy::getEnemyPrefixByType(NPC::ENEMY, kind) + (kind < count ? "_small.png" : "_small_off.png");
         reef::Sprite* icon = reef::Sprite::create(picture);
         icon->setAnchorPoint(reef::Vec2(0, 0.5f));
         const float width = icon->getContentSize().width;

@@ -6,10 +6,9 @@
 #include "reef/Label.h"
 #include "reef/Texture.h"  // completes the sprite's texture pointer
 #include "reef/Menu.h"
+#include "screens/GameFont.h"
 
 namespace {
-
-const char* const kFont = "fonts/cherrybombone.ttf";
 
 std::string tutorialText(const std::string& key) {
     return TranslateManager::getInstance()->readTextValue(key, "tutorial");
@@ -35,12 +34,12 @@ bool TutorialBox::initWithInfo(TutorialInfo* info, const reef::MenuCallback& cal
     GameManager::getInstance()->setTutorialShown(info->id);
 
     const reef::Size size = getContentSize();
-    m_titleLabel = reef::Label::createWithTTF(tutorialText(info->title), kFont, 60);
+    m_titleLabel = reef::Label::createWithTTF(tutorialText(info->title), kGameFont, 60);
     m_titleLabel->setAnchorPoint(reef::Vec2(0.5f, 1));
     m_titleLabel->setPosition(size.width / 2, size.height - 20);
     addChild(m_titleLabel);
 
-    m_textLabel = reef::Label::createWithTTF(tutorialText(info->text), kFont, 25, 500);
+    m_textLabel = reef::Label::createWithTTF(tutorialText(info->text), kGameFont, 25, 500);
     m_textLabel->setAnchorPoint(reef::Vec2(0, 1));
     m_textLabel->setPosition(50, m_titleLabel->getPositionY() - m_titleLabel->getContentSize().height);
     addChild(m_textLabel);

@@ -6,6 +6,7 @@
 #include "reef/Label.h"
 #include "reef/Texture.h"  // completes the sprite's texture pointer
 #include "reef/ProgressTimer.h"
+#include "screens/GameFont.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -13,7 +14,6 @@
 
 namespace {
 
-const char* const kFont = "fonts/cherrybombone.ttf";
 // Each refresh replaces the running fill animation instead of racing it.
 constexpr int kFillActionTag = 1;
 constexpr float kFillSeconds = 0.2f;
@@ -47,7 +47,7 @@ void XPProgressBar::addParts() {
     m_progress->setCascadeOpacityEnabled(true);
     addChild(m_progress);
 
-    m_xpLabel = reef::Label::createWithTTF("", kFont, 30);
+    m_xpLabel = reef::Label::createWithTTF("", kGameFont, 30);
     m_xpLabel->setTextColor(reef::Color4B(reef::Color3B::BLACK, 255));
     m_xpLabel->setAnchorPoint(reef::Vec2(0.5f, 0.5f));
     m_xpLabel->setPosition(centre);

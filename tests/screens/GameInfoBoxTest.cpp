@@ -1,6 +1,9 @@
 #include "HudFixture.h"
 
+#include <limits>
+
 #include "game/Enemy.h"
+#include "game/GameScene.h"
 #include "game/Player.h"
 #include "reef/ProgressTimer.h"
 #include "screens/GameInfoBox.h"
@@ -115,6 +118,24 @@ TEST_F(GameInfoBoxTest, ExperienceBarShowsTheShareOfTheCurrentSize) {
         const float labelRight = bar->getXPLabel()->getPositionX() + bar->getXPLabel()->getContentSize().width / 2;
         EXPECT_FLOAT_EQ(bar->getXPIcon()->getPositionX(), labelRight + 10);
         box->removeFromParent();
+    }
+}
+
+// The fish grows exactly when its bar is full, whatever start level a store holds.
+TEST_F(GameInfoBoxTest, FishGrowsExactlyWhenTheBarIsFull) {
+    auto* field = GameScene::create();
+    scene->addChild(field);
+    struct Case {
+        int size, startLevel, xp;
+    } cases[] = {{1, 0, 99}, {1, 0, 100}, {3, 2, 299}, {3, 2, 300}, {8, 0, 3599}, {8, 0, 3600},
+                 {2, std::numeric_limits<int>::max(), 0}, {2, std::numeric_limits<int>::min(), 300},
+                 {5, 100000, -1000000000}};
+    for (const Case& c : cases) {
+        game().m_playerSize = c.size;
+        game().m_currentXP = c.xp;
+        CloudSaveManager::getInstance()->setIntegerForKey("start_level", c.startLevel);
+        EXPECT_EQ(field->checkXP(), XPProgressBar::levelPercentage() >= 100.0f)
+            << c.size << " " << c.startLevel << " " << c.xp;
     }
 }
 
