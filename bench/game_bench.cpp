@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "AllocationCounter.h"
 #include "BenchEngine.h"
 #include "data/CloudSaveManager.h"
 #include "data/GameManager.h"
@@ -33,26 +34,8 @@
 #include "reef/UserDefault.h"
 
 namespace {
-std::atomic<long> g_allocations{0};
+
 long g_bridgeCalls = 0;  // analytics events and achievements: things the game reports
-}
-
-// GCC 12 pairs the inlined malloc of the replaced operator new with free and warns about a
-// mismatch that is not there: both sides of the replacement use malloc/free.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-
-namespace {
 
 using namespace reef;
 
