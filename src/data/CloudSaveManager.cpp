@@ -7,7 +7,10 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstddef>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -84,63 +87,129 @@ void forEachEntry(std::string_view section, Take take) {
     }
 }
 
-// Makes map hold exactly the section's entries; the first occurrence of a key wins. Entries
-// come in key order, so this is a merge: a key the store already holds gets its new value in
-// place, and reading over a store with the same keys (start-up reloads it every half second
-// until the platform's copy is valid) allocates nothing. Everything before next was written
-// by this read; from next on are the old entries not met yet.
-template <class Map, class Parse>
-void readSection(std::string_view section, Map& map, Parse parse) {
-    auto next = map.begin();
-    forEachEntry(section, [&](std::string_view key, std::string_view text) {
-        auto value = parse(text);
-        if (!value) return;
+// The first entry whose key is not below key.
+template <class Entries>
+auto lowerBound(Entries& entries, std::string_view key) {
+    return std::lower_bound(entries.begin(), entries.end(), key,
+                            [](const auto& entry, std::string_view wanted) { return entry.first < wanted; });
+}
+
+// Inserts (key, value) where key belongs unless the key is there already; the entry of the
+// key, and whether it was inserted. The value converts to the entries' type.
+template <class Entries, class V>
+std::pair<typename Entries::iterator, bool> tryEmplace(Entries& entries, std::string_view key, const V& value) {
+    auto it = lowerBound(entries, key);
+    if (it != entries.end() && it->first == key) return {it, false};
+    return {entries.emplace(it, std::string(key), value), true};
+}
+
+// Makes sorted entries hold exactly the entries given to add(), which come in rising key
+// order. A key the entries already hold keeps its string, and the strings of dropped
+// entries are reused for new keys: reading over a store with the same keys (start-up
+// reloads it every half second until the platform's copy is valid) allocates nothing.
+// Everything before m_out was written by this merge; from m_next on are the old entries not
+// met yet; between the two lie dropped entries.
+template <class Entries>
+class SortedMerge {
+public:
+    explicit SortedMerge(Entries& entries) : m_entries(entries) {}
+
+    // False, taking nothing, when key does not come after the previous key.
+    template <class V>
+    bool add(std::string_view key, V&& value) {
+        if (m_out > 0 && !(m_lastKey < key)) return false;
         int order = 1;
-        while (next != map.end() && (order = next->first.compare(key)) < 0) next = map.erase(next);
-        if (next != map.end() && order == 0) {
-            next->second = std::move(*value);
-            ++next;
-            return;
+        while (m_next < m_entries.size() && (order = m_entries[m_next].first.compare(key)) < 0) ++m_next;
+        bool known = m_next < m_entries.size() && order == 0;
+        if (!known && m_out == m_next && m_next < m_entries.size()) {
+            // No dropped entry to write over: make room, doubling what was written so far.
+            std::size_t room = m_out + 1;
+            m_entries.insert(m_entries.begin() + static_cast<std::ptrdiff_t>(m_next), room, typename Entries::value_type());
+            m_next += room;
         }
-        map.emplace_hint(next, std::piecewise_construct, std::forward_as_tuple(key.data(), key.size()),
-                         std::forward_as_tuple(std::move(*value)));
+        if (m_out == m_entries.size()) {
+            m_entries.emplace_back(std::piecewise_construct, std::forward_as_tuple(key),
+                                   std::forward_as_tuple(std::forward<V>(value)));
+            m_next = m_entries.size();
+        } else {
+            auto& slot = m_entries[m_out];
+            if (known && m_out != m_next) slot.first.swap(m_entries[m_next].first);
+            else if (!known) slot.first.assign(key);
+            if (known) ++m_next;
+            slot.second = std::forward<V>(value);
+        }
+        ++m_out;
+        m_lastKey = key;
+        return true;
+    }
+
+    // Drops the old entries that were not given.
+    void finish() { m_entries.erase(m_entries.begin() + static_cast<std::ptrdiff_t>(m_out), m_entries.end()); }
+
+private:
+    Entries& m_entries;
+    std::size_t m_out = 0;
+    std::size_t m_next = 0;
+    std::string_view m_lastKey;
+};
+
+// Makes entries hold exactly the section's entries whose value parses; the first occurrence
+// of a key wins. The game writes keys in order, so the entries merge as they are read; a
+// text that repeats keys or mixes their order is sorted first.
+template <class Entries, class Parse>
+void readSection(std::string_view section, Entries& entries, Parse parse) {
+    using Value = typename Entries::value_type::second_type;
+    SortedMerge<Entries> inTextOrder(entries);
+    bool inOrder = true;
+    forEachEntry(section, [&](std::string_view key, std::string_view text) {
+        if (!inOrder) return;
+        if (auto value = parse(text)) inOrder = inTextOrder.add(key, std::move(*value));
     });
-    map.erase(next, map.end());
+    inTextOrder.finish();
+    if (inOrder) return;
+
+    std::vector<std::pair<std::string_view, Value>> parsed;
+    forEachEntry(section, [&](std::string_view key, std::string_view text) {
+        if (auto value = parse(text)) parsed.emplace_back(key, std::move(*value));
+    });
+    std::stable_sort(parsed.begin(), parsed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    SortedMerge<Entries> inKeyOrder(entries);
+    for (std::size_t i = 0; i < parsed.size(); ++i) {
+        if (i == 0 || parsed[i - 1].first != parsed[i].first) inKeyOrder.add(parsed[i].first, std::move(parsed[i].second));
+    }
+    inKeyOrder.finish();
 }
 
-template <class Map, class T>
-T getOrInsert(Map& map, std::string_view key, const T& defaultValue) {
-    auto it = map.lower_bound(key);
-    if (it == map.end() || it->first != key) it = map.emplace_hint(it, std::string(key), defaultValue);
+template <class Entries, class T>
+T getOrInsert(Entries& entries, std::string_view key, const T& defaultValue) {
+    return tryEmplace(entries, key, defaultValue).first->second;
+}
+
+template <class Entries>
+auto findValue(const Entries& entries, std::string_view key) -> std::optional<typename Entries::value_type::second_type> {
+    auto it = lowerBound(entries, key);
+    if (it == entries.end() || it->first != key) return std::nullopt;
     return it->second;
 }
 
-template <class Map>
-auto findValue(const Map& map, std::string_view key) -> std::optional<typename Map::mapped_type> {
-    auto it = map.find(key);
-    if (it == map.end()) return std::nullopt;
-    return it->second;
-}
-
-template <class Map, class T>
-void setValue(Map& map, std::string_view key, const T& value) {
-    auto it = map.lower_bound(key);
-    if (it == map.end() || it->first != key) map.emplace_hint(it, std::string(key), value);
-    else it->second = value;
+template <class Entries, class T>
+void setValue(Entries& entries, std::string_view key, const T& value) {
+    auto [it, inserted] = tryEmplace(entries, key, value);
+    if (!inserted) it->second = value;
 }
 
 // Copies the entries whose key mentions the calendar; keys already kept keep their value.
-// The value converts to the target map's type.
+// The value converts to the target's type.
 template <class From, class To>
 void keepCalendarEntries(const From& from, To& to) {
     for (const auto& [key, value] : from) {
-        if (contains(key, kCalendarMark)) to.emplace(key, value);
+        if (contains(key, kCalendarMark)) tryEmplace(to, key, value);
     }
 }
 
 template <class From, class To>
 void restoreEntries(From& from, To& to) {
-    for (const auto& [key, value] : from) to.emplace(key, value);
+    for (const auto& [key, value] : from) tryEmplace(to, key, value);
     from.clear();
 }
 

@@ -3,17 +3,19 @@
 // maps, persisted as a whole as one text (the snapshot) to the platform's saved games when
 // cloud saves are on, otherwise under "data" in the device-local preferences. Setting a
 // value persists nothing; callers call saveToCloud() at the moments that matter.
-#include <functional>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 class CloudSaveManager {
 public:
-    // Byte-wise key order, which is also the order of entries in the snapshot.
+    // Each key once, in byte-wise key order, which is also the order of entries in the
+    // snapshot. A sorted array rather than a tree: loading a large store then makes one
+    // allocation per key instead of two, and a new key costs a shift of the keys after it.
     template <class T>
-    using ValueMap = std::map<std::string, T, std::less<>>;
+    using ValueMap = std::vector<std::pair<std::string, T>>;
 
     static CloudSaveManager* getInstance();
     // Tests: forget the instance; the next getInstance() starts with an empty store.
