@@ -1,7 +1,8 @@
 // The settings store and the texts, against their goals:
 //  - serializeToString and deserialize of a 20,000-entry store: each at most 3x the time of
 //    copying the same bytes through a std::string builder in the same-sized pieces as the
-//    snapshot's entries ("key:value,"), and under 5 ms;
+//    snapshot's entries ("key:value,"), and under 5 ms; deserialize both over a store with
+//    the same keys (the reloads at start-up) and into a store just made (the first load);
 //  - readTextValue for a key of a 60-key group: under 2 us repeated, under 200 us the first
 //    time (a fresh manager: the settings file and the group file are read and parsed).
 // The baseline runs in the same process; the goals are checked and printed after the run.
@@ -85,14 +86,14 @@ void BM_Deserialize(benchmark::State& state) {
     }
 }
 
-// For reference: a load into an empty store makes every entry anew (the start-up case; the
-// store left behind is no longer laid out in key order, so this runs after the goals).
+// The first load at start-up: into a store that was just made, so every entry is made anew
+// (the store left behind is no longer laid out as fillStore made it, so this runs last).
 void BM_DeserializeIntoEmptyStore(benchmark::State& state) {
-    CloudSaveManager& store = *CloudSaveManager::getInstance();
-    const std::string snapshot = store.serializeToString();
+    const std::string snapshot = CloudSaveManager::getInstance()->serializeToString();
     for (auto _ : state) {
         state.PauseTiming();
-        store.deserialize("");
+        CloudSaveManager::resetForTests();
+        CloudSaveManager& store = *CloudSaveManager::getInstance();
         state.ResumeTiming();
         store.deserialize(snapshot);
         benchmark::ClobberMemory();
@@ -136,7 +137,7 @@ void BM_ReadTextValueFirstCall(benchmark::State& state) {
 const char* const kBaseline = "StringBuilderBaseline/20000/entries";
 const char* const kSerialize = "Serialize/20000/goal:max_3x_baseline_and_5ms";
 const char* const kDeserialize = "Deserialize/20000/goal:max_3x_baseline_and_5ms";
-const char* const kDeserializeEmpty = "Deserialize/20000/into_empty_store/reference";
+const char* const kDeserializeEmpty = "Deserialize/20000/into_empty_store/goal:max_3x_baseline_and_5ms";
 const char* const kRepeated = "ReadTextValue/repeated/goal:under_2us";
 const char* const kFirst = "ReadTextValue/first_call/goal:under_200us";
 
@@ -188,15 +189,12 @@ int main(int argc, char** argv) {
     bool allMet = true;
     if (t.count(kBaseline) && t.count(kSerialize) && t.count(kDeserialize)) {
         double baseline = t[kBaseline];
-        for (const char* name : {kSerialize, kDeserialize}) {
+        for (const char* name : {kSerialize, kDeserialize, kDeserializeEmpty}) {
+            if (!t.count(name)) continue;
             double ratio = t[name] / baseline;
             allMet &= report(std::string(name) + ": " + std::to_string(t[name] / 1e6) + " ms, " +
                                  std::to_string(ratio) + "x the entry-wise builder",
                              ratio <= 3.0 && t[name] < 5e6);
-        }
-        if (t.count(kDeserializeEmpty)) {
-            std::cout << "reference   " << kDeserializeEmpty << ": " << t[kDeserializeEmpty] / 1e6 << " ms, "
-                      << t[kDeserializeEmpty] / baseline << "x the entry-wise builder\n";
         }
     }
     if (t.count(kRepeated)) allMet &= report(std::string(kRepeated) + ": " + std::to_string(t[kRepeated]) + " ns", t[kRepeated] < 2000);
