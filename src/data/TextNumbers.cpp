@@ -84,9 +84,10 @@ std::optional<Real> parseShortDecimal(std::string_view text) {
         return std::nullopt;
     }
     if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) return std::nullopt;
-    Real power = 1;
-    for (int k = 0; k < decimals; ++k) power *= 10;
-    return static_cast<Real>(mantissa) / power;
+    // Looked up, not multiplied out: every power up to the type's kMaxDecimals is exact in it.
+    static constexpr Real kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    return static_cast<Real>(mantissa) / kPowers[decimals];
 }
 
 template <class Real>
