@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "reef/AutoreleasePool.h"
 #include "reef/Director.h"
 #include "reef/FileUtils.h"
 #include "reef/GLView.h"
@@ -72,13 +71,7 @@ inline void startEngine(reef::Renderer& renderer, const char* resources) {
     director->setRenderer(&renderer);
 }
 
-inline void stopEngine() {
-    reef::Director::getInstance()->reset();
-    reef::AutoreleasePool::getInstance().clear();
-    reef::Director::getInstance()->setRenderer(nullptr);
-    reef::TextureCache::getInstance().removeAllTextures();
-    reef::Renderer::setCurrent(nullptr);
-}
+inline void stopEngine() { reef::Director::getInstance()->shutDown(); }
 
 inline double median(std::vector<double> values) {
     if (values.empty()) return 0;

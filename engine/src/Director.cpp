@@ -9,6 +9,7 @@
 #include "reef/Renderer.h"
 #include "reef/Scene.h"
 #include "reef/Scheduler.h"
+#include "reef/Texture.h"
 
 namespace reef {
 
@@ -122,6 +123,16 @@ void Director::reset() {
     m_animating = true;
     m_ending = false;
     m_totalFrames = 0;
+}
+
+void Director::shutDown() {
+    reset();
+    AutoreleasePool::getInstance().clear();
+    TextureCache::getInstance().removeAllTextures();
+    if (Renderer::current() == m_renderer) Renderer::setCurrent(nullptr);
+    setRenderer(nullptr);
+    setOpenGLView(nullptr);
+    AutoreleasePool::getInstance().clear();
 }
 
 }  // namespace reef

@@ -9,7 +9,6 @@
 #include "reef/EventDispatcher.h"
 #include "reef/FileUtils.h"
 #include "reef/GLView.h"
-#include "reef/Texture.h"
 #include "reef/UserDefault.h"
 
 using namespace reef;
@@ -50,14 +49,8 @@ EngineFixture::~EngineFixture() {
 
 void EngineFixture::TearDown() {
     m_tornDown = true;
-    Director* director = Director::getInstance();
-    director->reset();
-    AutoreleasePool::getInstance().clear();
     // Textures live on this test's renderer, which goes with the fixture.
-    TextureCache::getInstance().removeAllTextures();
-    director->setRenderer(nullptr);
-    director->setOpenGLView(nullptr);
-    if (Renderer::current() == &m_renderer) Renderer::setCurrent(nullptr);
+    Director::getInstance()->shutDown();
     UserDefault::getInstance().clearForTests();
     UserDefault::getInstance().setDataFolder("");
     Bridge::getInstance().unregisterAll();

@@ -63,6 +63,9 @@ public:
 
     // Drops the scenes, timers, actions and listeners (tests, and the end of the process).
     void reset();
+    // reset(), then the textures, the renderer and the view, in the order that keeps every
+    // texture's renderer alive until it is gone: the end of a run, a test or a benchmark.
+    void shutDown();
 
 private:
     Director();

@@ -7,7 +7,6 @@
 #include "backend/SdlMixerAudio.h"
 #include "backend/SdlRenderer.h"
 #include "reef/Audio.h"
-#include "reef/AutoreleasePool.h"
 #include "reef/Director.h"
 #include "reef/GLView.h"
 #include "reef/Renderer.h"
@@ -53,14 +52,7 @@ SdlRunLoop::SdlRunLoop(Application& application, const RunOptions& options)
 
 SdlRunLoop::~SdlRunLoop() {
     // Scenes and textures go first, while the renderer that owns the textures still exists.
-    Director* director = Director::getInstance();
-    director->reset();
-    AutoreleasePool::getInstance().clear();
-    TextureCache::getInstance().removeAllTextures();
-    director->setRenderer(nullptr);
-    director->setOpenGLView(nullptr);
-    AutoreleasePool::getInstance().clear();
-    if (Renderer::current() == m_renderer.get()) Renderer::setCurrent(nullptr);
+    Director::getInstance()->shutDown();
     m_renderer.reset();
     if (m_window) SDL_DestroyWindow(m_window);
     Audio::setBackend(nullptr);
