@@ -1,5 +1,7 @@
 #include "reef/FileUtils.h"
 
+#include "backend/FolderSync.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -35,14 +37,6 @@ bool writeAll(int fd, const char* data, std::size_t size) {
         size -= static_cast<std::size_t>(written);
     }
     return true;
-}
-
-bool syncFolder(const std::string& folder) {
-    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return false;
-    bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
 }
 
 }  // namespace
