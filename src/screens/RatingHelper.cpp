@@ -1,4 +1,4 @@
-#include "platform/RatingHelper.h"
+#include "screens/RatingHelper.h"
 
 #include "data/CloudSaveManager.h"
 #include "reef/Bridge.h"
