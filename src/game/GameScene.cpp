@@ -7,6 +7,7 @@
 
 #include "data/CalendarManager.h"
 #include "data/CloudSaveManager.h"
+#include "data/ExperienceCurve.h"
 #include "data/GameManager.h"
 #include "data/LevelManager.h"
 #include "data/Quest.h"
@@ -37,7 +38,6 @@
 #include "screens/GameFont.h"
 #include "screens/GameInfoBox.h"
 #include "screens/TutorialBox.h"
-#include "screens/XPProgressBar.h"
 
 using namespace reef;
 
@@ -55,8 +55,6 @@ constexpr const char* kLeaveKey = "leave_game";
 
 CloudSaveManager& store() { return *CloudSaveManager::getInstance(); }
 GameManager& game() { return *GameManager::getInstance(); }
-
-bool contains(const std::string& text, const char* word) { return text.find(word) != std::string::npos; }
 
 // What eating a bonus object books: its analytics label, the timer it lengthens (none for the
 // blowfish) and its three counters (at the fish's size, in this game, all time).
@@ -102,10 +100,6 @@ Scene* GameScene::scene() {
 }
 
 GameScene* GameScene::create() { return makeAutoreleased<GameScene>(); }
-
-int GameScene::threshold(int n) {
-    return static_cast<int>(XPProgressBar::experienceToEndOfLevel(std::clamp(n, 0, kLastSize)));
-}
 
 bool GameScene::init() {
     m_bubbleMenu = Menu::create();
@@ -267,7 +261,7 @@ void GameScene::switchToMenuScene() { switchToEndScene(); }
 
 void GameScene::tick(float dt) {
     if (!m_player || !game().m_gameRunning) return;
-    feedQuest("time", dt);
+    feedQuest(QuestMeasure::Time, dt);
     if (!game().m_gameRunning) return;  // the challenge was just completed
     if (stepPlayer(dt)) stepField();
 }
@@ -278,7 +272,7 @@ bool GameScene::stepPlayer(float dt) {
     m_player->updatePosition();
     wrapPlayer();
     m_player->countHitPointAndSizeReal();
-    feedQuest("swim", m_player->getLastStepLength() / 100.0f);
+    feedQuest(QuestMeasure::Swim, m_player->getLastStepLength() / 100.0f);
     return game().m_gameRunning;
 }
 
@@ -563,20 +557,13 @@ void GameScene::increaseScore(int points) {
     GameManager& state = game();
     state.increaseStatsPlayerOnLevelTotalXP(m_player->getSize(), points);
     state.addGameXP(points);
-    feedQuest("xp", static_cast<float>(points));
+    feedQuest(QuestMeasure::Xp, static_cast<float>(points));
     m_infoBox->updateScore();
     if (!state.m_gameWon && checkXP()) upgradePlayer();
     m_infoBox->showEnemies(state.m_playerSize);
 }
 
-bool GameScene::checkXP() {
-    GameManager& state = game();
-    // In double, as the bar counts it: a stored start level may be any number, and the fish
-    // grows exactly when the bar is full.
-    double needed = XPProgressBar::experienceToEndOfLevel(state.m_playerSize) -
-                    XPProgressBar::experienceToEndOfLevel(store().getIntegerForKey("start_level", 0));
-    return state.m_currentXP >= needed;
-}
+bool GameScene::checkXP() { return ExperienceCurve::currentSizeFinished(); }
 
 void GameScene::upgradePlayer() {
     playSound("sounds/lvlup.mp3");
@@ -667,10 +654,10 @@ bool GameScene::challengeRunning() const { return store().getBoolForKey("calenda
 
 Quest* GameScene::currentQuest() const { return QuestManager::getInstance()->m_currentQuest.get(); }
 
-void GameScene::feedQuest(const char* word, float amount) {
+void GameScene::feedQuest(QuestMeasure measure, float amount) {
     if (m_challengeCompleted || !challengeRunning()) return;
     Quest* quest = currentQuest();
-    if (!quest || !contains(quest->m_category, word)) return;
+    if (!quest || !quest->m_category.has(measure)) return;
     quest->m_progress += amount;
     checkQuests(false);
 }
@@ -678,8 +665,7 @@ void GameScene::feedQuest(const char* word, float amount) {
 void GameScene::feedEnemyQuest(int size) {
     if (m_challengeCompleted || !challengeRunning()) return;
     Quest* quest = currentQuest();
-    if (!quest || !contains(quest->m_category, "enemy")) return;
-    if (quest->m_mission.find(std::to_string(size)) == std::string::npos) return;
+    if (!quest || !quest->m_category.has(QuestMeasure::Enemy) || !quest->missionCounts(size)) return;
     AnalyticsHelper::logEvent("calendar", "increase", "enemy_catched:" + challengeDate('/'), size);
     quest->m_progress += 1.0f;
     checkQuests(false);
