@@ -20,7 +20,6 @@ class GameInfoBox;
 class NPC;
 class Player;
 class PlayerEgg;
-class Quest;
 class TutorialInfo;
 
 class GameScene : public reef::Layer {
@@ -114,17 +113,9 @@ private:
     void winGame();
     void playSound(const char* file) const;
 
-    bool challengeRunning() const;
-    Quest* currentQuest() const;
-    // Adds to the running challenge's progress when its category holds the measure, then checks it.
+    // Adds to the running challenge's progress when its quest counts this measure, then checks it.
     void feedQuest(QuestMeasure measure, float amount);
     void feedEnemyQuest(int size);
-    struct ChallengeDay {
-        int year, month, day;
-    };
-    static ChallengeDay challengeDay();
-    // Year, month and day of the challenge in decimal, joined by the separator.
-    static std::string challengeDate(char separator);
     void recordChallengeDay();
 
     reef::RefPtr<Player> m_player;  // also a child while it swims; kept while an eater holds it

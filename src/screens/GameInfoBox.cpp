@@ -1,11 +1,11 @@
 #include "screens/GameInfoBox.h"
 
-#include "data/CloudSaveManager.h"
 #include "data/GameManager.h"
-#include "data/QuestManager.h"
+#include "data/Quest.h"
 #include "data/TranslateManager.h"
 #include "game/Enemy.h"
 #include "game/Player.h"
+#include "progress/DailyChallenge.h"
 #include "reef/Label.h"
 #include "reef/Texture.h"  // completes the sprite's texture pointer
 #include "screens/GameFont.h"
@@ -30,7 +30,6 @@ std::string translated(const std::string& key, const std::string& group) {
     return TranslateManager::getInstance()->readTextValue(key, group);
 }
 
-bool challengeStarted() { return CloudSaveManager::getInstance()->getBoolForKey("calendar_challange_started", false); }
 
 // The default stream format: up to six significant digits, no trailing zeros.
 template <class Number>
@@ -109,7 +108,7 @@ void GameInfoBox::createBonusLabels() {
 
 void GameInfoBox::createGoal() {
     const reef::Size size = getContentSize();
-    if (!challengeStarted()) {
+    if (!DailyChallenge::isRunning()) {
         m_goalLabel = blackLabel(translated("survive_mode", "quests"), 25, 250, reef::TextHAlignment::CENTER);
         m_goalLabel->setAnchorPoint(reef::Vec2(1, 1));
         m_goalLabel->setPosition(size.width - 20, size.height - 10);
@@ -132,7 +131,7 @@ void GameInfoBox::createChallengeGoal() {
         addChild(m_questIcon);
     }
 
-    const Quest* quest = QuestManager::getInstance()->m_currentQuest.get();
+    const Quest* quest = DailyChallenge::quest();
     m_questProgressLabel = blackLabel(quest ? std::to_string(quest->m_count) : "", 30);
     m_questProgressLabel->setAnchorPoint(reef::Vec2(1, 1));
     m_questProgressLabel->setPosition(size.width - 50, 0.5f * size.height);
@@ -140,7 +139,7 @@ void GameInfoBox::createChallengeGoal() {
 }
 
 reef::Node* GameInfoBox::createQuestIcon() const {
-    const Quest* quest = QuestManager::getInstance()->m_currentQuest.get();
+    const Quest* quest = DailyChallenge::quest();
     if (!quest) return nullptr;
     const std::optional<QuestMeasure> shown = quest->m_category.firstOf(
         {QuestMeasure::Enemy, QuestMeasure::Xp, QuestMeasure::Time, QuestMeasure::Swim});
@@ -190,7 +189,7 @@ std::string GameInfoBox::bonusTimeText(const char* key, float seconds) {
 }
 
 std::string GameInfoBox::questProgressText() {
-    const Quest* quest = QuestManager::getInstance()->m_currentQuest.get();
+    const Quest* quest = DailyChallenge::quest();
     if (!quest) return "";
     const std::optional<QuestMeasure> shown = quest->m_category.firstOf(
         {QuestMeasure::Time, QuestMeasure::Enemy, QuestMeasure::Swim, QuestMeasure::Xp});
@@ -224,7 +223,7 @@ void GameInfoBox::update(float) {
     showBonusTime(m_speedLabel, bonusTimeText("speed_up", game->m_bonusTimeSpeed));
     showBonusTime(m_slowLabel, bonusTimeText("speed_down", game->m_bonusTimeSlow));
     showBonusTime(m_immortalityLabel, bonusTimeText("immortality", game->m_bonusTimeImmortality));
-    if (m_questProgressLabel && challengeStarted()) {
+    if (m_questProgressLabel && DailyChallenge::isRunning()) {
         const std::string progress = questProgressText();
         if (!progress.empty()) m_questProgressLabel->setString(progress);
     }
