@@ -2,16 +2,16 @@
 
 #include "data/CloudSaveManager.h"
 #include "data/GameManager.h"
-#include "data/PlayerLevelManager.h"
-#include "data/Quest.h"
-#include "data/QuestManager.h"
+#include "data/ExperienceCurve.h"
 #include "platform/AchievementHelper.h"
 #include "platform/AnalyticsHelper.h"
 #include "platform/GameServiceIds.h"
 #include "platform/QuorvexLeaderboardHelper.h"
+#include "progress/DailyChallenge.h"
 #include "screens/RatingHelper.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace {
@@ -80,9 +80,8 @@ const char* EndGameRecords::applauseFor(int experience) {
 EndGameRecords::Result EndGameRecords::bookResult() {
     // Winning earns its achievement in a daily challenge too.
     if (game().m_gameWon) openAchievement(kGameWonSerial);
-    if (store().getBoolForKey("calendar_challange_started", false)) {
-        Quest* quest = QuestManager::getInstance()->m_currentQuest.get();
-        bool complete = quest && quest->m_progress >= static_cast<float>(quest->m_count);
+    if (DailyChallenge::isRunning()) {
+        const bool complete = DailyChallenge::isQuestComplete();
         logGameUser(complete ? "challenge_complete" : "challenge_not_complete");
         return complete ? Result::ChallengeComplete : Result::ChallengeNotComplete;
     }
@@ -99,8 +98,8 @@ void EndGameRecords::bookExperience(int experience) {
 
 bool EndGameRecords::bookLevel() {
     const int level = store().getIntegerForKey("player_level", 0);
-    const PlayerLevelInfo* next = PlayerLevelManager::getInstance()->getInfoByID(level + 1);
-    if (!next || store().getIntegerForKey("total_xp", 0) < next->xp) return false;
+    const std::optional<int> threshold = ExperienceCurve::nextPlayerLevelXP(level);
+    if (!threshold || store().getIntegerForKey("total_xp", 0) < *threshold) return false;
     const int reached = level + 1;
     store().setIntegerForKey("player_level", reached);
     logGameUser("global_level_upgrade", reached);
