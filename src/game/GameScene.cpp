@@ -603,6 +603,8 @@ void GameScene::winGame() {
     s.setIntegerForKey("total_games_won", s.getIntegerForKey("total_games_won", 0) + 1);
     // Winning completes a daily challenge that is being played, and only then.
     if (DailyChallenge::isRunning()) checkQuests(true);
+    // Saved as over before the won screen: a quit meanwhile must not keep it as one to continue.
+    state.saveGame();
     GameFlow::showGameWon();
 }
 
