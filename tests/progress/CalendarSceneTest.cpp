@@ -1,111 +1,28 @@
 // The calendar: month lengths and weekdays, the grid's blank, locked, finished and open days,
 // paging across years, selection, play, and every text inside its plate in every language.
-#include "data/CalendarManager.h"
 #include "data/CloudSaveManager.h"
-#include "data/EnemiesManager.h"
-#include "data/GameManager.h"
-#include "data/LevelManager.h"
-#include "data/QuestManager.h"
 #include "data/QuestXMLReader.h"
-#include "data/TranslateManager.h"
 #include "progress/CalendarScene.h"
 #include "progress/DailyChallenge.h"
-#include "reef/Clock.h"
 #include "reef/FileUtils.h"
 #include "reef/Label.h"
-#include "reef/Menu.h"
 #include "reef/Scene.h"
 #include "reef/Sprite.h"
 #include "reef/Texture.h"
-#include "support/EngineFixture.h"
+#include "progress/ProgressFixture.h"
 #include "support/TempDir.h"
 
-#include <algorithm>
-#include <cmath>
-#include <ctime>
-#include <functional>
 #include <vector>
 
 namespace {
-
-void fixToday(int year, int month, int day) {
-    std::tm noon{};
-    noon.tm_year = year - 1900;
-    noon.tm_mon = month - 1;
-    noon.tm_mday = day;
-    noon.tm_hour = 12;
-    noon.tm_isdst = -1;
-    reef::Clock::getInstance().setFixedTime(std::mktime(&noon));
-}
-
-void resetGameData() {
-    CloudSaveManager::resetForTests();
-    GameManager::resetForTests();
-    QuestManager::resetForTests();
-    QuestXMLReader::resetForTests();
-    TranslateManager::resetForTests();
-    CalendarManager::resetForTests();
-    EnemiesManager::resetForTests();
-    LevelManager::resetForTests();
-}
 
 bool shows(const reef::Sprite* sprite, const std::string& picture) {
     return sprite && sprite->getTexture() == reef::TextureCache::getInstance().addImage(picture);
 }
 
-// Every node of the tree, depth first.
-void walk(reef::Node* node, const std::function<void(reef::Node*)>& visit) {
-    visit(node);
-    for (reef::Node* child : node->getChildren()) walk(child, visit);
-}
-
-std::vector<std::string> textsUnder(reef::Node* node) {
-    std::vector<std::string> texts;
-    walk(node, [&](reef::Node* n) {
-        if (auto* label = dynamic_cast<reef::Label*>(n)) texts.push_back(label->getString());
-    });
-    return texts;
-}
-
-reef::Rect worldRect(const reef::Node* node) {
-    const reef::Vec2 a = node->convertToWorldSpace(reef::Vec2(0, 0));
-    const reef::Vec2 b = node->convertToWorldSpace(reef::Vec2(node->getContentSize().width, node->getContentSize().height));
-    return reef::Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y));
-}
-
-bool inside(const reef::Rect& inner, const reef::Rect& outer) {
-    const float slack = 0.5f;
-    return inner.origin.x >= outer.origin.x - slack && inner.origin.y >= outer.origin.y - slack &&
-           inner.origin.x + inner.size.width <= outer.origin.x + outer.size.width + slack &&
-           inner.origin.y + inner.size.height <= outer.origin.y + outer.size.height + slack;
-}
-
-bool overlap(const reef::Rect& a, const reef::Rect& b) {
-    return a.origin.x < b.origin.x + b.size.width && b.origin.x < a.origin.x + a.size.width &&
-           a.origin.y < b.origin.y + b.size.height && b.origin.y < a.origin.y + a.size.height;
-}
-
-// The picture a label is drawn on: its nearest ancestor that is a sprite or a button.
-const reef::Node* plateOf(const reef::Node* label) {
-    for (const reef::Node* n = label->getParent(); n; n = n->getParent())
-        if (dynamic_cast<const reef::Sprite*>(n) || dynamic_cast<const reef::MenuItem*>(n)) return n;
-    return nullptr;
-}
-
-class CalendarSceneTest : public EngineFixture {
+// Today is 17 May 2026.
+class CalendarSceneTest : public ProgressFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        resetGameData();
-        CloudSaveManager::getInstance()->setStringForKey("language", "en");
-        fixToday(2026, 5, 17);
-    }
-    void TearDown() override {
-        resetGameData();
-        reef::Clock::getInstance().useSystemTime();
-        EngineFixture::TearDown();
-    }
-
     CalendarScene* open(int year = 0, int month = 0) {
         reef::Scene* scene = CalendarScene::scene([this](reef::Ref* sender) { played.push_back(sender); }, true);
         runScene(scene);
@@ -283,9 +200,8 @@ TEST_F(CalendarSceneTest, EveryTextStaysOnItsPlateInEveryLanguage) {
     DailyChallenge::recordCompletion({123456789.0f, 4321, 35999.5f, 99999.99f});
     DailyChallenge::chooseDay({2026, 5, 4});
     DailyChallenge::recordCompletion({0, 4, 30, 10});
-    for (const char* language : {"en", "de", "fr", "es", "it", "pt", "pl", "nl", "tr"}) {
-        CloudSaveManager::getInstance()->setStringForKey("language", language);
-        TranslateManager::resetForTests();
+    for (const char* language : kLanguages) {
+        useLanguage(language);
         open();
         calendar->selectDayCallback(cellOfDay(3));
         const reef::Rect screen = worldRect(calendar);
