@@ -5,6 +5,8 @@
 #include "platform/AnalyticsHelper.h"
 #include "platform/VisibleRect.h"
 #include "progress/DailyChallenge.h"
+#include "progress/PlayerLevelButton.h"
+#include "progress/PlayerUpgradeBox.h"
 #include "reef/Actions.h"
 #include "reef/Audio.h"
 #include "reef/Director.h"
@@ -15,7 +17,6 @@
 #include "reef/Scene.h"
 #include "reef/Sprite.h"
 #include "screens/EndGameBox.h"
-#include "screens/ProgressStandIns.h"
 #include "screens/RatingHelper.h"
 #include "screens/kit/ButtonWithText.h"
 #include "screens/kit/CreateNode.h"
@@ -138,7 +139,7 @@ void EndGameScene::backCallback() {
 
 void EndGameScene::showLevelUp() {
     playSound("sounds/lvlup.mp3");
-    MenuItem* button = ProgressStandIns::levelButton([this](Ref* sender) { openPlayerCallback(sender); });
+    MenuItem* button = PlayerLevelButton::create([this](Ref* sender) { openPlayerCallback(sender); });
     button->setPosition(VisibleRect::center() + Vec2(0, 40));
     popIn(button, 0.2f);
     Menu* menu = Menu::create(button);
@@ -148,7 +149,7 @@ void EndGameScene::showLevelUp() {
 
 void EndGameScene::openPlayerCallback(Ref*) {
     AnalyticsHelper::logEvent("ui", "button_press", "end_game_open_player");
-    Node* box = ProgressStandIns::upgradeBox([this](Ref* sender) { closePlayerCallback(sender); });
+    Node* box = PlayerUpgradeBox::create([this](Ref* sender) { closePlayerCallback(sender); });
     box->setPosition(VisibleRect::center());
     addChild(box, 10, UPGRADE_BOX_TAG);
     popIn(box, 0.4f);
