@@ -1,6 +1,7 @@
 #include "data/GameManager.h"
 
 #include "data/CloudSaveManager.h"
+#include "data/SingletonRegistry.h"
 #include "data/TextNumbers.h"
 
 #include <algorithm>
@@ -89,6 +90,10 @@ GameManager* GameManager::getInstance() {
     }
     return m_instance;
 }
+
+namespace {
+[[maybe_unused]] const bool kRegistered = SingletonRegistry::add(&GameManager::resetForTests);
+}  // namespace
 
 void GameManager::resetForTests() {
     if (m_instance) m_instance->release();

@@ -83,7 +83,7 @@ private:
     enum class PassStep { GoOn, CreatureLeft, EndPass };
 
     void buildField();
-    void loadSavedState();
+    void settleLoadedState();
     void placeFishOrEgg();
     void placeBackgroundAndBoat();
     void placeInfoBox();
