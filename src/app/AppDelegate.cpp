@@ -1,6 +1,8 @@
 #include "app/AppDelegate.h"
 
 #include "data/CloudSaveManager.h"
+#include "game/GameCreatureArt.h"
+#include "progress/CalendarScene.h"
 #include "reef/Director.h"
 #include "reef/GLView.h"
 
@@ -19,6 +21,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     director->setDisplayStats(false);
     director->setAnimationInterval(1.0 / 60.0);
     director->getOpenGLView()->setDesignResolutionSize(1366, 768, reef::ResolutionPolicy::FIXED_HEIGHT);
+    CalendarScene::m_creatureArt = gameCreatureArt();
     CloudSaveManager::getInstance()->loadFromCloud();
     m_flow.showFirstScene();
     return true;

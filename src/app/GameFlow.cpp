@@ -7,14 +7,13 @@
 #include "data/QuestManager.h"
 #include "game/GameScene.h"
 #include "platform/AnalyticsHelper.h"
+#include "progress/DailyChallenge.h"
 #include "reef/Director.h"
 
 namespace {
 
 CloudSaveManager& store() { return *CloudSaveManager::getInstance(); }
 GameManager& game() { return *GameManager::getInstance(); }
-
-bool challengeStarted() { return store().getBoolForKey("calendar_challange_started", false); }
 
 }  // namespace
 
@@ -29,7 +28,7 @@ void GameFlow::show(reef::Scene* scene) {
 // Until the start-up screens come, a launch goes straight into the game: the saved one, or
 // the daily challenge whose keys are set.
 void GameFlow::showFirstScene() {
-    if (challengeStarted())
+    if (DailyChallenge::isRunning())
         playDailyChallenge();
     else
         playGame();
@@ -53,7 +52,7 @@ void GameFlow::playGame() {
 }
 
 void GameFlow::playDailyChallenge() {
-    drawDailyQuest();
+    startDailyChallenge();
     playGame();
 }
 
@@ -79,16 +78,12 @@ void GameFlow::quit() {
 }
 
 void GameFlow::leaveGame(bool gameOver) {
-    store().setBoolForKey("calendar_challange_started", false);
+    DailyChallenge::stop();
     if (gameOver) game().resetLoadedGame();
 }
 
-void GameFlow::drawDailyQuest() {
-    const int year = store().getIntegerForKey("calendar_challange_currentYear", 0);
-    const int month = store().getIntegerForKey("calendar_challange_currentMonth", 0);
-    const int day = store().getIntegerForKey("calendar_challange_currentDay", 0);
-    AnalyticsHelper::logEvent("ui", "button_press", "challenge_play", QuestManager::daySeed(year, month, day));
-    QuestManager* quests = QuestManager::getInstance();
-    quests->generateRandomDailyQuest(year, month, day);
-    quests->m_currentQuest = quests->m_dailyQuest;
+void GameFlow::startDailyChallenge() {
+    const reef::LocalDate day = DailyChallenge::chosenDay();
+    AnalyticsHelper::logEvent("ui", "button_press", "challenge_play", QuestManager::daySeed(day.year, day.month, day.day));
+    DailyChallenge::start();
 }

@@ -28,8 +28,8 @@ private:
     // A daily challenge ends when its game is left; a game that is over is discarded, so the
     // next one starts at the starting size.
     static void leaveGame(bool gameOver);
-    // Draws the quest of the day in the calendar keys and makes it the one being played.
-    static void drawDailyQuest();
+    // Runs the challenge of the day in the calendar keys, its quest the one being played.
+    static void startDailyChallenge();
     reef::Scene* nextGameStandIn();
     static void show(reef::Scene* scene);
 };

@@ -22,6 +22,6 @@ CreatureArt gameCreatureArt() {
     CreatureArt art;
     art.enemyPicturePrefix = [](int size) { return Enemy::getEnemyPrefixByType(NPC::ENEMY, size); };
     art.enemyIcon = [](int size) { return pictureOnly(Enemy::create(NPC::ENEMY, size, 1.0f)); };
-    art.playerIcon = [](int size) { return pictureOnly(Player::create(size, false, false)); };
+    art.playerIcon = [](int size, bool swimming) { return pictureOnly(Player::create(size, false, swimming)); };
     return art;
 }

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "data/ExperienceCurve.h"
 #include "data/TranslateManager.h"
 #include "game/Enemy.h"
 #include "game/GameCreatureArt.h"
@@ -136,7 +137,7 @@ TEST_F(GameInfoBoxTest, FishGrowsExactlyWhenTheBarIsFull) {
         game().m_playerSize = c.size;
         game().m_currentXP = c.xp;
         CloudSaveManager::getInstance()->setIntegerForKey("start_level", c.startLevel);
-        EXPECT_EQ(field->checkXP(), XPProgressBar::levelPercentage() >= 100.0f)
+        EXPECT_EQ(field->checkXP(), ExperienceCurve::percentOfCurrentSize() >= 100.0f)
             << c.size << " " << c.startLevel << " " << c.xp;
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
-// How the HUD draws creatures. The creatures belong to the game layer, which sits above the
-// screens, so the game hands the HUD these makers (game/GameCreatureArt.h).
+// How screens below the game (the HUD, the calendar) draw creatures: the creatures belong to
+// the game layer above them, so the game hands them these makers (game/GameCreatureArt.h).
 #include <functional>
 #include <string>
 
@@ -20,5 +20,6 @@ struct CreatureArt {
     // The pictures of an enemy fish of that size, without the ending ("_small.png", ...).
     std::function<std::string(int size)> enemyPicturePrefix;
     std::function<CreatureIcon(int size)> enemyIcon;
-    std::function<CreatureIcon(int size)> playerIcon;
+    // A swimming fish paddles; one that does not keeps still.
+    std::function<CreatureIcon(int size, bool swimming)> playerIcon;
 };
