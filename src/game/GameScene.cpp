@@ -6,6 +6,7 @@
 #include <random>
 
 #include "data/CloudSaveManager.h"
+#include "data/ExperienceCurve.h"
 #include "data/GameManager.h"
 #include "data/LevelManager.h"
 #include "data/TranslateManager.h"
@@ -35,7 +36,6 @@
 #include "screens/GameFont.h"
 #include "screens/GameInfoBox.h"
 #include "screens/TutorialBox.h"
-#include "screens/XPProgressBar.h"
 
 using namespace reef;
 
@@ -98,10 +98,6 @@ Scene* GameScene::scene() {
 }
 
 GameScene* GameScene::create() { return makeAutoreleased<GameScene>(); }
-
-int GameScene::threshold(int n) {
-    return static_cast<int>(XPProgressBar::experienceToEndOfLevel(std::clamp(n, 0, kLastSize)));
-}
 
 bool GameScene::init() {
     m_bubbleMenu = Menu::create();
@@ -263,7 +259,7 @@ void GameScene::switchToMenuScene() { switchToEndScene(); }
 
 void GameScene::tick(float dt) {
     if (!m_player || !game().m_gameRunning) return;
-    feedQuest("time", dt);
+    feedQuest(QuestMeasure::Time, dt);
     if (!game().m_gameRunning) return;  // the challenge was just completed
     if (stepPlayer(dt)) stepField();
 }
@@ -274,7 +270,7 @@ bool GameScene::stepPlayer(float dt) {
     m_player->updatePosition();
     wrapPlayer();
     m_player->countHitPointAndSizeReal();
-    feedQuest("swim", m_player->getLastStepLength() / 100.0f);
+    feedQuest(QuestMeasure::Swim, m_player->getLastStepLength() / 100.0f);
     return game().m_gameRunning;
 }
 
@@ -559,20 +555,13 @@ void GameScene::increaseScore(int points) {
     GameManager& state = game();
     state.increaseStatsPlayerOnLevelTotalXP(m_player->getSize(), points);
     state.addGameXP(points);
-    feedQuest("xp", static_cast<float>(points));
+    feedQuest(QuestMeasure::Xp, static_cast<float>(points));
     m_infoBox->updateScore();
     if (!state.m_gameWon && checkXP()) upgradePlayer();
     m_infoBox->showEnemies(state.m_playerSize);
 }
 
-bool GameScene::checkXP() {
-    GameManager& state = game();
-    // In double, as the bar counts it: a stored start level may be any number, and the fish
-    // grows exactly when the bar is full.
-    double needed = XPProgressBar::experienceToEndOfLevel(state.m_playerSize) -
-                    XPProgressBar::experienceToEndOfLevel(store().getIntegerForKey("start_level", 0));
-    return state.m_currentXP >= needed;
-}
+bool GameScene::checkXP() { return ExperienceCurve::currentSizeFinished(); }
 
 void GameScene::upgradePlayer() {
     playSound("sounds/lvlup.mp3");
@@ -659,8 +648,8 @@ void GameScene::collectBubbleWithXPCallback(Ref* sender) {
 
 // --- daily challenge ----------------------------------------------------------------------
 
-void GameScene::feedQuest(const char* kind, float amount) {
-    if (!m_challengeCompleted && DailyChallenge::addProgress(kind, amount)) checkQuests(false);
+void GameScene::feedQuest(QuestMeasure measure, float amount) {
+    if (!m_challengeCompleted && DailyChallenge::addProgress(measure, amount)) checkQuests(false);
 }
 
 void GameScene::feedEnemyQuest(int size) {

@@ -4,6 +4,7 @@
 // spawns creatures and settles every contact; its one-second tick scores the time played.
 #include <string>
 
+#include "data/QuestCategory.h"
 #include "game/CreatureList.h"
 #include "reef/Layer.h"
 #include "reef/Ref.h"
@@ -72,9 +73,6 @@ public:
     reef::Menu* getBubbleMenu() const { return m_bubbleMenu; }
     int getLevel() const { return m_level; }
 
-    // Experience needed from size 0 to the end of size n (a size from 1 to 8; 0 below).
-    static int threshold(int n);
-
 private:
     GameScene() = default;
     template <class T, class... Args>
@@ -115,8 +113,8 @@ private:
     void winGame();
     void playSound(const char* file) const;
 
-    // Adds to the running challenge's progress when its quest counts this kind, then checks it.
-    void feedQuest(const char* kind, float amount);
+    // Adds to the running challenge's progress when its quest counts this measure, then checks it.
+    void feedQuest(QuestMeasure measure, float amount);
     void feedEnemyQuest(int size);
     void recordChallengeDay();
 

@@ -21,8 +21,6 @@ constexpr const char* kSwum = "swimmed";
 CloudSaveManager& store() { return *CloudSaveManager::getInstance(); }
 CalendarManager& calendar() { return *CalendarManager::getInstance(); }
 
-bool contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
-
 float result(const char* name, const reef::LocalDate& day) {
     return calendar().getCalendarStatistic(name, day.year, day.month, day.day);
 }
@@ -67,17 +65,16 @@ void DailyChallenge::restartProgress() {
     if (Quest* current = quest()) current->m_progress = 0.0f;
 }
 
-bool DailyChallenge::addProgress(const char* kind, float amount) {
+bool DailyChallenge::addProgress(QuestMeasure measure, float amount) {
     Quest* current = runningQuest();
-    if (!current || !contains(current->m_category, kind)) return false;
+    if (!current || !current->m_category.has(measure)) return false;
     current->m_progress += amount;
     return true;
 }
 
 bool DailyChallenge::addEnemyEaten(int size) {
     Quest* current = runningQuest();
-    if (!current || !contains(current->m_category, "enemy")) return false;
-    if (current->m_mission.find(std::to_string(size)) == std::string::npos) return false;
+    if (!current || !current->m_category.has(QuestMeasure::Enemy) || !current->missionCounts(size)) return false;
     current->m_progress += 1.0f;
     return true;
 }
@@ -111,4 +108,23 @@ bool DailyChallenge::isTodayFinished() { return isDayFinished(reef::Clock::getIn
 
 DailyChallenge::Results DailyChallenge::resultsOfDay(const reef::LocalDate& day) {
     return {result(kScore, day), result(kFishesEaten, day), result(kTime, day), result(kSwum, day)};
+}
+
+std::optional<reef::LocalDate> DailyChallenge::recordDay(Record record) {
+    struct Search {
+        const char* name;
+        bool highest;
+    };
+    static const Search searches[] = {{kSwum, false}, {kSwum, true},        {kTime, false},
+                                      {kTime, true},  {kFishesEaten, false}, {kFishesEaten, true}};
+    const Search& search = searches[static_cast<int>(record)];
+    reef::LocalDate day{0, 0, 0};
+    bool found = false;
+    if (search.highest) {
+        calendar().findHighestCalendarStatistic(search.name, day.year, day.month, day.day, found);
+    } else {
+        calendar().findLowestCalendarStatistic(search.name, day.year, day.month, day.day, found, false);
+    }
+    if (!found) return std::nullopt;
+    return day;
 }

@@ -3,8 +3,10 @@
 // of its quest and the day's completion. The one place that knows the challenge's keys in the
 // settings store; the game scene, the HUD, the results, the menu and the calendar ask it.
 // Nothing here saves the store.
+#include "data/QuestCategory.h"
 #include "reef/Clock.h"
 
+#include <optional>
 #include <string>
 
 class Quest;
@@ -35,12 +37,15 @@ public:
     static Quest* quest();
     // A replay starts the same challenge from zero.
     static void restartProgress();
-    // Adds to the running challenge's quest when its category measures this kind ("time",
-    // "swim", "xp"); returns whether it counted.
-    static bool addProgress(const char* kind, float amount);
+    // Adds to the running challenge's quest when its category holds this measure (time, swim,
+    // xp); returns whether it counted.
+    static bool addProgress(QuestMeasure measure, float amount);
     // An eaten enemy counts for an enemy quest whose mission names its size.
     static bool addEnemyEaten(int size);
     static bool isQuestComplete();
+
+    // The daily records kept over the whole calendar.
+    enum class Record { LeastSwum, MostSwum, ShortestTime, LongestTime, FewestFishesEaten, MostFishesEaten };
 
     // Draws a day's quest as the calendar shows it, and makes it the current quest.
     static Quest* questOfDay(const reef::LocalDate& day);
@@ -52,4 +57,6 @@ public:
     static bool isTodayFinished();
     // Never stored results read as 0.
     static Results resultsOfDay(const reef::LocalDate& day);
+    // The day holding the record; nothing when no day does (lows never count a 0).
+    static std::optional<reef::LocalDate> recordDay(Record record);
 };

@@ -12,8 +12,8 @@
 #include "screens/XPProgressBar.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
+#include <optional>
 #include <sstream>
 
 namespace {
@@ -30,7 +30,6 @@ std::string translated(const std::string& key, const std::string& group) {
     return TranslateManager::getInstance()->readTextValue(key, group);
 }
 
-bool contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
 // The default stream format: up to six significant digits, no trailing zeros.
 template <class Number>
@@ -57,11 +56,9 @@ reef::Node* creatureIcon(NPC* creature, reef::Size& pictureSize) {
     return creature;
 }
 
-// An enemy quest's icon: the enemy size named by the mission's last character, or none when
-// that character is not a digit.
-Enemy* enemyOfMission(const std::string& mission) {
-    if (mission.empty() || !std::isdigit(static_cast<unsigned char>(mission.back()))) return nullptr;
-    return Enemy::create(NPC::ENEMY, mission.back() - '0', 1.0f);
+Enemy* enemyOfMission(const Quest& quest) {
+    std::optional<int> size = quest.missionIconSize();
+    return size ? Enemy::create(NPC::ENEMY, *size, 1.0f) : nullptr;
 }
 
 reef::Label* blackLabel(const std::string& text, float fontSize, float maxLineWidth = 0,
@@ -144,17 +141,18 @@ void GameInfoBox::createChallengeGoal() {
 reef::Node* GameInfoBox::createQuestIcon() const {
     const Quest* quest = DailyChallenge::quest();
     if (!quest) return nullptr;
-    const std::string& category = quest->m_category;
+    const std::optional<QuestMeasure> shown = quest->m_category.firstOf(
+        {QuestMeasure::Enemy, QuestMeasure::Xp, QuestMeasure::Time, QuestMeasure::Swim});
+    if (!shown) return nullptr;
     reef::Node* icon = nullptr;
     reef::Size pictureSize;
-    if (contains(category, "enemy")) {
-        icon = creatureIcon(enemyOfMission(quest->m_mission), pictureSize);
-    } else if (contains(category, "xp")) {
-        icon = pictureIcon("images/game/xp.png", pictureSize);
-    } else if (contains(category, "time")) {
-        icon = pictureIcon("images/game/clock.png", pictureSize);
-    } else if (contains(category, "swim")) {
+    switch (*shown) {
+    case QuestMeasure::Enemy: icon = creatureIcon(enemyOfMission(*quest), pictureSize); break;
+    case QuestMeasure::Xp: icon = pictureIcon("images/game/xp.png", pictureSize); break;
+    case QuestMeasure::Time: icon = pictureIcon("images/game/clock.png", pictureSize); break;
+    case QuestMeasure::Swim:
         icon = creatureIcon(Player::create(GameManager::getInstance()->m_playerSize, false, false), pictureSize);
+        break;
     }
     // The smaller side of the picture becomes 40.
     if (icon && pictureSize.width > 0 && pictureSize.height > 0)
@@ -193,17 +191,21 @@ std::string GameInfoBox::bonusTimeText(const char* key, float seconds) {
 std::string GameInfoBox::questProgressText() {
     const Quest* quest = DailyChallenge::quest();
     if (!quest) return "";
-    const std::string& category = quest->m_category;
+    const std::optional<QuestMeasure> shown = quest->m_category.firstOf(
+        {QuestMeasure::Time, QuestMeasure::Enemy, QuestMeasure::Swim, QuestMeasure::Xp});
+    if (!shown) return "";
     const int target = quest->m_count;
     const float progress = quest->m_progress;
-    if (contains(category, "time")) return GameManager::formatTimeStats(float(target) - progress);
-    if (contains(category, "enemy")) return streamed(float(target) - progress);
-    if (contains(category, "swim")) {
+    switch (*shown) {
+    case QuestMeasure::Time: return GameManager::formatTimeStats(float(target) - progress);
+    case QuestMeasure::Enemy: return streamed(float(target) - progress);
+    case QuestMeasure::Swim: {
         char left[64];
         std::snprintf(left, sizeof left, "%.2f", double(float(target) - progress));
         return std::string(left) + " " + translated("meters", "main");
     }
-    if (contains(category, "xp")) return streamed(progress) + "/" + std::to_string(target);
+    case QuestMeasure::Xp: return streamed(progress) + "/" + std::to_string(target);
+    }
     return "";
 }
 

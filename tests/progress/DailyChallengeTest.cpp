@@ -61,25 +61,25 @@ TEST_F(DailyChallengeTest, TheQuestOfADayIsTheCalendarsDrawForIt) {
 
 TEST_F(DailyChallengeTest, ProgressCountsOnlyWhatTheRunningQuestMeasures) {
     Quest* quest = run("time_swim", "", 10);
-    EXPECT_TRUE(DailyChallenge::addProgress("time", 4.0f));
-    EXPECT_TRUE(DailyChallenge::addProgress("swim", 5.0f));
-    EXPECT_FALSE(DailyChallenge::addProgress("xp", 100.0f));
+    EXPECT_TRUE(DailyChallenge::addProgress(QuestMeasure::Time, 4.0f));
+    EXPECT_TRUE(DailyChallenge::addProgress(QuestMeasure::Swim, 5.0f));
+    EXPECT_FALSE(DailyChallenge::addProgress(QuestMeasure::Xp, 100.0f));
     EXPECT_FALSE(DailyChallenge::addEnemyEaten(1));
     EXPECT_FALSE(DailyChallenge::isQuestComplete());
-    DailyChallenge::addProgress("time", 1.0f);
+    DailyChallenge::addProgress(QuestMeasure::Time, 1.0f);
     EXPECT_TRUE(DailyChallenge::isQuestComplete());
 
     DailyChallenge::restartProgress();
     EXPECT_EQ(quest->m_progress, 0.0f);
     DailyChallenge::stop();
-    EXPECT_FALSE(DailyChallenge::addProgress("time", 1.0f));
+    EXPECT_FALSE(DailyChallenge::addProgress(QuestMeasure::Time, 1.0f));
     EXPECT_EQ(quest->m_progress, 0.0f);
 }
 
 TEST_F(DailyChallengeTest, AnEnemyQuestCountsTheSizesItsMissionNames) {
     Quest* quest = run("enemy", "1,5", 2);
     EXPECT_FALSE(DailyChallenge::addEnemyEaten(2));
-    EXPECT_FALSE(DailyChallenge::addProgress("time", 1.0f));
+    EXPECT_FALSE(DailyChallenge::addProgress(QuestMeasure::Time, 1.0f));
     EXPECT_TRUE(DailyChallenge::addEnemyEaten(5));
     EXPECT_TRUE(DailyChallenge::addEnemyEaten(1));
     EXPECT_EQ(quest->m_progress, 2.0f);
@@ -91,7 +91,7 @@ TEST_F(DailyChallengeTest, ADayWithoutAQuestRunsWithoutAGoal) {
     DailyChallenge::chooseDay({2021, 5, 3});
     EXPECT_EQ(DailyChallenge::start(), nullptr);
     EXPECT_TRUE(DailyChallenge::isRunning());
-    EXPECT_FALSE(DailyChallenge::addProgress("time", 1.0f));
+    EXPECT_FALSE(DailyChallenge::addProgress(QuestMeasure::Time, 1.0f));
     EXPECT_FALSE(DailyChallenge::addEnemyEaten(1));
     EXPECT_FALSE(DailyChallenge::isQuestComplete());
 }
