@@ -3,6 +3,7 @@
 #include "data/CloudSaveManager.h"
 #include "data/GameManager.h"
 #include "reef/Label.h"
+#include "reef/Texture.h"
 #include "screens/ProgressStandIns.h"
 #include "screens/kit/CreateNode.h"
 #include "screens/kit/TextStyle.h"
@@ -39,7 +40,8 @@ constexpr BonusColumn kBonusColumns[] = {
 EndGameBox* EndGameBox::create() { return createNode<EndGameBox>(); }
 
 bool EndGameBox::init() {
-    if (!initWithFile("images/game/endgame_stat_box.png")) return false;
+    if (!Sprite::init()) return false;
+    setTexture("images/game/endgame_stat_box.png");
     addExperience();
     addTimeAndDistance();
     addEnemies();
@@ -56,7 +58,7 @@ void EndGameBox::addExperience() {
     experience->setPosition(size.width / 2, -30);
     addChild(experience);
     Sprite* icon = Sprite::create("images/game/xp.png");
-    icon->setAnchorPoint(Vec2::ZERO);
+    icon->setAnchorPoint(Vec2());
     icon->setScale(25 / icon->getContentSize().height);
     icon->setPosition(experience->getPosition() + Vec2(experience->getContentSize().width / 2 + 10, 50));
     addChild(icon);
@@ -68,7 +70,7 @@ void EndGameBox::addTimeAndDistance() {
     const TextStyle half{30, Color3B::WHITE, size.width / 2 - kTextMargin - 10};
     float seconds = store().getFloatForKey("stats_player_in_game_current_time", 0.0f);
     Label* time = styledLabel(tr("time", "main") + ": " + formatTimeStats(seconds), half);
-    time->setAnchorPoint(Vec2::ZERO);
+    time->setAnchorPoint(Vec2());
     time->setPosition(kTextMargin, 15);
     addChild(time);
 

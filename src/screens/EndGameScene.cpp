@@ -93,16 +93,13 @@ void EndGameScene::addTitle(EndGameRecords::Result result) {
 
 void EndGameScene::addButtons() {
     auto button = [this](const char* key, float dx, int tag) {
-        MenuItem* item = ButtonWithText::create(
-            tr(key, "main").c_str(), "images/game/buttons/button.png", "images/game/buttons/button_hover.png",
-            "images/game/buttons/button_hover.png", [this](Ref* sender) { menuCloseCallback(sender); }, 30, Vec2::ZERO,
-            Color3B::WHITE);
+        MenuItem* item = ButtonWithText::createPlate(tr(key, "main"), [this](Ref* sender) { menuCloseCallback(sender); });
         item->setPosition(VisibleRect::center() + Vec2(dx, -100));
         item->setTag(tag);
         return item;
     };
     m_menu = Menu::create(button("menu", -200, MENU_TAG), button("replay", 200, REPLAY_TAG));
-    m_menu->setPosition(Vec2::ZERO);
+    m_menu->setPosition(Vec2());
     addChild(m_menu, 0);
 }
 
@@ -143,7 +140,7 @@ void EndGameScene::showLevelUp() {
     button->setPosition(VisibleRect::center() + Vec2(0, 40));
     popIn(button, 0.2f);
     Menu* menu = Menu::create(button);
-    menu->setPosition(Vec2::ZERO);
+    menu->setPosition(Vec2());
     addChild(menu, 0, LEVEL_BUTTON_MENU_TAG);
 }
 

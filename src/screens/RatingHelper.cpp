@@ -1,6 +1,7 @@
 #include "screens/RatingHelper.h"
 
 #include "data/CloudSaveManager.h"
+#include "data/SingletonRegistry.h"
 #include "reef/Bridge.h"
 #include "reef/Label.h"
 #include "reef/Menu.h"
@@ -10,6 +11,12 @@
 #include "screens/kit/Tr.h"
 
 using namespace reef;
+
+namespace {
+
+[[maybe_unused]] const bool kRegistered = SingletonRegistry::add(&RatingHelper::resetForTests);
+
+}  // namespace
 
 const char* const RatingHelper::mRatingClassName = "com/quorvexlabs/rating/RatingHelper";
 
@@ -48,7 +55,7 @@ Sprite* RatingHelper::createWantRateBox(const MenuCallback& closeCallback) {
         const std::string normal = "rate_app/" + picture + ".png";
         const std::string hover = "rate_app/" + picture + "_hover.png";
         MenuItem* item = ButtonWithText::create(tr(key, "rate_app").c_str(), normal.c_str(), hover.c_str(),
-                                                hover.c_str(), callback, 30, Vec2::ZERO, Color3B::BLACK);
+                                                hover.c_str(), callback, 30, Vec2(), Color3B::BLACK);
         item->setAnchorPoint(anchor);
         item->setPosition(position);
         return item;
@@ -57,7 +64,7 @@ Sprite* RatingHelper::createWantRateBox(const MenuCallback& closeCallback) {
         button("yes", "button_yes", [this](Ref* s) { yesCallback(s); }, Vec2(1, 0), Vec2(size.width - 10, 20)),
         button("later", "button_later", [this](Ref* s) { laterCallback(s); }, Vec2(0.5f, 0), Vec2(size.width / 2, 20)),
         button("no", "button_no", [this](Ref* s) { noCallback(s); }, Vec2(0, 0), Vec2(10, 20)));
-    menu->setPosition(Vec2::ZERO);
+    menu->setPosition(Vec2());
     box->addChild(menu);
     return box;
 }

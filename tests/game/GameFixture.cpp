@@ -12,6 +12,7 @@
 #include "platform/AnalyticsHelper.h"
 #include "platform/GameServiceIds.h"
 #include "platform/QuorvexLeaderboardHelper.h"
+#include "screens/EndGameScene.h"
 #include "reef/Director.h"
 #include "reef/Scene.h"
 
@@ -78,6 +79,14 @@ reef::Scene* GameFixture::loadedGameScene() {
 }
 
 GameScene* GameFixture::gameScene() const { return gameLayerOf(runningScene()); }
+
+bool GameFixture::showsResults() const {
+    reef::Scene* scene = runningScene();
+    if (!scene) return false;
+    for (reef::Node* child : scene->getChildren())
+        if (dynamic_cast<EndGameScene*>(child)) return true;
+    return false;
+}
 
 Enemy* GameFixture::place(NPC::NPCType_t type, int size, reef::Vec2 position, float scale) {
     Enemy* creature = Enemy::create(type, size, scale);

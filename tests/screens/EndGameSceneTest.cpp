@@ -2,7 +2,10 @@
 // where its buttons and the back key lead.
 #include "support/ScreenFixture.h"
 
+#include <algorithm>
+#include <cctype>
 #include <ctime>
+#include <ostream>
 #include <string>
 #include <variant>
 #include <vector>
@@ -22,6 +25,8 @@
 #include "reef/Label.h"
 #include "reef/Menu.h"
 #include "reef/Scene.h"
+#include "reef/Sprite.h"
+#include "reef/Texture.h"
 #include "screens/EndGameBox.h"
 #include "screens/EndGameRecords.h"
 #include "screens/EndGameScene.h"
@@ -143,6 +148,22 @@ protected:
         return volumes;
     }
 
+    // The first button under root (depth first) whose normal picture is that file.
+    static reef::MenuItemImage* buttonShowing(reef::Node* root, const std::string& picture) {
+        auto* item = dynamic_cast<reef::MenuItemImage*>(root);
+        if (item && item->getNormalImage()->getTexture() == reef::TextureCache::getInstance().addImage(picture))
+            return item;
+        for (reef::Node* child : root->getChildren())
+            if (reef::MenuItemImage* found = buttonShowing(child, picture)) return found;
+        return nullptr;
+    }
+
+    static EndGameBox* boxOf(EndGameScene* results) {
+        for (reef::Node* child : results->getChildren())
+            if (auto* box = dynamic_cast<EndGameBox*>(child)) return box;
+        return nullptr;
+    }
+
     reef::Label* title(EndGameScene* results) const {
         for (reef::Node* child : results->getChildren())
             if (auto* label = dynamic_cast<reef::Label*>(child)) return label;
@@ -164,6 +185,17 @@ struct BookingCase {
     bool rating;
     std::vector<Setting> after;
 };
+
+// Records no ordinary game below beats, with the given settings on top.
+std::vector<Setting> recordsHeld(std::vector<Setting> settings) {
+    settings.insert(settings.begin(), {{"max_xp", 5000},
+                                       {"stats_player_in_game_max_meters_swimmed", 1000.0f},
+                                       {"stats_player_in_game_max_time", 1000.0f},
+                                       {"stats_player_in_game_min_time", 1.0f},
+                                       {"max_fishes_eaten", 50},
+                                       {"max_player_level", 8}});
+    return settings;
+}
 
 const char* const kAllRecords[] = {"max_game_xp_record",      "max_meters_swimmed_record", "max_time_in_game_record",
                                    "min_time_in_game_record", "max_fishes_eaten_record",   "max_player_size_record"};
@@ -194,18 +226,19 @@ const std::vector<BookingCase> kBookingCases = {
     {"worse results keep the records, a shorter game is the new shortest",
      {999, 1, 1, false, Mode::Survive, 5.0f, 30.0f},
      {{"max_xp", 2000}, {"stats_player_in_game_max_meters_swimmed", 50.0f}, {"stats_player_in_game_max_time", 100.0f},
-      {"stats_player_in_game_min_time", 45.0f}, {"max_fishes_eaten", 9}, {"max_player_level", 5}},
+      {"stats_player_in_game_min_time", 45.0f}, {"max_fishes_eaten", 9}, {"max_player_level", 5},
+      {"player_level", 1}},
      "You were eaten!",
      "sounds/clap_small.mp3",
      {"min_time_in_game_record"},
-     0,
+     1,
      {},
      true,
      {{"max_xp", 2000}, {"stats_player_in_game_min_time", 30.0f}, {"stats_player_in_game_max_time", 100.0f},
       {"max_fishes_eaten", 9}, {"max_player_level", 5}, {"total_xp", 999}}},
     {"two thresholds passed in one game gain one level",
      {1000, 0, 1},
-     {{"total_xp", 400}, {"max_xp", 5000}, {"max_player_level", 8}, {"stats_player_in_game_min_time", 1.0f}},
+     recordsHeld({{"total_xp", 400}}),
      "You were eaten!",
      "sounds/clap_big.mp3",
      {},
@@ -215,8 +248,7 @@ const std::vector<BookingCase> kBookingCases = {
      {{"total_xp", 1400}}},
     {"the next game gains the next level; 100 experience asks no rating",
      {100, 0, 1},
-     {{"total_xp", 1400}, {"player_level", 1}, {"max_xp", 5000}, {"max_player_level", 8},
-      {"stats_player_in_game_min_time", 1.0f}},
+     recordsHeld({{"total_xp", 1400}, {"player_level", 1}}),
      "You were eaten!",
      "sounds/clap_mini.mp3",
      {},
@@ -226,8 +258,7 @@ const std::vector<BookingCase> kBookingCases = {
      {{"total_xp", 1500}}},
     {"level 8 opens the last level achievement; 101 experience asks",
      {101, 0, 1},
-     {{"total_xp", 12300}, {"player_level", 7}, {"max_xp", 5000}, {"max_player_level", 8},
-      {"stats_player_in_game_min_time", 1.0f}},
+     recordsHeld({{"total_xp", 12300}, {"player_level", 7}}),
      "You were eaten!",
      "sounds/clap_mini.mp3",
      {},
@@ -237,8 +268,7 @@ const std::vector<BookingCase> kBookingCases = {
      {}},
     {"level 9 opens no achievement",
      {200, 0, 1},
-     {{"total_xp", 15200}, {"player_level", 8}, {"max_xp", 5000}, {"max_player_level", 8},
-      {"stats_player_in_game_min_time", 1.0f}},
+     recordsHeld({{"total_xp", 15200}, {"player_level", 8}}),
      "You were eaten!",
      "sounds/clap_mini.mp3",
      {},
@@ -248,7 +278,7 @@ const std::vector<BookingCase> kBookingCases = {
      {}},
     {"short of the threshold no level",
      {499, 0, 1},
-     {{"max_xp", 5000}, {"max_player_level", 8}, {"stats_player_in_game_min_time", 1.0f}},
+     recordsHeld({}),
      "You were eaten!",
      "sounds/clap_small.mp3",
      {},
@@ -258,8 +288,7 @@ const std::vector<BookingCase> kBookingCases = {
      {{"total_xp", 499}}},
     {"the last level gains nothing more",
      {5000, 0, 1},
-     {{"total_xp", 900000}, {"player_level", 30}, {"max_xp", 5000}, {"max_player_level", 8},
-      {"stats_player_in_game_min_time", 1.0f}},
+     recordsHeld({{"total_xp", 900000}, {"player_level", 30}}),
      "You were eaten!",
      "sounds/clap_big.mp3",
      {},
@@ -269,18 +298,17 @@ const std::vector<BookingCase> kBookingCases = {
      {{"total_xp", 905000}}},
     {"a won game opens its achievement",
      {2500, 40, 8, true},
-     {{"total_xp", 400}, {"player_level", 1}, {"max_xp", 5000}, {"max_player_level", 8},
-      {"max_fishes_eaten", 50}, {"stats_player_in_game_min_time", 1.0f}},
+     recordsHeld({{"player_level", 5}}),
      "You won!",
      "sounds/clap_big.mp3",
      {},
-     1,
+     5,
      {61},
      true,
      {}},
     {"a challenge won opens it too",
      {2500, 40, 8, true, Mode::ChallengeComplete},
-     {{"max_xp", 5000}, {"max_player_level", 8}, {"max_fishes_eaten", 50}, {"stats_player_in_game_min_time", 1.0f}},
+     recordsHeld({}),
      "Challenge complete!",
      "sounds/clap_big.mp3",
      {},
@@ -290,7 +318,7 @@ const std::vector<BookingCase> kBookingCases = {
      {{"total_xp", 2500}}},
     {"a failed challenge",
      {50, 0, 1, false, Mode::ChallengeFailed},
-     {{"max_xp", 5000}, {"max_player_level", 8}, {"stats_player_in_game_min_time", 1.0f}},
+     recordsHeld({}),
      "Challenge failed",
      "sounds/clap_mini.mp3",
      {},
@@ -299,8 +327,8 @@ const std::vector<BookingCase> kBookingCases = {
      false,
      {{"total_xp", 50}}},
     {"once answered no rating is asked",
-     {500, 0, 1},
-     {{"can_rate_app", false}, {"max_xp", 5000}, {"max_player_level", 8}, {"stats_player_in_game_min_time", 1.0f}},
+     {400, 0, 1},
+     recordsHeld({{"can_rate_app", false}}),
      "You were eaten!",
      "sounds/clap_small.mp3",
      {},
@@ -309,8 +337,8 @@ const std::vector<BookingCase> kBookingCases = {
      false,
      {}},
     {"no second rating question on the same day",
-     {500, 0, 1},
-     {{kToday, true}, {"max_xp", 5000}, {"max_player_level", 8}, {"stats_player_in_game_min_time", 1.0f}},
+     {400, 0, 1},
+     recordsHeld({{kToday, true}}),
      "You were eaten!",
      "sounds/clap_small.mp3",
      {},
@@ -319,8 +347,8 @@ const std::vector<BookingCase> kBookingCases = {
      false,
      {}},
     {"asked yesterday, asked again today",
-     {500, 0, 1},
-     {{kYesterday, true}, {"max_xp", 5000}, {"max_player_level", 8}, {"stats_player_in_game_min_time", 1.0f}},
+     {400, 0, 1},
+     recordsHeld({{kYesterday, true}}),
      "You were eaten!",
      "sounds/clap_small.mp3",
      {},
@@ -329,6 +357,8 @@ const std::vector<BookingCase> kBookingCases = {
      true,
      {{kToday, true}}},
 };
+
+void PrintTo(const BookingCase& c, std::ostream* os) { *os << c.name; }
 
 class EndGameBookingTest : public EndGameTest, public ::testing::WithParamInterface<BookingCase> {};
 
@@ -392,11 +422,8 @@ TEST_F(EndGameTest, TheRatingQuestionFollowsTheDaysAndTheAnswers) {
         return showResults();
     };
     auto answer = [&](EndGameScene* results, const char* picture) {
-        reef::Node* box = results->getChildByTag(EndGameScene::RATING_BOX_TAG);
         stepSeconds(1.3f);  // grown to full size
-        for (reef::Node* item : findMenu(box)->getChildren()) {
-            if (auto* button = dynamic_cast<reef::MenuItemImage*>(item); button && shows(button, picture)) tap(button);
-        }
+        tap(buttonShowing(results->getChildByTag(EndGameScene::RATING_BOX_TAG), picture));
         stepFrames(1);
     };
 
@@ -464,7 +491,7 @@ TEST_F(EndGameTest, BackSavesTheGameAsOver) {
     EXPECT_EQ(analyticsLabels().back(), "end_game");
     EXPECT_FALSE(store().getBoolForKey("game_started", true));
     CloudSaveManager::resetForTests();  // what was saved
-    store().loadFromLocal();
+    store().loadFromCloud();
     EXPECT_FALSE(store().getBoolForKey("game_started", true));
     EXPECT_EQ(store().getIntegerForKey("total_xp", 0), 400);
 }
@@ -482,7 +509,7 @@ TEST_F(EndGameTest, TheLevelButtonOpensTheUpgradesAndClosingRemovesBoth) {
     auto* box = dynamic_cast<PlayerUpgradeBox*>(results->getChildByTag(EndGameScene::UPGRADE_BOX_TAG));
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->getLocalZOrder(), 10);
-    closeButtonOf(box)->activate();
+    tap(buttonShowing(box, "images/game/buttons/close.png"));
     stepFrames(1);
     EXPECT_EQ(results->getChildByTag(EndGameScene::UPGRADE_BOX_TAG), nullptr);
     EXPECT_EQ(results->getChildByTag(EndGameScene::LEVEL_BUTTON_MENU_TAG), nullptr);
@@ -497,7 +524,7 @@ TEST_F(EndGameTest, TheResultsBoxShowsThisGame) {
     game().setStatsPlayerInGameBonusSlowEaten(2);
     EndGameScene* results = showResults();
     std::vector<std::string> texts;
-    for (reef::Node* child : findBox(results)->getChildren())
+    for (reef::Node* child : boxOf(results)->getChildren())
         if (auto* label = dynamic_cast<reef::Label*>(child)) texts.push_back(label->getString());
     auto has = [&](const std::string& text) { return std::find(texts.begin(), texts.end(), text) != texts.end(); };
     EXPECT_TRUE(has("1234\n"));
