@@ -13,8 +13,10 @@
 #include "platform/GameServiceIds.h"
 #include "platform/QuorvexLeaderboardHelper.h"
 #include "screens/EndGameScene.h"
+#include "screens/GameWonScene.h"
 #include "reef/Director.h"
 #include "reef/Scene.h"
+#include "reef/TransitionFade.h"
 
 namespace {
 
@@ -80,11 +82,12 @@ reef::Scene* GameFixture::loadedGameScene() {
 
 GameScene* GameFixture::gameScene() const { return gameLayerOf(runningScene()); }
 
-bool GameFixture::showsResults() const {
+bool GameFixture::showsResults(bool orWon) const {
     reef::Scene* scene = runningScene();
+    if (auto* fade = dynamic_cast<reef::TransitionFade*>(scene)) scene = fade->getInScene();
     if (!scene) return false;
     for (reef::Node* child : scene->getChildren())
-        if (dynamic_cast<EndGameScene*>(child)) return true;
+        if (dynamic_cast<EndGameScene*>(child) || (orWon && dynamic_cast<GameWonScene*>(child))) return true;
     return false;
 }
 

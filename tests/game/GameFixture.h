@@ -27,8 +27,8 @@ protected:
     static reef::Scene* loadedGameScene();
     // The game scene on the running scene, or nullptr.
     GameScene* gameScene() const;
-    // Whether the results of a finished game are on screen.
-    bool showsResults() const;
+    // Whether the results of a finished game are on screen, or (with orWon) the won screen.
+    bool showsResults(bool orWon = false) const;
 
     // A still creature at a chosen place and scale, on the field and the creature list.
     Enemy* place(NPC::NPCType_t type, int size, reef::Vec2 position, float scale = 1.0f);
