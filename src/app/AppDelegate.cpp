@@ -1,5 +1,6 @@
 #include "app/AppDelegate.h"
 
+#include "app/NoticeBanner.h"
 #include "data/CloudSaveManager.h"
 #include "data/QuestManager.h"
 #include "game/GameScene.h"
@@ -14,6 +15,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     director->setDisplayStats(false);
     director->setAnimationInterval(1.0 / 60.0);
     director->getOpenGLView()->setDesignResolutionSize(1366, 768, reef::ResolutionPolicy::FIXED_HEIGHT);
+    NoticeBanner::start();
     CloudSaveManager::getInstance()->loadFromCloud();
     startStoredChallenge();
     director->runWithScene(GameScene::scene());

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "reef/Notices.h"
 #include "reef/AutoreleasePool.h"
 #include "reef/Bridge.h"
 #include "reef/Clock.h"
@@ -30,6 +31,7 @@ EngineFixture::EngineFixture() {
     FileUtils::getInstance().setResourceRoot(GILLCREST_TEST_RESOURCES);
     UserDefault::getInstance().clearForTests();
     UserDefault::getInstance().setDataFolder(m_dataDir.path());
+    reef::Notices::getInstance().resetForTests();
     Bridge::getInstance().unregisterAll();
     Clock::getInstance().useSystemTime();
     Audio::setBackend(std::make_unique<NullAudioBackend>());
