@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "reef/Notices.h"
 #include "reef/AutoreleasePool.h"
 #include "reef/Bridge.h"
 #include "reef/Clock.h"
@@ -10,6 +9,7 @@
 #include "reef/EventDispatcher.h"
 #include "reef/FileUtils.h"
 #include "reef/GLView.h"
+#include "reef/Notices.h"
 #include "reef/UserDefault.h"
 
 using namespace reef;
