@@ -14,10 +14,6 @@ class UserDefault {
 public:
     static UserDefault& getInstance();
 
-    // $XDG_DATA_HOME/gillcrest, or ~/.local/share/gillcrest without it: where the game keeps
-    // its files unless --data-dir says otherwise.
-    static std::string defaultDataFolder();
-
     // The folder that holds the preferences file; created on the first flush. Setting it
     // reloads the store from the file found there, or from its backup when that file cannot be
     // read (a damaged file is kept aside and reported; with neither the store is empty).
