@@ -3,9 +3,9 @@
 
 #include <SDL.h>
 
-#include "backend/SdlMixerAudio.h"
 #include "reef/Audio.h"
 #include "reef/FileUtils.h"
+#include "reef/SdlMixerAudio.h"
 
 namespace {
 

@@ -1,4 +1,5 @@
-// Launching goes straight into a game: the saved one, or a daily challenge set in the store.
+// Launching goes straight into a game: the saved one, or a daily challenge set in the store;
+// and where the flow goes from there.
 #include "app/AppDelegate.h"
 #include "app/NoticeBanner.h"
 #include "data/CloudSaveManager.h"
@@ -40,6 +41,27 @@ TEST_F(AppDelegateTest, LaunchLoadsTheSavedStoreAndContinuesTheGameOrItsChalleng
     ASSERT_NE(quest, nullptr);
     EXPECT_EQ(quest, QuestManager::getInstance()->m_dailyQuest.get());
     EXPECT_EQ(reef::Director::getInstance()->getAnimationInterval(), 1.0 / 60.0);
+    EXPECT_EQ(eventCount("challenge_play"), 1);
+}
+
+// Building the game scene reads the loaded game only: the flow loads it first.
+TEST_F(AppDelegateTest, PlayingLoadsTheSavedGameAndQuittingSavesTheStore) {
+    CloudSaveManager* store = CloudSaveManager::getInstance();
+    skipTutorials();
+    store->setBoolForKey("game_started", true);
+    store->setIntegerForKey("player_size", 4);
+    flow.playGame();
+    stepFrames(1);
+    ASSERT_NE(gameScene(), nullptr);
+    ASSERT_NE(gameScene()->getPlayer(), nullptr);
+    EXPECT_EQ(gameScene()->getPlayer()->getSize(), 4);
+
+    store->setIntegerForKey("total_games_won", 7);
+    flow.quit();
+    EXPECT_TRUE(reef::Director::getInstance()->isEnding());
+    CloudSaveManager::resetForTests();
+    CloudSaveManager::getInstance()->loadFromCloud();
+    EXPECT_EQ(CloudSaveManager::getInstance()->getIntegerForKey("total_games_won", 0), 7);
 }
 
 TEST_F(AppDelegateTest, ANoticeShowsOnceAcrossTheTopOfTheRunningScene) {
