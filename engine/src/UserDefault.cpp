@@ -1,10 +1,11 @@
 #include "reef/UserDefault.h"
 
-#include "reef/FileUtils.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <optional>
+#include <string_view>
 
 namespace reef {
 
@@ -12,10 +13,21 @@ namespace {
 
 // File format: a header line, one "key=value" line per entry (backslash escapes for '\\',
 // '=', newline, carriage return and NUL), and a trailer with the entry count. A file that
-// breaks any of these rules is not ours or not whole, and reads as empty.
-constexpr const char* kHeader = "gillcrest-preferences 1";
+// breaks any of these rules is not ours or not whole. What an editor may add to a whole file
+// is accepted: a byte-order mark, CRLF line ends, no newline after the trailer. The header is
+// "<name>-preferences 1": this engine writes its own name, and reads the files that a game
+// wrote under its name before.
+constexpr const char* kHeader = "reef-preferences 1";
+constexpr std::string_view kHeaderEnding = "-preferences 1";
 constexpr const char* kTrailer = "end ";
 constexpr const char* kFileName = "preferences.txt";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+bool isHeader(std::string_view line) {
+    if (line.size() <= kHeaderEnding.size()) return false;
+    std::string_view name = line.substr(0, line.size() - kHeaderEnding.size());
+    return line.substr(name.size()) == kHeaderEnding && name.find_first_of(" \t=") == std::string_view::npos;
+}
 
 void appendEscaped(std::string& out, const std::string& text) {
     for (char c : text) {
@@ -55,15 +67,16 @@ std::optional<std::string> readEscaped(const std::string& line, std::size_t& pos
 
 std::optional<std::map<std::string, std::string>> parsePreferences(const std::string& file) {
     std::map<std::string, std::string> values;
-    std::size_t start = 0;
+    std::size_t start = file.compare(0, kByteOrderMark.size(), kByteOrderMark) == 0 ? kByteOrderMark.size() : 0;
     std::size_t lineNumber = 0;
     while (start < file.size()) {
-        std::size_t end = file.find('\n', start);
-        if (end == std::string::npos) return std::nullopt;  // every line ends with a newline
+        std::size_t end = std::min(file.find('\n', start), file.size());
         std::string line = file.substr(start, end - start);
-        start = end + 1;
+        start = std::min(end + 1, file.size());
+        // A carriage return inside a value is written escaped, so a raw one ends a CRLF line.
+        if (!line.empty() && line.back() == '\r') line.pop_back();
         if (lineNumber++ == 0) {
-            if (line != kHeader) return std::nullopt;
+            if (!isHeader(line)) return std::nullopt;
             continue;
         }
         // The trailer is the one line without an '=' (every entry line has one, keys escape theirs).
@@ -106,15 +119,9 @@ UserDefault& UserDefault::getInstance() {
     return instance;
 }
 
-std::string UserDefault::defaultDataFolder() {
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg && *xdg == '/') return std::string(xdg) + "/gillcrest";
-    const char* home = std::getenv("HOME");
-    return std::string(home ? home : ".") + "/.local/share/gillcrest";
-}
-
 void UserDefault::setDataFolder(const std::string& folder) {
     m_folder = folder;
+    m_file = reef::SaveFile(getFilePath(), [](const std::string& bytes) { return parsePreferences(bytes).has_value(); });
     load();
 }
 
@@ -154,7 +161,7 @@ void UserDefault::deleteValueForKey(const std::string& key) { m_values.erase(key
 
 bool UserDefault::flush() {
     if (m_folder.empty()) return false;
-    return FileUtils::writeFileAtomically(getFilePath(), formatPreferences(m_values));
+    return m_file.save(formatPreferences(m_values));
 }
 
 void UserDefault::clearForTests() { m_values.clear(); }
@@ -162,7 +169,7 @@ void UserDefault::clearForTests() { m_values.clear(); }
 void UserDefault::load() {
     m_values.clear();
     if (m_folder.empty()) return;
-    std::optional<std::map<std::string, std::string>> parsed = parsePreferences(FileUtils::readFile(getFilePath()));
+    std::optional<std::map<std::string, std::string>> parsed = parsePreferences(m_file.load());
     if (parsed) m_values = std::move(*parsed);
 }
 

@@ -1,6 +1,8 @@
 #include "data/GameManager.h"
 
 #include "data/CloudSaveManager.h"
+#include "data/ExperienceCurve.h"
+#include "data/SingletonRegistry.h"
 #include "data/TextNumbers.h"
 
 #include <algorithm>
@@ -90,6 +92,10 @@ GameManager* GameManager::getInstance() {
     return m_instance;
 }
 
+namespace {
+[[maybe_unused]] const bool kRegistered = SingletonRegistry::add(&GameManager::resetForTests);
+}  // namespace
+
 void GameManager::resetForTests() {
     if (m_instance) m_instance->release();
     m_instance = nullptr;
@@ -141,8 +147,7 @@ void GameManager::resetLoadedGame() {
 }
 
 void GameManager::addGameXP(int xp) {
-    float boost = 1.0f + 0.5f * static_cast<float>(readInt("xp_boost"));
-    m_currentXP = clampToInt(static_cast<long long>(m_currentXP) + clampToInt(boost * static_cast<float>(xp)));
+    m_currentXP = clampToInt(static_cast<long long>(m_currentXP) + ExperienceCurve::boostedGainNow(xp));
 }
 
 int GameManager::getUpgradePointsAvailable() {
@@ -190,6 +195,17 @@ void GameManager::addToFloat(const std::string& key, float amount) {
     store().setFloatForKey(key, readFloat(key) + amount);
 }
 
+void GameManager::addPlayTime(const std::string& key, float seconds) {
+    float stored = readFloat(key);
+    auto [it, added] = m_playTimes.try_emplace(key);
+    ExactTime& time = it->second;
+    // Whatever else wrote the key (a load, a new game, a reset) is taken as the new start.
+    if (added || time.stored != stored) time.exact = stored;
+    time.exact += seconds;
+    time.stored = static_cast<float>(time.exact);
+    store().setFloatForKey(key, time.stored);
+}
+
 void GameManager::writeInt(const std::string& key, int value) { store().setIntegerForKey(key, value); }
 
 // Per size.
@@ -235,7 +251,7 @@ float GameManager::getStatsPlayerOnLevelTotalTime(int level) {
     return readFloat(statsKey(kStatsPlayerLevelTotalTime, {level}));
 }
 void GameManager::increaseStatsPlayerOnLevelTotalTime(int level, float seconds) {
-    addToFloat(statsKey(kStatsPlayerLevelTotalTime, {level}), seconds);
+    addPlayTime(statsKey(kStatsPlayerLevelTotalTime, {level}), seconds);
 }
 int GameManager::getStatsPlayerOnLevelBonusSlowEaten(int level) {
     return readInt(statsKey(kStatsPlayerLevelBonusSlowEaten, {level}));

@@ -1,6 +1,7 @@
 #include "data/TranslateManager.h"
 
 #include "data/CloudSaveManager.h"
+#include "data/SingletonRegistry.h"
 #include "data/XmlFile.h"
 #include "reef/Bridge.h"
 
@@ -9,6 +10,7 @@ namespace {
 constexpr const char* kSettingsFile = "translate/translate_setting.xml";
 constexpr const char* kLanguageKey = "language";
 constexpr const char* kNoLanguage = "--";
+constexpr const char* kFallbackLanguage = "en";
 
 std::string storedLanguage() { return CloudSaveManager::getInstance()->getStringForKey(kLanguageKey, kNoLanguage); }
 
@@ -24,6 +26,11 @@ TranslateManager* TranslateManager::getInstance() {
     }
     return pInstance;
 }
+
+namespace {
+[[maybe_unused]] const bool kRegistered = SingletonRegistry::add(&TranslateManager::resetForTests,
+                                                                  SingletonRegistry::Holds::LoadedFiles);
+}  // namespace
 
 void TranslateManager::resetForTests() {
     if (pInstance) pInstance->release();
@@ -70,7 +77,12 @@ int TranslateManager::isDabbingEnabled() {
 void TranslateManager::readData(pugi::xml_document& doc, const char* path) { XmlFile::load(doc, path ? path : ""); }
 
 const TranslateManager::LanguageEntry* TranslateManager::currentLanguage() {
-    std::string code = storedLanguage();
+    if (const LanguageEntry* stored = listedLanguage(storedLanguage())) return stored;
+    // No chosen language, or one that is not shipped: English rather than no text at all.
+    return listedLanguage(kFallbackLanguage);
+}
+
+const TranslateManager::LanguageEntry* TranslateManager::listedLanguage(const std::string& code) {
     for (const LanguageEntry& entry : languages()) {
         if (entry.name == code) return &entry;
     }

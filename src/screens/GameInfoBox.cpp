@@ -1,19 +1,17 @@
 #include "screens/GameInfoBox.h"
 
-#include "data/CloudSaveManager.h"
 #include "data/GameManager.h"
-#include "data/QuestManager.h"
-#include "data/TranslateManager.h"
-#include "game/Enemy.h"
-#include "game/Player.h"
+#include "data/Quest.h"
+#include "progress/DailyChallenge.h"
 #include "reef/Label.h"
 #include "reef/Texture.h"  // completes the sprite's texture pointer
-#include "screens/GameFont.h"
 #include "screens/XPProgressBar.h"
+#include "screens/kit/TextStyle.h"
+#include "screens/kit/Tr.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
+#include <optional>
 #include <sstream>
 
 namespace {
@@ -26,13 +24,6 @@ constexpr float kEnemyRowLeft = 20.0f;
 constexpr float kEnemyRowRight = kEnemyRowLeft + kEnemyKinds * (kEnemyIconWidth + kEnemyIconGap);
 constexpr float kQuestIconSide = 40.0f;
 
-std::string translated(const std::string& key, const std::string& group) {
-    return TranslateManager::getInstance()->readTextValue(key, group);
-}
-
-bool challengeStarted() { return CloudSaveManager::getInstance()->getBoolForKey("calendar_challange_started", false); }
-
-bool contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
 // The default stream format: up to six significant digits, no trailing zeros.
 template <class Number>
@@ -48,42 +39,29 @@ reef::Node* pictureIcon(const char* picture, reef::Size& pictureSize) {
     return icon;
 }
 
-// A creature shown as a picture only: its hit circle is moved far off the field, so that it
-// never touches anything.
-reef::Node* creatureIcon(NPC* creature, reef::Size& pictureSize) {
-    if (!creature) return nullptr;
-    creature->setHitSize(0);
-    creature->setHitPoint(reef::Vec2(500000, 500000));
-    creature->countHitPointAndSizeReal();
-    pictureSize = creature->getImage() ? creature->getImage()->getContentSize() : reef::Size();
-    return creature;
+reef::Node* creatureIcon(const CreatureIcon& icon, reef::Size& pictureSize) {
+    pictureSize = icon.pictureSize;
+    return icon.node;
 }
 
-// An enemy quest's icon: the enemy size named by the mission's last character, or none when
-// that character is not a digit.
-Enemy* enemyOfMission(const std::string& mission) {
-    if (mission.empty() || !std::isdigit(static_cast<unsigned char>(mission.back()))) return nullptr;
-    return Enemy::create(NPC::ENEMY, mission.back() - '0', 1.0f);
+CreatureIcon enemyOfMission(const CreatureArt& art, const Quest& quest) {
+    std::optional<int> size = quest.missionIconSize();
+    return size ? art.enemyIcon(*size) : CreatureIcon();
 }
 
-reef::Label* blackLabel(const std::string& text, float fontSize, float maxLineWidth = 0,
-                        reef::TextHAlignment alignment = reef::TextHAlignment::LEFT) {
-    reef::Label* label = reef::Label::createWithTTF(text, kGameFont, fontSize, maxLineWidth, alignment);
-    label->setTextColor(reef::Color4B(reef::Color3B::BLACK, 255));
-    return label;
+reef::Label* blackLabel(const std::string& text, float fontSize) {
+    return styledLabel(text, {fontSize, reef::Color3B::BLACK, 0, reef::TextHAlignment::LEFT, TextFit::Shrink});
 }
 
 }  // namespace
 
-GameInfoBox* GameInfoBox::create() {
-    auto* widget = new GameInfoBox();
-    if (!widget->initWithFile("images/game/info_bar.png")) {
-        delete widget;
-        return nullptr;
-    }
-    widget->addParts();
-    widget->autorelease();
-    return widget;
+GameInfoBox* GameInfoBox::create(const CreatureArt& art) { return reef::makeAutoreleased<GameInfoBox>(art); }
+
+bool GameInfoBox::init(const CreatureArt& art) {
+    if (!initWithFile("images/game/info_bar.png")) return false;
+    m_art = art;
+    addParts();
+    return true;
 }
 
 void GameInfoBox::addParts() {
@@ -113,8 +91,9 @@ void GameInfoBox::createBonusLabels() {
 
 void GameInfoBox::createGoal() {
     const reef::Size size = getContentSize();
-    if (!challengeStarted()) {
-        m_goalLabel = blackLabel(translated("survive_mode", "quests"), 25, 250, reef::TextHAlignment::CENTER);
+    if (!DailyChallenge::isRunning()) {
+        m_goalLabel = styledLabel(tr("survive_mode", "quests"),
+                                  {25, reef::Color3B::BLACK, 250, reef::TextHAlignment::CENTER, TextFit::Wrap});
         m_goalLabel->setAnchorPoint(reef::Vec2(1, 1));
         m_goalLabel->setPosition(size.width - 20, size.height - 10);
         addChild(m_goalLabel);
@@ -125,7 +104,7 @@ void GameInfoBox::createGoal() {
 
 void GameInfoBox::createChallengeGoal() {
     const reef::Size size = getContentSize();
-    m_goalLabel = blackLabel(translated("goal", "quests"), 30);
+    m_goalLabel = blackLabel(tr("goal", "quests"), 30);
     m_goalLabel->setAnchorPoint(reef::Vec2(1, 1));
     m_goalLabel->setPosition(size.width - 100, size.height - 10);
     addChild(m_goalLabel);
@@ -136,7 +115,7 @@ void GameInfoBox::createChallengeGoal() {
         addChild(m_questIcon);
     }
 
-    const Quest* quest = QuestManager::getInstance()->m_currentQuest.get();
+    const Quest* quest = DailyChallenge::quest();
     m_questProgressLabel = blackLabel(quest ? std::to_string(quest->m_count) : "", 30);
     m_questProgressLabel->setAnchorPoint(reef::Vec2(1, 1));
     m_questProgressLabel->setPosition(size.width - 50, 0.5f * size.height);
@@ -144,19 +123,20 @@ void GameInfoBox::createChallengeGoal() {
 }
 
 reef::Node* GameInfoBox::createQuestIcon() const {
-    const Quest* quest = QuestManager::getInstance()->m_currentQuest.get();
+    const Quest* quest = DailyChallenge::quest();
     if (!quest) return nullptr;
-    const std::string& category = quest->m_category;
+    const std::optional<QuestMeasure> shown = quest->m_category.firstOf(
+        {QuestMeasure::Enemy, QuestMeasure::Xp, QuestMeasure::Time, QuestMeasure::Swim});
+    if (!shown) return nullptr;
     reef::Node* icon = nullptr;
     reef::Size pictureSize;
-    if (contains(category, "enemy")) {
-        icon = creatureIcon(enemyOfMission(quest->m_mission), pictureSize);
-    } else if (contains(category, "xp")) {
-        icon = pictureIcon("images/game/xp.png", pictureSize);
-    } else if (contains(category, "time")) {
-        icon = pictureIcon("images/game/clock.png", pictureSize);
-    } else if (contains(category, "swim")) {
-        icon = creatureIcon(Player::create(GameManager::getInstance()->m_playerSize, false, false), pictureSize);
+    switch (*shown) {
+    case QuestMeasure::Enemy: icon = creatureIcon(enemyOfMission(m_art, *quest), pictureSize); break;
+    case QuestMeasure::Xp: icon = pictureIcon("images/game/xp.png", pictureSize); break;
+    case QuestMeasure::Time: icon = pictureIcon("images/game/clock.png", pictureSize); break;
+    case QuestMeasure::Swim:
+        icon = creatureIcon(m_art.playerIcon(GameManager::getInstance()->m_playerSize, false), pictureSize);
+        break;
     }
     // The smaller side of the picture becomes 40.
     if (icon && pictureSize.width > 0 && pictureSize.height > 0)
@@ -172,7 +152,7 @@ void GameInfoBox::showEnemies(int count) {
     for (int kind = 0; kind < kEnemyKinds; ++kind) {
         std::string picture = "images/game/lock.png";
         if (game->IsEnemyKnown(kind))
-            picture = Enemy::getEnemyPrefixByType(NPC::ENEMY, kind) + (kind < count ? "_small.png" : "_small_off.png");
+            picture = m_art.enemyPicturePrefix(kind) + (kind < count ? "_small.png" : "_small_off.png");
         reef::Sprite* icon = reef::Sprite::create(picture);
         icon->setAnchorPoint(reef::Vec2(0, 0.5f));
         const float width = icon->getContentSize().width;
@@ -189,23 +169,27 @@ std::string GameInfoBox::bonusTimeText(const char* key, float seconds) {
     if (!(seconds > 0)) return "";
     char time[64];
     std::snprintf(time, sizeof time, "%.1f", seconds);
-    return translated(key, "main") + ": " + time + translated("second_shortcut", "main") + "\n";
+    return tr(key, "main") + ": " + time + tr("second_shortcut", "main") + "\n";
 }
 
 std::string GameInfoBox::questProgressText() {
-    const Quest* quest = QuestManager::getInstance()->m_currentQuest.get();
+    const Quest* quest = DailyChallenge::quest();
     if (!quest) return "";
-    const std::string& category = quest->m_category;
+    const std::optional<QuestMeasure> shown = quest->m_category.firstOf(
+        {QuestMeasure::Time, QuestMeasure::Enemy, QuestMeasure::Swim, QuestMeasure::Xp});
+    if (!shown) return "";
     const int target = quest->m_count;
     const float progress = quest->m_progress;
-    if (contains(category, "time")) return GameManager::formatTimeStats(float(target) - progress);
-    if (contains(category, "enemy")) return streamed(float(target) - progress);
-    if (contains(category, "swim")) {
+    switch (*shown) {
+    case QuestMeasure::Time: return GameManager::formatTimeStats(float(target) - progress);
+    case QuestMeasure::Enemy: return streamed(float(target) - progress);
+    case QuestMeasure::Swim: {
         char left[64];
         std::snprintf(left, sizeof left, "%.2f", double(float(target) - progress));
-        return std::string(left) + " " + translated("meters", "main");
+        return std::string(left) + " " + tr("meters", "main");
     }
-    if (contains(category, "xp")) return streamed(progress) + "/" + std::to_string(target);
+    case QuestMeasure::Xp: return streamed(progress) + "/" + std::to_string(target);
+    }
     return "";
 }
 
@@ -213,9 +197,7 @@ void GameInfoBox::showBonusTime(reef::Label* label, const std::string& text) {
     if (label->getString() == text) return;
     label->setString(text);
     // Centred on its column, a long translation would run over the enemy icons and the goal.
-    const float allowed = 2 * (label->getPositionX() - kEnemyRowRight);
-    const float width = label->getContentSize().width;
-    label->setScale(width > allowed ? allowed / width : 1.0f);
+    fitToWidth(label, 2 * (label->getPositionX() - kEnemyRowRight));
 }
 
 void GameInfoBox::update(float) {
@@ -223,7 +205,7 @@ void GameInfoBox::update(float) {
     showBonusTime(m_speedLabel, bonusTimeText("speed_up", game->m_bonusTimeSpeed));
     showBonusTime(m_slowLabel, bonusTimeText("speed_down", game->m_bonusTimeSlow));
     showBonusTime(m_immortalityLabel, bonusTimeText("immortality", game->m_bonusTimeImmortality));
-    if (m_questProgressLabel && challengeStarted()) {
+    if (m_questProgressLabel && DailyChallenge::isRunning()) {
         const std::string progress = questProgressText();
         if (!progress.empty()) m_questProgressLabel->setString(progress);
     }

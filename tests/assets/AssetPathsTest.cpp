@@ -9,29 +9,26 @@
 #include <set>
 #include <string>
 
-#include "FontCache.h"
 #include "data/CloudSaveManager.h"
+#include "data/ExperienceCurve.h"
 #include "data/GameManager.h"
 #include "data/QuestManager.h"
 #include "data/QuestXMLReader.h"
+#include "data/SingletonRegistry.h"
 #include "game/Enemy.h"
+#include "game/GameCreatureArt.h"
 #include "game/GameScene.h"
 #include "game/Player.h"
 #include "reef/Director.h"
 #include "reef/FileUtils.h"
+#include "reef/FontCache.h"
 #include "reef/Scene.h"
 #include "reef/Texture.h"
 #include "screens/BubbleWithXP.h"
 #include "screens/GameInfoBox.h"
 #include "support/EngineFixture.h"
-#include "support/GameDataFixture.h"
 
 namespace {
-
-// The shared reset of every data singleton, opened to this test.
-struct GameData : GameDataFixture {
-    using GameDataFixture::resetDataSingletons;
-};
 
 CloudSaveManager& store() { return *CloudSaveManager::getInstance(); }
 
@@ -68,7 +65,7 @@ class AssetPathsTest : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        GameData::resetDataSingletons();
+        SingletonRegistry::resetAll();
         reef::TextureCache::getInstance().setRequestObserver(
             [this](const std::string& name, bool) { pictures.insert(name); });
         reef::FontCache::getInstance().setRequestObserver([this](const std::string& name, bool) { fonts.insert(name); });
@@ -77,11 +74,12 @@ protected:
         reef::TextureCache::getInstance().setRequestObserver(nullptr);
         reef::FontCache::getInstance().setRequestObserver(nullptr);
         EngineFixture::TearDown();
-        GameData::resetDataSingletons();
+        SingletonRegistry::resetAll();
     }
 
     // A game scene on a quiet field (nothing spawns at random), running at once.
     GameScene* startGame() {
+        GameManager::getInstance()->loadGame();
         reef::Scene* next = GameScene::scene();
         auto* game = dynamic_cast<GameScene*>(next->getChildren().front());
         game->setRandomSpawning(false);
@@ -110,7 +108,7 @@ protected:
         scene->addCreature(meal);
         stepFrames(1);
 
-        for (int size = 2; size <= 8; ++size) scene->increaseScore(GameScene::threshold(size));
+        for (int size = 2; size <= 8; ++size) scene->increaseScore(static_cast<int>(ExperienceCurve::toEndOfSize(size)));
         EXPECT_EQ(scene->getPlayer()->getSize(), 8);
         scene->createChallengeCompleteBox();
     }
@@ -138,7 +136,7 @@ protected:
         EXPECT_GT(count, 0);
         for (int id = 0; id < count; ++id) {
             QuestManager::getInstance()->m_currentQuest = quests->getQuestById(static_cast<unsigned>(id));
-            GameInfoBox::create();
+            GameInfoBox::create(gameCreatureArt());
         }
     }
 

@@ -2,7 +2,10 @@
 
 #include <limits>
 
+#include "data/ExperienceCurve.h"
+#include "data/TranslateManager.h"
 #include "game/Enemy.h"
+#include "game/GameCreatureArt.h"
 #include "game/GameScene.h"
 #include "game/Player.h"
 #include "reef/ProgressTimer.h"
@@ -13,7 +16,7 @@ class GameInfoBoxTest : public HudFixture {
 protected:
     // A bar on the scene as the game places it, refreshed for a frame.
     GameInfoBox* showBox() {
-        GameInfoBox* box = GameInfoBox::create();
+        GameInfoBox* box = GameInfoBox::create(gameCreatureArt());
         box->setAnchorPoint(reef::Vec2(0.5f, 1));
         scene->addChild(box, 100);
         stepFrames(1);
@@ -134,7 +137,7 @@ TEST_F(GameInfoBoxTest, FishGrowsExactlyWhenTheBarIsFull) {
         game().m_playerSize = c.size;
         game().m_currentXP = c.xp;
         CloudSaveManager::getInstance()->setIntegerForKey("start_level", c.startLevel);
-        EXPECT_EQ(field->checkXP(), XPProgressBar::levelPercentage() >= 100.0f)
+        EXPECT_EQ(field->checkXP(), ExperienceCurve::percentOfCurrentSize() >= 100.0f)
             << c.size << " " << c.startLevel << " " << c.xp;
     }
 }

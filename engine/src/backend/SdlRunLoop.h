@@ -42,11 +42,6 @@ public:
     void enterBackground();
     void enterForeground();
 
-    // Once video has started: whether to draw with SDL's software renderer (true on a machine
-    // without a GPU), with SDL set up to show its pictures without OpenGL where it can.
-    static bool chooseSoftwareRenderer();
-    static bool forceSoftwareRenderer();
-
 private:
     bool start();
     bool startVideo();

@@ -1,0 +1,69 @@
+#include "progress/PlayerLevelButton.h"
+
+#include "data/CloudSaveManager.h"
+#include "data/GameManager.h"
+#include "platform/AnalyticsHelper.h"
+#include "reef/Label.h"
+#include "reef/Sprite.h"
+#include "reef/Texture.h"  // completes the sprite's texture pointer
+#include "screens/kit/CreateNode.h"
+#include "screens/kit/TextStyle.h"
+#include "screens/kit/Tr.h"
+
+namespace {
+
+constexpr float kPictureMaxWidth = 100;
+constexpr float kLevelFontSize = 40;
+constexpr float kPlateMargin = 20;
+
+}  // namespace
+
+PlayerLevelButton* PlayerLevelButton::create(const reef::MenuCallback& callback) {
+    return createNode<PlayerLevelButton>(callback);
+}
+
+bool PlayerLevelButton::init(const reef::MenuCallback& callback) {
+    if (!initWithImages("images/game/buttons/button_player_info.png", "images/game/buttons/button_player_info_hover.png",
+                        "images/game/buttons/button_player_info_hover.png", callback))
+        return false;
+    build();
+    return true;
+}
+
+reef::Sprite* PlayerLevelButton::createPlayerPicture(int playerLevel) {
+    reef::Sprite* fish = reef::Sprite::create("images/game/player/" + std::to_string(playerLevel) + ".png");
+    const float width = fish->getContentSize().width;
+    if (width > kPictureMaxWidth) fish->setScale(kPictureMaxWidth / width);
+    return fish;
+}
+
+reef::Label* PlayerLevelButton::createLevelLabel(const std::string& text, float plateWidth) {
+    TextStyle style;
+    style.fontSize = kLevelFontSize;
+    style.boxWidth = plateWidth - kPlateMargin;
+    reef::Label* label = styledLabel(text, style);
+    label->setAnchorPoint(reef::Vec2(0.5f, 0));
+    label->setPosition(plateWidth / 2, 5);
+    return label;
+}
+
+void PlayerLevelButton::build() {
+    AnalyticsHelper::logEvent("ui", "create", "player_level_button");
+    const reef::Size size = getContentSize();
+    const int playerLevel = CloudSaveManager::getInstance()->getIntegerForKey("player_level", 0);
+
+    reef::Sprite* fish = createPlayerPicture(playerLevel);
+    fish->setPosition(size.width / 2, size.height / 2 + 20);
+    addChild(fish);
+    addChild(createLevelLabel(tr("level", "main") + " " + std::to_string(playerLevel), size.width));
+
+    if (GameManager::getInstance()->getUpgradePointsAvailable() >= 1) {
+        reef::Sprite* warning = reef::Sprite::create("images/game/warning.png");
+        warning->setPosition(size.width / 2, 0);
+        addChild(warning, 0, kWarningTag);
+    }
+}
+
+void PlayerLevelButton::removeWarning() {
+    if (getChildByTag(kWarningTag)) removeChildByTag(kWarningTag);
+}
