@@ -28,3 +28,6 @@ target_link_options(PkgConfig::SDL2 INTERFACE "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUD
 
 # Fills in what the emscripten libc++ lacks (floating-point charconv), for every C++ file.
 add_compile_options("SHELL:-include ${PROJECT_SOURCE_DIR}/web/compat/FloatCharconv.h")
+# emcc is clang, whose -Wall also flags an init(args) that hides Node::init(): the engine's
+# create/init pattern does that on purpose, and the desktop's gcc -Wall does not flag it.
+target_compile_options(gillcrest_warnings INTERFACE -Wno-overloaded-virtual)

@@ -23,5 +23,7 @@ int main() {
     desktop::registerPlatformServices(platform);
     // The page calls back into the game after main has returned, so the application stays.
     static AppDelegate application;
-    return application.run(reef::RunOptions());
+    reef::RunOptions run;
+    run.title = AppDelegate::kTitle;
+    return application.run(run);
 }

@@ -1,6 +1,6 @@
 #include "reef/FileUtils.h"
 
-#include "backend/FolderSync.h"
+#include "backend/HostFiles.h"
 
 #include <cerrno>
 #include <cstdint>

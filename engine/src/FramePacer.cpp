@@ -1,4 +1,4 @@
-#include "FramePacer.h"
+#include "reef/FramePacer.h"
 
 namespace reef {
 

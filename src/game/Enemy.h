@@ -11,7 +11,6 @@ public:
     // An autoreleased creature of that kind; the caller adds it to the field. A harpoon asked
     // for with any size gets size 10, like the death bonus.
     static Enemy* create(NPCType_t type, int size, float scale);
-    using NPC::init;  // the engine's own init() stays visible beside this one
     bool init(NPCType_t type, int size, float scale);
 
     void updatePosition() override;

@@ -17,7 +17,6 @@ public:
     static Player* create(int size, bool touchControl, bool swimmingAnimation);
     // The fish's pictures of that size, without the ".png", "_open.png" or "_down.png" ending.
     static std::string getPicturePrefix(int size);
-    using NPC::init;  // the engine's own init() stays visible beside this one
     bool init(int size, bool touchControl, bool swimmingAnimation);
     ~Player() override;
 

@@ -15,7 +15,6 @@ public:
     using Callback = std::function<void()>;
 
     static PlayerEgg* create(const Callback& hatch, const Callback& final);
-    using reef::Node::init;  // the engine's own init() stays visible beside this one
     bool init(const Callback& hatch, const Callback& final);
 
     // Runs the current stage and counts it.

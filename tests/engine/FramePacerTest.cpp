@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "FramePacer.h"
+#include "reef/FramePacer.h"
 
 namespace {
 
