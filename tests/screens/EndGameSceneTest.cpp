@@ -496,26 +496,54 @@ TEST_F(EndGameTest, BackSavesTheGameAsOver) {
     EXPECT_EQ(store().getIntegerForKey("total_xp", 0), 400);
 }
 
-TEST_F(EndGameTest, TheLevelButtonOpensTheUpgradesAndClosingRemovesBoth) {
-    store().setIntegerForKey("total_xp", 600);
-    store().setBoolForKey("can_rate_app", false);
-    endGame({50});
-    EndGameScene* results = showResults();
-    stepSeconds(EndGameScene::kLevelUpDelay + 0.3f);
-    reef::Node* buttons = results->getChildByTag(EndGameScene::LEVEL_BUTTON_MENU_TAG);
-    ASSERT_NE(buttons, nullptr);
-    tap(buttons->getChildren().front());
-    stepSeconds(0.5f);
-    auto* box = dynamic_cast<PlayerUpgradeBox*>(results->getChildByTag(EndGameScene::UPGRADE_BOX_TAG));
+class EndGameUpgradeTest : public EndGameTest {
+protected:
+    // Results with a level gained, the level button pressed once it shows.
+    EndGameScene* openUpgrades() {
+        store().setIntegerForKey("total_xp", 600);
+        store().setBoolForKey("can_rate_app", false);
+        endGame({50});
+        EndGameScene* results = showResults();
+        stepSeconds(EndGameScene::kLevelUpDelay + 0.3f);
+        reef::Node* buttons = results->getChildByTag(EndGameScene::LEVEL_BUTTON_MENU_TAG);
+        if (!buttons) return results;
+        tap(buttons->getChildren().front());
+        stepSeconds(0.5f);
+        return results;
+    }
+    static PlayerUpgradeBox* upgradeBoxOf(EndGameScene* results) {
+        return dynamic_cast<PlayerUpgradeBox*>(results->getChildByTag(EndGameScene::UPGRADE_BOX_TAG));
+    }
+};
+
+TEST_F(EndGameUpgradeTest, TheLevelButtonOpensTheUpgradesAndClosingRemovesBoth) {
+    EndGameScene* results = openUpgrades();
+    PlayerUpgradeBox* box = upgradeBoxOf(results);
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->getLocalZOrder(), 10);
+    EXPECT_EQ(results->getChildByTag(EndGameScene::UPGRADE_BOX_TAG)->getLocalZOrder(), 10);
+    EXPECT_FALSE(results->getMenu()->isEnabled());  // nothing under the box reacts
     tap(buttonShowing(box, "images/game/buttons/close.png"));
     stepFrames(1);
     EXPECT_EQ(results->getChildByTag(EndGameScene::UPGRADE_BOX_TAG), nullptr);
     EXPECT_EQ(results->getChildByTag(EndGameScene::LEVEL_BUTTON_MENU_TAG), nullptr);
+    EXPECT_TRUE(results->getMenu()->isEnabled());
     const std::vector<std::string> labels = analyticsLabels();
     EXPECT_NE(std::find(labels.begin(), labels.end(), "end_game_open_player"), labels.end());
     EXPECT_EQ(labels.back(), "end_game_close_player");
+}
+
+// The back key closes the open upgrade box as its close button does, and stays on the results.
+TEST_F(EndGameUpgradeTest, BackClosesTheUpgradeBoxFirst) {
+    EndGameScene* results = openUpgrades();
+    ASSERT_NE(upgradeBoxOf(results), nullptr);
+    pressBack();
+    stepFrames(1);
+    EXPECT_EQ(results->getChildByTag(EndGameScene::UPGRADE_BOX_TAG), nullptr);
+    EXPECT_EQ(results->getChildByTag(EndGameScene::LEVEL_BUTTON_MENU_TAG), nullptr);
+    EXPECT_EQ(analyticsLabels().back(), "end_game_close_player");
+    EXPECT_TRUE(navigator.visits.empty());
+    pressBack();
+    EXPECT_EQ(navigator.visits, std::vector<std::string>{"showMainMenu"});
 }
 
 TEST_F(EndGameTest, TheResultsBoxShowsThisGame) {
