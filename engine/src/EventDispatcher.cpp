@@ -186,6 +186,14 @@ void EventDispatcher::dispatchKeyPressed(KeyCode key) { dispatchKey(key, true); 
 
 void EventDispatcher::dispatchKeyReleased(KeyCode key) { dispatchKey(key, false); }
 
+void EventDispatcher::dispatchMouseScroll(const Vec2& viewLocation, float scrollY) {
+    for (const Recipient& recipient : holdAll(listenersInFrontToBackOrder())) {
+        auto* listener = dynamic_cast<EventListenerMouse*>(recipient.listener.get());
+        if (!listener || !listener->onMouseScroll || !canHear(listener)) continue;
+        if (listener->onMouseScroll(viewLocation, scrollY)) break;
+    }
+}
+
 void EventDispatcher::dispatchKey(KeyCode key, bool pressed) {
     Event event;
     for (const Recipient& recipient : holdAll(listenersInFrontToBackOrder())) {

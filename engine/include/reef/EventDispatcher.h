@@ -27,6 +27,8 @@ public:
     void dispatchTouchCancelled(int id);
     void dispatchKeyPressed(KeyCode key);
     void dispatchKeyReleased(KeyCode key);
+    // The wheel over a point (view coordinates), front to back until a listener uses it.
+    void dispatchMouseScroll(const Vec2& viewLocation, float scrollY);
 
 private:
     std::vector<EventListener*> listenersInFrontToBackOrder() const;
