@@ -109,3 +109,22 @@ bool DailyChallenge::isTodayFinished() { return isDayFinished(reef::Clock::getIn
 DailyChallenge::Results DailyChallenge::resultsOfDay(const reef::LocalDate& day) {
     return {result(kScore, day), result(kFishesEaten, day), result(kTime, day), result(kSwum, day)};
 }
+
+std::optional<reef::LocalDate> DailyChallenge::recordDay(Record record) {
+    struct Search {
+        const char* name;
+        bool highest;
+    };
+    static const Search searches[] = {{kSwum, false}, {kSwum, true},        {kTime, false},
+                                      {kTime, true},  {kFishesEaten, false}, {kFishesEaten, true}};
+    const Search& search = searches[static_cast<int>(record)];
+    reef::LocalDate day{0, 0, 0};
+    bool found = false;
+    if (search.highest) {
+        calendar().findHighestCalendarStatistic(search.name, day.year, day.month, day.day, found);
+    } else {
+        calendar().findLowestCalendarStatistic(search.name, day.year, day.month, day.day, found, false);
+    }
+    if (!found) return std::nullopt;
+    return day;
+}

@@ -6,6 +6,7 @@
 #include "data/QuestCategory.h"
 #include "reef/Clock.h"
 
+#include <optional>
 #include <string>
 
 class Quest;
@@ -43,6 +44,9 @@ public:
     static bool addEnemyEaten(int size);
     static bool isQuestComplete();
 
+    // The daily records kept over the whole calendar.
+    enum class Record { LeastSwum, MostSwum, ShortestTime, LongestTime, FewestFishesEaten, MostFishesEaten };
+
     // Draws a day's quest as the calendar shows it, and makes it the current quest.
     static Quest* questOfDay(const reef::LocalDate& day);
 
@@ -53,4 +57,6 @@ public:
     static bool isTodayFinished();
     // Never stored results read as 0.
     static Results resultsOfDay(const reef::LocalDate& day);
+    // The day holding the record; nothing when no day does (lows never count a 0).
+    static std::optional<reef::LocalDate> recordDay(Record record);
 };
