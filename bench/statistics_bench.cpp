@@ -106,6 +106,10 @@ void BM_Baseline_EmptySceneBuild(benchmark::State& state) {
 // Allocations per frame while scroll(frame) moves the overall table each frame.
 template <class Scroll>
 double allocationsPerScrollFrame(benchmark::State& state, Scroll scroll) {
+    for (long frame = 0; frame < 200; ++frame) {  // the same scrolling once first: buffers grow to size
+        scroll(frame);
+        Director::getInstance()->mainLoop(kDt);
+    }
     long allocations = 0;
     long frames = 0;
     for (auto _ : state) {
@@ -179,8 +183,8 @@ int main(int argc, char** argv) {
     std::printf("\nopening the statistics box (build and first frame): median %.2f ms (goal < %.0f ms) -> %s\n",
                 f.openMedian, kOpenGoalMillis, f.openMedian < kOpenGoalMillis ? "met" : "MISSED");
     std::printf("  first opening, pictures and font loaded: %.2f ms\n", f.firstOpen);
-    std::printf("  baseline (empty scene built and drawn): median %.3f ms, box / baseline = %.1fx\n",
-                f.emptySceneMedian, bench::ratio(f.openMedian, f.emptySceneMedian));
+    std::printf("  baseline (empty scene built and drawn): median %.1f us, box / baseline = %.0fx\n",
+                f.emptySceneMedian * 1000, bench::ratio(f.openMedian, f.emptySceneMedian));
     for (auto [name, allocations] : {std::pair{"drag", f.dragAllocationsPerFrame}, std::pair{"wheel", f.wheelAllocationsPerFrame}})
         std::printf("scrolling the overall table by %s, every cell built: %.3f heap allocations per frame (goal 0) -> %s\n",
                     name, allocations, allocations == 0 ? "met" : "MISSED");

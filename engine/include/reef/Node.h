@@ -105,6 +105,9 @@ public:
     void removeFromParentAndCleanup(bool cleanup);
     const std::vector<Node*>& getChildren() const { return m_children; }
     std::size_t getChildrenCount() const { return m_children.size(); }
+    // Puts the children in drawing order (local z, then the order they were added in), as
+    // visit does before it draws them.
+    void sortChildrenIfNeeded();
     Node* getParent() const { return m_parent; }
     // The scene this node is on, or nullptr.
     Scene* getScene() const;
@@ -156,7 +159,6 @@ protected:
     // The placement of a screen-filling root (scenes, layers): the visible size, its
     // position its bottom-left corner, the anchor in the middle.
     void fillVisibleArea();
-    void sortChildrenIfNeeded();
     DrawContext childContext(const DrawContext& parent) const;
 
 private:
