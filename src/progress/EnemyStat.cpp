@@ -2,14 +2,16 @@
 
 #include "data/GameManager.h"
 #include "platform/AnalyticsHelper.h"
-#include "progress/StatsText.h"
 #include "reef/Label.h"
 #include "reef/Sprite.h"
+#include "reef/Texture.h"  // completes the sprite's texture pointer
+#include "screens/kit/CreateNode.h"
+#include "screens/kit/TextStyle.h"
 
 #include <string>
 
 EnemyStat* EnemyStat::create(int enemySize, int count, bool isKnown) {
-    return reef::makeAutoreleased<EnemyStat>(enemySize, count, isKnown);
+    return createNode<EnemyStat>(enemySize, count, isKnown);
 }
 
 // A kind the player never met and did not eat stays a secret: the lock. A kind at or above
@@ -33,7 +35,9 @@ bool EnemyStat::init(int enemySize, int count, bool isKnown) {
     sprite->setPosition(0, 10);
     addChild(sprite, 0, kPictureTag);
 
-    m_countLabel = StatsText::whiteLabel("", 40, 0, reef::TextHAlignment::CENTER);
+    TextStyle style;
+    style.fontSize = 40;
+    m_countLabel = styledLabel("", style);
     m_countLabel->setAnchorPoint(reef::Vec2(0.5f, 1));
     m_countLabel->setPosition(15, -30);
     addChild(m_countLabel);

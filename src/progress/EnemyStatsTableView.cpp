@@ -4,9 +4,11 @@
 #include "data/GameManager.h"
 #include "platform/AnalyticsHelper.h"
 #include "progress/StatsColumns.h"
-#include "progress/StatsText.h"
 #include "reef/Label.h"
 #include "reef/Sprite.h"
+#include "reef/Texture.h"  // completes the sprite's texture pointer
+#include "screens/kit/CreateNode.h"
+#include "screens/kit/TextStyle.h"
 
 #include <string>
 
@@ -16,24 +18,26 @@ constexpr float kRowHeight = 100;
 constexpr float kHeaderY = 200;
 constexpr float kEatenY = 50;    // bottom edges of the two counts
 constexpr float kEatenByY = 25;
-const reef::Color4B kEatenColour(68, 170, 0, 255);
-const reef::Color4B kEatenByColour(212, 0, 0, 255);
+const reef::Color3B kEatenColour(68, 170, 0);
+const reef::Color3B kEatenByColour(212, 0, 0);
 
 // Player size p sits in column p, right of the enemy pictures.
 float columnOfPlayerSize(int size) { return StatsColumns::centre(size); }
 
-void addCount(reef::TableViewCell* cell, int count, float x, float y, const reef::Color4B& colour, int tag) {
-    reef::Label* label = StatsText::whiteLabel(std::to_string(count) + "x", 20);
-    label->setTextColor(colour);
+void addCount(reef::TableViewCell* cell, int count, float x, float y, const reef::Color3B& colour, int tag) {
+    TextStyle style;
+    style.fontSize = 20;
+    style.color = colour;
+    style.boxWidth = StatsColumns::kValueMaxWidth;
+    reef::Label* label = styledLabel(std::to_string(count) + "x", style);
     label->setAnchorPoint(reef::Vec2(0.5f, 0));
     label->setPosition(x, y);
-    StatsText::shrinkToWidth(label, StatsColumns::kValueMaxWidth);
     cell->addChild(label, 0, tag);
 }
 
 }  // namespace
 
-EnemyStatsTableView* EnemyStatsTableView::create(int height) { return reef::makeAutoreleased<EnemyStatsTableView>(height); }
+EnemyStatsTableView* EnemyStatsTableView::create(int height) { return createNode<EnemyStatsTableView>(height); }
 
 bool EnemyStatsTableView::init(int height) {
     if (!Node::init()) return false;
@@ -49,7 +53,7 @@ void EnemyStatsTableView::addHeader() {
     for (int size = 1; size <= kPlayerSizes; ++size) {
         reef::Sprite* picture = reef::Sprite::create(
             size > reachedSize ? "images/game/lock.png" : "images/game/player/" + std::to_string(size) + ".png");
-        StatsText::fitInto(picture, reef::Size(StatsColumns::kPictureSide, StatsColumns::kPictureSide));
+        fitInto(picture, reef::Size(StatsColumns::kPictureSide, StatsColumns::kPictureSide));
         picture->setPosition(columnOfPlayerSize(size), kHeaderY);
         addChild(picture, 0, kHeaderTag + size - 1);
     }
@@ -61,7 +65,7 @@ void EnemyStatsTableView::fillCell(reef::TableViewCell* cell, std::size_t idx) {
     reef::Sprite* picture = reef::Sprite::create(game->IsEnemyKnown(enemySize)
                                                      ? "images/game/enemies/" + std::to_string(enemySize) + ".png"
                                                      : "images/game/lock.png");
-    StatsText::fitInto(picture, reef::Size(StatsColumns::kPictureSide, StatsColumns::kPictureSide));
+    fitInto(picture, reef::Size(StatsColumns::kPictureSide, StatsColumns::kPictureSide));
     picture->setPosition(StatsColumns::centre(0), kRowHeight / 2);
     cell->addChild(picture, 0, kPictureTag);
 

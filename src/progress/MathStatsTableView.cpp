@@ -3,9 +3,12 @@
 #include "data/CloudSaveManager.h"
 #include "data/GameManager.h"
 #include "platform/AnalyticsHelper.h"
-#include "progress/StatsText.h"
 #include "reef/Label.h"
 #include "reef/Sprite.h"
+#include "reef/Texture.h"  // completes the sprite's texture pointer
+#include "screens/kit/CreateNode.h"
+#include "screens/kit/TextStyle.h"
+#include "screens/kit/Tr.h"
 
 #include <array>
 
@@ -45,11 +48,35 @@ bool showsXP(std::size_t row) { return row >= 14 && row <= 16; }
 int storedInt(const char* key) { return CloudSaveManager::getInstance()->getIntegerForKey(key).value_or(0); }
 float storedFloat(const char* key) { return CloudSaveManager::getInstance()->getFloatForKey(key).value_or(0.0f); }
 
-std::string metres(float value) { return StatsText::fixedTwo(value) + "m"; }
+// A white line, shrunk to the width.
+reef::Label* rowLabel(const std::string& text, float maxWidth) {
+    TextStyle style;
+    style.fontSize = kFontSize;
+    style.boxWidth = maxWidth;
+    return styledLabel(text, style);
+}
+
 std::string time(float seconds) { return GameManager::formatTimeStats(seconds); }
 
+}  // namespace
+
+MathStatsTableView* MathStatsTableView::create(int height) { return createNode<MathStatsTableView>(height); }
+
+bool MathStatsTableView::init(int height) {
+    if (!Node::init()) return false;
+    AnalyticsHelper::logEvent("ui", "create", "math_stats_entered");
+    setContentSize(reef::Size(kWidth, float(height)));
+    return initTable(reef::Size(kWidth, float(height)), reef::Vec2(), kRowCount, reef::Size(kWidth, kRowHeight));
+}
+
+std::string MathStatsTableView::rowText(std::size_t row) {
+    if (row < kBonusRows.size()) return std::to_string((GameManager::getInstance()->*kBonusRows[row].count)()) + "x";
+    return tr(kRowKeys[row], "main") + ": " + rowValue(row);
+}
+
 // The value of a text row; averages are 0 (or "0m", or the time of 0) before the first game.
-std::string rowValue(std::size_t row) {
+std::string MathStatsTableView::rowValue(std::size_t row) {
+    auto metres = [](float value) { return twoDecimals(value) + "m"; };
     const int games = storedInt("games_played");
     const float perGame = games != 0 ? 1.0f / float(games) : 0.0f;
     switch (row) {
@@ -72,22 +99,6 @@ std::string rowValue(std::size_t row) {
     }
 }
 
-}  // namespace
-
-MathStatsTableView* MathStatsTableView::create(int height) { return reef::makeAutoreleased<MathStatsTableView>(height); }
-
-bool MathStatsTableView::init(int height) {
-    if (!Node::init()) return false;
-    AnalyticsHelper::logEvent("ui", "create", "math_stats_entered");
-    setContentSize(reef::Size(kWidth, float(height)));
-    return initTable(reef::Size(kWidth, float(height)), reef::Vec2(), kRowCount, reef::Size(kWidth, kRowHeight));
-}
-
-std::string MathStatsTableView::rowText(std::size_t row) {
-    if (row < kBonusRows.size()) return std::to_string((GameManager::getInstance()->*kBonusRows[row].count)()) + "x";
-    return StatsText::mainText(kRowKeys[row]) + ": " + rowValue(row);
-}
-
 void MathStatsTableView::fillCell(reef::TableViewCell* cell, std::size_t idx) {
     if (idx < kBonusRows.size()) addBonusRow(cell, idx);
     else addTextRow(cell, idx);
@@ -95,21 +106,19 @@ void MathStatsTableView::fillCell(reef::TableViewCell* cell, std::size_t idx) {
 
 void MathStatsTableView::addBonusRow(reef::TableViewCell* cell, std::size_t row) {
     reef::Sprite* picture = reef::Sprite::create(kBonusRows[row].picture);
-    StatsText::fitInto(picture, reef::Size(40, kRowHeight));
+    fitInto(picture, reef::Size(40, kRowHeight));
     picture->setPosition(325, kMiddleY);
     cell->addChild(picture, 0, kPictureTag);
 
-    reef::Label* count = StatsText::whiteLabel(rowText(row), kFontSize);
+    reef::Label* count = rowLabel(rowText(row), kWidth - 365 - 10);
     count->setAnchorPoint(reef::Vec2(0, 0.5f));
     count->setPosition(365, kMiddleY);
-    StatsText::shrinkToWidth(count, kWidth - 365 - 10);
     cell->addChild(count, 0, kTextTag);
 }
 
 void MathStatsTableView::addTextRow(reef::TableViewCell* cell, std::size_t row) {
-    reef::Label* text = StatsText::whiteLabel(rowText(row), kFontSize);
+    reef::Label* text = rowLabel(rowText(row), showsXP(row) ? kTextWithXPMaxWidth : kTextMaxWidth);
     text->setPosition(kTextCentreX, kMiddleY);
-    StatsText::shrinkToWidth(text, showsXP(row) ? kTextWithXPMaxWidth : kTextMaxWidth);
     cell->addChild(text, 0, kTextTag);
     if (!showsXP(row)) return;
 

@@ -23,6 +23,8 @@ protected:
     void fillCell(reef::TableViewCell* cell, std::size_t idx) override;
 
 private:
+    // The value shown after a text row's name.
+    static std::string rowValue(std::size_t row);
     static void addBonusRow(reef::TableViewCell* cell, std::size_t row);
     static void addTextRow(reef::TableViewCell* cell, std::size_t row);
 };

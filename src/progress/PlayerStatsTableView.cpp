@@ -5,9 +5,12 @@
 #include "data/TextNumbers.h"
 #include "platform/AnalyticsHelper.h"
 #include "progress/StatsColumns.h"
-#include "progress/StatsText.h"
 #include "reef/Label.h"
 #include "reef/Sprite.h"
+#include "reef/Texture.h"  // completes the sprite's texture pointer
+#include "screens/kit/CreateNode.h"
+#include "screens/kit/TextStyle.h"
+#include "screens/kit/Tr.h"
 
 namespace {
 
@@ -27,7 +30,7 @@ float perTime(float value, int times) { return value / float(times); }
 
 }  // namespace
 
-PlayerStatsTableView* PlayerStatsTableView::create(int height) { return reef::makeAutoreleased<PlayerStatsTableView>(height); }
+PlayerStatsTableView* PlayerStatsTableView::create(int height) { return createNode<PlayerStatsTableView>(height); }
 
 bool PlayerStatsTableView::init(int height) {
     if (!Node::init()) return false;
@@ -39,8 +42,11 @@ bool PlayerStatsTableView::init(int height) {
 
 void PlayerStatsTableView::addHeader() {
     for (int column = 0; column < kColumns; ++column) {
-        reef::Label* title = StatsText::whiteLabel(StatsText::mainText(kHeaderKeys[column]), 15,
-                                                   StatsColumns::kColumnWidth);
+        TextStyle style;
+        style.fontSize = 15;
+        style.boxWidth = StatsColumns::kColumnWidth;
+        style.fit = TextFit::Wrap;
+        reef::Label* title = styledLabel(tr(kHeaderKeys[column], "main"), style);
         title->setPosition(StatsColumns::centre(column), StatsColumns::kHeaderY);
         addChild(title, 0, kHeaderTag);
     }
@@ -51,15 +57,17 @@ void PlayerStatsTableView::fillCell(reef::TableViewCell* cell, std::size_t idx) 
     const bool reached = size <= CloudSaveManager::getInstance()->getIntegerForKey("max_player_level").value_or(0);
     reef::Sprite* picture =
         reef::Sprite::create(reached ? "images/game/player/" + std::to_string(size) + ".png" : "images/game/lock.png");
-    StatsText::fitInto(picture, reef::Size(StatsColumns::kPictureSide, StatsColumns::kPictureSide));
+    fitInto(picture, reef::Size(StatsColumns::kPictureSide, StatsColumns::kPictureSide));
     picture->setPosition(StatsColumns::centre(0), kRowHeight / 2);
     cell->addChild(picture, 0, kPictureTag);
 
     for (int column = 1; column < kColumns; ++column) {
-        reef::Label* value = StatsText::whiteLabel(valueText(size, column), column >= kFirstTimeColumn ? 19 : 20);
+        TextStyle style;
+        style.fontSize = column >= kFirstTimeColumn ? 19 : 20;
+        style.boxWidth = StatsColumns::kValueMaxWidth;
+        reef::Label* value = styledLabel(valueText(size, column), style);
         value->setAnchorPoint(reef::Vec2(0.5f, 0));
         value->setPosition(StatsColumns::centre(column), kValueY);
-        StatsText::shrinkToWidth(value, StatsColumns::kValueMaxWidth);
         cell->addChild(value, 0, kValueTag + column);
     }
     for (int column : {kTotalXPColumn, kAverageXPColumn}) {
@@ -83,15 +91,15 @@ std::string PlayerStatsTableView::valueText(int size, int column) {
     switch (column) {
     case 1: return std::to_string(times) + "x";
     case 2: return std::to_string(game->getStatsPlayerOnLevelFishesEaten(size));
-    case 3: return reached ? StatsText::fixedTwo(perTime(float(game->getStatsPlayerOnLevelFishesEaten(size)), times)) : "0";
+    case 3: return reached ? twoDecimals(perTime(float(game->getStatsPlayerOnLevelFishesEaten(size)), times)) : "0";
     case 4: return std::to_string(game->getStatsPlayerOnLevelTotalXP(size));
-    case 5: return reached ? StatsText::fixedTwo(perTime(float(game->getStatsPlayerOnLevelTotalXP(size)), times)) : "0";
+    case 5: return reached ? twoDecimals(perTime(float(game->getStatsPlayerOnLevelTotalXP(size)), times)) : "0";
     case 6: {
         const float metres = game->getStatsPlayerOnLevelTotalMetersSwimmed(size);
-        return (reached ? StatsText::fixedTwo(metres) : TextNumbers::formatGeneral(metres)) + " m";
+        return (reached ? twoDecimals(metres) : TextNumbers::formatGeneral(metres)) + " m";
     }
     case 7:
-        return reached ? StatsText::fixedTwo(perTime(game->getStatsPlayerOnLevelTotalMetersSwimmed(size), times)) + " m"
+        return reached ? twoDecimals(perTime(game->getStatsPlayerOnLevelTotalMetersSwimmed(size), times)) + " m"
                        : "0 m";
     case 8: return GameManager::formatTimeStats(game->getStatsPlayerOnLevelTotalTime(size));
     default:

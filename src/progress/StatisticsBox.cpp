@@ -10,6 +10,7 @@
 #include "reef/Menu.h"
 #include "reef/Texture.h"  // completes the sprite's texture pointer
 #include "screens/kit/ButtonWithText.h"
+#include "screens/kit/CreateNode.h"
 #include "screens/kit/Navigator.h"
 #include "screens/kit/TextStyle.h"
 #include "screens/kit/Tr.h"
@@ -50,7 +51,7 @@ reef::MenuItemImage* tabButton(const std::string& name, const reef::Vec2& anchor
 }  // namespace
 
 StatisticsBox* StatisticsBox::create(const reef::MenuCallback& closeCallback) {
-    return reef::makeAutoreleased<StatisticsBox>(closeCallback);
+    return createNode<StatisticsBox>(closeCallback);
 }
 
 bool StatisticsBox::init(const reef::MenuCallback& closeCallback) {

@@ -1,5 +1,8 @@
 #include "progress/StatsTableView.h"
 
+#include <algorithm>
+#include <cstdio>
+
 bool StatsTableView::initTable(const reef::Size& viewSize, const reef::Vec2& position, std::size_t cellCount,
                                const reef::Size& cellSize) {
     m_cellSize = cellSize;
@@ -34,3 +37,15 @@ reef::TableViewCell* StatsTableView::tableCellAtIndex(reef::TableView*, std::siz
 }
 
 std::size_t StatsTableView::numberOfCellsInTableView(reef::TableView*) { return m_cells.size(); }
+
+std::string StatsTableView::twoDecimals(float value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f", double(value));
+    return text;
+}
+
+void StatsTableView::fitInto(reef::Node* picture, const reef::Size& box) {
+    const reef::Size size = picture->getContentSize();
+    if (size.width <= 0 || size.height <= 0) return;
+    picture->setScale(std::min(box.width / size.width, box.height / size.height));
+}

@@ -2,6 +2,7 @@
 // known values, and that no text leaves its cell, button or box in any language.
 #include "data/CloudSaveManager.h"
 #include "data/GameManager.h"
+#include "progress/CalendarStatsTableView.h"
 #include "progress/EnemyStat.h"
 #include "progress/EnemyStatsTableView.h"
 #include "progress/MathStatsTableView.h"
@@ -25,6 +26,8 @@ namespace {
 
 class StatisticsBoxTest : public ScreenFixture {
 protected:
+    void SetUp() override { runScene(); }
+
     CloudSaveManager& store = *CloudSaveManager::getInstance();
     GameManager& game = *GameManager::getInstance();
 
