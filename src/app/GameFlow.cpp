@@ -7,6 +7,7 @@
 #include "data/QuestManager.h"
 #include "game/GameScene.h"
 #include "platform/AnalyticsHelper.h"
+#include "progress/CalendarScene.h"
 #include "progress/DailyChallenge.h"
 #include "reef/Director.h"
 
@@ -56,8 +57,10 @@ void GameFlow::playDailyChallenge() {
     playGame();
 }
 
-// Stand-in until the calendar comes.
-void GameFlow::showCalendar() { playGame(); }
+// The calendar only stores the chosen day; playing it is the flow's.
+void GameFlow::showCalendar() {
+    show(CalendarScene::scene([this](reef::Ref*) { playDailyChallenge(); }, true));
+}
 
 // Stand-in until the results come.
 void GameFlow::showEndOfGame() { show(nextGameStandIn()); }
