@@ -10,6 +10,7 @@
 #include "data/QuestXMLReader.h"
 #include "data/TranslateManager.h"
 #include "data/TutorialManager.h"
+#include "platform/AnalyticsSdk.h"
 #include "reef/AutoreleasePool.h"
 #include "reef/Clock.h"
 #include "reef/FileUtils.h"
@@ -51,4 +52,5 @@ void GameDataFixture::resetDataSingletons() {
     GameManager::resetForTests();
     CalendarManager::resetForTests();
     QuestManager::resetForTests();
+    AnalyticsSdk::resetForTests();
 }
