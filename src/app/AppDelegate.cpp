@@ -1,8 +1,8 @@
 #include "app/AppDelegate.h"
 
 #include "data/CloudSaveManager.h"
-#include "data/QuestManager.h"
 #include "game/GameScene.h"
+#include "progress/DailyChallenge.h"
 #include "reef/Director.h"
 #include "reef/GLView.h"
 
@@ -23,13 +23,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
 // Until the calendar can start one, a daily challenge is started by setting its keys in the
 // store: the quest of the stored day is drawn as the calendar would draw it.
 void AppDelegate::startStoredChallenge() {
-    CloudSaveManager* store = CloudSaveManager::getInstance();
-    if (!store->getBoolForKey("calendar_challange_started", false)) return;
-    QuestManager* quests = QuestManager::getInstance();
-    quests->generateRandomDailyQuest(store->getIntegerForKey("calendar_challange_currentYear", 0),
-                                     store->getIntegerForKey("calendar_challange_currentMonth", 0),
-                                     store->getIntegerForKey("calendar_challange_currentDay", 0));
-    quests->m_currentQuest = quests->m_dailyQuest;
+    if (DailyChallenge::isRunning()) DailyChallenge::start();
 }
 
 void AppDelegate::applicationDidEnterBackground() {

@@ -1,6 +1,7 @@
 #include "data/GameManager.h"
 
 #include "data/CloudSaveManager.h"
+#include "data/ExperienceCurve.h"
 #include "data/TextNumbers.h"
 
 #include <algorithm>
@@ -141,8 +142,7 @@ void GameManager::resetLoadedGame() {
 }
 
 void GameManager::addGameXP(int xp) {
-    float boost = 1.0f + 0.5f * static_cast<float>(readInt("xp_boost"));
-    m_currentXP = clampToInt(static_cast<long long>(m_currentXP) + clampToInt(boost * static_cast<float>(xp)));
+    m_currentXP = clampToInt(static_cast<long long>(m_currentXP) + ExperienceCurve::boostedGainNow(xp));
 }
 
 int GameManager::getUpgradePointsAvailable() {

@@ -1,8 +1,8 @@
 #include "game/GameFlow.h"
 
-#include "data/CloudSaveManager.h"
 #include "data/GameManager.h"
 #include "game/GameScene.h"
+#include "progress/DailyChallenge.h"
 #include "reef/Director.h"
 #include "reef/Scheduler.h"
 
@@ -20,7 +20,7 @@ void GameFlow::showEndOfGame() { startNextGame(true); }
 void GameFlow::showGameWon() { startNextGame(true); }
 
 void GameFlow::startNextGame(bool gameOver) {
-    CloudSaveManager::getInstance()->setBoolForKey("calendar_challange_started", false);
+    DailyChallenge::stop();
     if (gameOver) GameManager::getInstance()->resetLoadedGame();
     // The next game is built on the next frame, so that the game being left finishes its frame
     // (and its end-of-game state stays readable) before a new game loads over it.

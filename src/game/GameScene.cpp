@@ -5,12 +5,10 @@
 #include <cstdlib>
 #include <random>
 
-#include "data/CalendarManager.h"
 #include "data/CloudSaveManager.h"
+#include "data/ExperienceCurve.h"
 #include "data/GameManager.h"
 #include "data/LevelManager.h"
-#include "data/Quest.h"
-#include "data/QuestManager.h"
 #include "data/TranslateManager.h"
 #include "data/TutorialInfo.h"
 #include "data/TutorialManager.h"
@@ -24,6 +22,7 @@
 #include "platform/GameServiceIds.h"
 #include "platform/QuorvexLeaderboardHelper.h"
 #include "platform/VisibleRect.h"
+#include "progress/DailyChallenge.h"
 #include "reef/Actions.h"
 #include "reef/Audio.h"
 #include "reef/Clock.h"
@@ -37,7 +36,6 @@
 #include "screens/GameFont.h"
 #include "screens/GameInfoBox.h"
 #include "screens/TutorialBox.h"
-#include "screens/XPProgressBar.h"
 
 using namespace reef;
 
@@ -55,8 +53,6 @@ constexpr const char* kLeaveKey = "leave_game";
 
 CloudSaveManager& store() { return *CloudSaveManager::getInstance(); }
 GameManager& game() { return *GameManager::getInstance(); }
-
-bool contains(const std::string& text, const char* word) { return text.find(word) != std::string::npos; }
 
 // What eating a bonus object books: its analytics label, the timer it lengthens (none for the
 // blowfish) and its three counters (at the fish's size, in this game, all time).
@@ -102,10 +98,6 @@ Scene* GameScene::scene() {
 }
 
 GameScene* GameScene::create() { return makeAutoreleased<GameScene>(); }
-
-int GameScene::threshold(int n) {
-    return static_cast<int>(XPProgressBar::experienceToEndOfLevel(std::clamp(n, 0, kLastSize)));
-}
 
 bool GameScene::init() {
     m_bubbleMenu = Menu::create();
@@ -256,7 +248,7 @@ void GameScene::backToMenu() {
 
 void GameScene::switchToEndScene() {
     GameManager& state = game();
-    if (!store().getBoolForKey("calendar_challange_started", false)) state.m_gameStarted = false;
+    if (!DailyChallenge::isRunning()) state.m_gameStarted = false;
     state.saveGame();
     GameFlow::showEndOfGame();
 }
@@ -267,7 +259,7 @@ void GameScene::switchToMenuScene() { switchToEndScene(); }
 
 void GameScene::tick(float dt) {
     if (!m_player || !game().m_gameRunning) return;
-    feedQuest("time", dt);
+    feedQuest(QuestMeasure::Time, dt);
     if (!game().m_gameRunning) return;  // the challenge was just completed
     if (stepPlayer(dt)) stepField();
 }
@@ -278,7 +270,7 @@ bool GameScene::stepPlayer(float dt) {
     m_player->updatePosition();
     wrapPlayer();
     m_player->countHitPointAndSizeReal();
-    feedQuest("swim", m_player->getLastStepLength() / 100.0f);
+    feedQuest(QuestMeasure::Swim, m_player->getLastStepLength() / 100.0f);
     return game().m_gameRunning;
 }
 
@@ -563,20 +555,13 @@ void GameScene::increaseScore(int points) {
     GameManager& state = game();
     state.increaseStatsPlayerOnLevelTotalXP(m_player->getSize(), points);
     state.addGameXP(points);
-    feedQuest("xp", static_cast<float>(points));
+    feedQuest(QuestMeasure::Xp, static_cast<float>(points));
     m_infoBox->updateScore();
     if (!state.m_gameWon && checkXP()) upgradePlayer();
     m_infoBox->showEnemies(state.m_playerSize);
 }
 
-bool GameScene::checkXP() {
-    GameManager& state = game();
-    // In double, as the bar counts it: a stored start level may be any number, and the fish
-    // grows exactly when the bar is full.
-    double needed = XPProgressBar::experienceToEndOfLevel(state.m_playerSize) -
-                    XPProgressBar::experienceToEndOfLevel(store().getIntegerForKey("start_level", 0));
-    return state.m_currentXP >= needed;
-}
+bool GameScene::checkXP() { return ExperienceCurve::currentSizeFinished(); }
 
 void GameScene::upgradePlayer() {
     playSound("sounds/lvlup.mp3");
@@ -617,7 +602,7 @@ void GameScene::winGame() {
     CloudSaveManager& s = store();
     s.setIntegerForKey("total_games_won", s.getIntegerForKey("total_games_won", 0) + 1);
     // Winning completes a daily challenge that is being played, and only then.
-    if (challengeRunning()) checkQuests(true);
+    if (DailyChallenge::isRunning()) checkQuests(true);
     GameFlow::showGameWon();
 }
 
@@ -663,43 +648,19 @@ void GameScene::collectBubbleWithXPCallback(Ref* sender) {
 
 // --- daily challenge ----------------------------------------------------------------------
 
-bool GameScene::challengeRunning() const { return store().getBoolForKey("calendar_challange_started", false); }
-
-Quest* GameScene::currentQuest() const { return QuestManager::getInstance()->m_currentQuest.get(); }
-
-void GameScene::feedQuest(const char* word, float amount) {
-    if (m_challengeCompleted || !challengeRunning()) return;
-    Quest* quest = currentQuest();
-    if (!quest || !contains(quest->m_category, word)) return;
-    quest->m_progress += amount;
-    checkQuests(false);
+void GameScene::feedQuest(QuestMeasure measure, float amount) {
+    if (!m_challengeCompleted && DailyChallenge::addProgress(measure, amount)) checkQuests(false);
 }
 
 void GameScene::feedEnemyQuest(int size) {
-    if (m_challengeCompleted || !challengeRunning()) return;
-    Quest* quest = currentQuest();
-    if (!quest || !contains(quest->m_category, "enemy")) return;
-    if (quest->m_mission.find(std::to_string(size)) == std::string::npos) return;
-    AnalyticsHelper::logEvent("calendar", "increase", "enemy_catched:" + challengeDate('/'), size);
-    quest->m_progress += 1.0f;
+    if (m_challengeCompleted || !DailyChallenge::addEnemyEaten(size)) return;
+    AnalyticsHelper::logEvent("calendar", "increase", "enemy_catched:" + DailyChallenge::chosenDayText('/'), size);
     checkQuests(false);
-}
-
-GameScene::ChallengeDay GameScene::challengeDay() {
-    CloudSaveManager& s = store();
-    return {s.getIntegerForKey("calendar_challange_currentYear", 0), s.getIntegerForKey("calendar_challange_currentMonth", 0),
-            s.getIntegerForKey("calendar_challange_currentDay", 0)};
-}
-
-std::string GameScene::challengeDate(char separator) {
-    ChallengeDay d = challengeDay();
-    return std::to_string(d.year) + separator + std::to_string(d.month) + separator + std::to_string(d.day);
 }
 
 void GameScene::checkQuests(bool force) {
     if (m_challengeCompleted) return;  // at most once per game
-    Quest* quest = currentQuest();
-    if (!force && (!challengeRunning() || !quest || quest->m_progress < static_cast<float>(quest->m_count))) return;
+    if (!force && (!DailyChallenge::isRunning() || !DailyChallenge::isQuestComplete())) return;
     m_challengeCompleted = true;
 
     GameManager& state = game();
@@ -708,7 +669,7 @@ void GameScene::checkQuests(bool force) {
     state.m_gameRunning = false;
     // The results book this game's experience into "total_xp"; saving the game keeps it until then.
     state.saveGame();
-    AnalyticsHelper::logEvent("game", "challenge_complete", challengeDate('_'), state.m_currentXP);
+    AnalyticsHelper::logEvent("game", "challenge_complete", DailyChallenge::chosenDayText('_'), state.m_currentXP);
     createChallengeCompleteBox();
     scheduleOnce([this](float) { switchToMenuScene(); }, kChallengeDelay, kLeaveKey);
 }
@@ -717,27 +678,18 @@ void GameScene::checkQuests(bool force) {
 void GameScene::recordChallengeDay() {
     GameManager& state = game();
     CloudSaveManager& s = store();
-    const ChallengeDay day = challengeDay();
-    std::string date = challengeDate('_');
-    float time = s.getFloatForKey("stats_player_in_game_current_time", 0.0f);
-    float swum = s.getFloatForKey("stats_player_in_current_game_meters_swimmed", 0.0f);
-    auto meals = static_cast<std::int64_t>(state.m_fishesEaten.size());
+    DailyChallenge::Results results;
+    results.score = static_cast<float>(state.m_currentXP);
+    results.fishesEaten = static_cast<float>(state.m_fishesEaten.size());
+    results.time = s.getFloatForKey("stats_player_in_game_current_time", 0.0f);
+    results.swum = s.getFloatForKey("stats_player_in_current_game_meters_swimmed", 0.0f);
 
+    const std::string date = DailyChallenge::chosenDayText('_');
     AnalyticsHelper::logEvent("calendar", date, "finished");
     AnalyticsHelper::logEvent("calendar", date, "score", state.m_currentXP);
-    AnalyticsHelper::logEvent("calendar", date, "time", static_cast<std::int64_t>(time));
-    AnalyticsHelper::logEvent("calendar", date, "fishes_eaten", meals);
-
-    CalendarManager* calendar = CalendarManager::getInstance();
-    calendar->setDayFinished(day.year, day.month, day.day, true);
-    auto keepBetter = [&](const char* name, float value) {
-        if (calendar->getCalendarStatistic(name, day.year, day.month, day.day) < value)
-            calendar->addCalendarStatistic(name, day.year, day.month, day.day, value);
-    };
-    keepBetter("score", static_cast<float>(state.m_currentXP));
-    keepBetter("fishes_eaten", static_cast<float>(meals));
-    keepBetter("time", time);
-    keepBetter("swimmed", swum);
+    AnalyticsHelper::logEvent("calendar", date, "time", static_cast<std::int64_t>(results.time));
+    AnalyticsHelper::logEvent("calendar", date, "fishes_eaten", static_cast<std::int64_t>(state.m_fishesEaten.size()));
+    DailyChallenge::recordCompletion(results);
 }
 
 void GameScene::createChallengeCompleteBox() {

@@ -4,6 +4,7 @@
 // spawns creatures and settles every contact; its one-second tick scores the time played.
 #include <string>
 
+#include "data/QuestCategory.h"
 #include "game/CreatureList.h"
 #include "reef/Layer.h"
 #include "reef/Ref.h"
@@ -19,7 +20,6 @@ class GameInfoBox;
 class NPC;
 class Player;
 class PlayerEgg;
-class Quest;
 class TutorialInfo;
 
 class GameScene : public reef::Layer {
@@ -73,9 +73,6 @@ public:
     reef::Menu* getBubbleMenu() const { return m_bubbleMenu; }
     int getLevel() const { return m_level; }
 
-    // Experience needed from size 0 to the end of size n (a size from 1 to 8; 0 below).
-    static int threshold(int n);
-
 private:
     GameScene() = default;
     template <class T, class... Args>
@@ -116,17 +113,9 @@ private:
     void winGame();
     void playSound(const char* file) const;
 
-    bool challengeRunning() const;
-    Quest* currentQuest() const;
-    // Adds to the running challenge's progress when its category holds the word, then checks it.
-    void feedQuest(const char* word, float amount);
+    // Adds to the running challenge's progress when its quest counts this measure, then checks it.
+    void feedQuest(QuestMeasure measure, float amount);
     void feedEnemyQuest(int size);
-    struct ChallengeDay {
-        int year, month, day;
-    };
-    static ChallengeDay challengeDay();
-    // Year, month and day of the challenge in decimal, joined by the separator.
-    static std::string challengeDate(char separator);
     void recordChallengeDay();
 
     reef::RefPtr<Player> m_player;  // also a child while it swims; kept while an eater holds it

@@ -1,19 +1,19 @@
 #include "screens/GameInfoBox.h"
 
-#include "data/CloudSaveManager.h"
 #include "data/GameManager.h"
-#include "data/QuestManager.h"
+#include "data/Quest.h"
 #include "data/TranslateManager.h"
 #include "game/Enemy.h"
 #include "game/Player.h"
+#include "progress/DailyChallenge.h"
 #include "reef/Label.h"
 #include "reef/Texture.h"  // completes the sprite's texture pointer
 #include "screens/GameFont.h"
 #include "screens/XPProgressBar.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
+#include <optional>
 #include <sstream>
 
 namespace {
@@ -30,9 +30,6 @@ std::string translated(const std::string& key, const std::string& group) {
     return TranslateManager::getInstance()->readTextValue(key, group);
 }
 
-bool challengeStarted() { return CloudSaveManager::getInstance()->getBoolForKey("calendar_challange_started", false); }
-
-bool contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
 // The default stream format: up to six significant digits, no trailing zeros.
 template <class Number>
@@ -59,11 +56,9 @@ reef::Node* creatureIcon(NPC* creature, reef::Size& pictureSize) {
     return creature;
 }
 
-// An enemy quest's icon: the enemy size named by the mission's last character, or none when
-// that character is not a digit.
-Enemy* enemyOfMission(const std::string& mission) {
-    if (mission.empty() || !std::isdigit(static_cast<unsigned char>(mission.back()))) return nullptr;
-    return Enemy::create(NPC::ENEMY, mission.back() - '0', 1.0f);
+Enemy* enemyOfMission(const Quest& quest) {
+    std::optional<int> size = quest.missionIconSize();
+    return size ? Enemy::create(NPC::ENEMY, *size, 1.0f) : nullptr;
 }
 
 reef::Label* blackLabel(const std::string& text, float fontSize, float maxLineWidth = 0,
@@ -113,7 +108,7 @@ void GameInfoBox::createBonusLabels() {
 
 void GameInfoBox::createGoal() {
     const reef::Size size = getContentSize();
-    if (!challengeStarted()) {
+    if (!DailyChallenge::isRunning()) {
         m_goalLabel = blackLabel(translated("survive_mode", "quests"), 25, 250, reef::TextHAlignment::CENTER);
         m_goalLabel->setAnchorPoint(reef::Vec2(1, 1));
         m_goalLabel->setPosition(size.width - 20, size.height - 10);
@@ -136,7 +131,7 @@ void GameInfoBox::createChallengeGoal() {
         addChild(m_questIcon);
     }
 
-    const Quest* quest = QuestManager::getInstance()->m_currentQuest.get();
+    const Quest* quest = DailyChallenge::quest();
     m_questProgressLabel = blackLabel(quest ? std::to_string(quest->m_count) : "", 30);
     m_questProgressLabel->setAnchorPoint(reef::Vec2(1, 1));
     m_questProgressLabel->setPosition(size.width - 50, 0.5f * size.height);
@@ -144,19 +139,20 @@ void GameInfoBox::createChallengeGoal() {
 }
 
 reef::Node* GameInfoBox::createQuestIcon() const {
-    const Quest* quest = QuestManager::getInstance()->m_currentQuest.get();
+    const Quest* quest = DailyChallenge::quest();
     if (!quest) return nullptr;
-    const std::string& category = quest->m_category;
+    const std::optional<QuestMeasure> shown = quest->m_category.firstOf(
+        {QuestMeasure::Enemy, QuestMeasure::Xp, QuestMeasure::Time, QuestMeasure::Swim});
+    if (!shown) return nullptr;
     reef::Node* icon = nullptr;
     reef::Size pictureSize;
-    if (contains(category, "enemy")) {
-        icon = creatureIcon(enemyOfMission(quest->m_mission), pictureSize);
-    } else if (contains(category, "xp")) {
-        icon = pictureIcon("images/game/xp.png", pictureSize);
-    } else if (contains(category, "time")) {
-        icon = pictureIcon("images/game/clock.png", pictureSize);
-    } else if (contains(category, "swim")) {
+    switch (*shown) {
+    case QuestMeasure::Enemy: icon = creatureIcon(enemyOfMission(*quest), pictureSize); break;
+    case QuestMeasure::Xp: icon = pictureIcon("images/game/xp.png", pictureSize); break;
+    case QuestMeasure::Time: icon = pictureIcon("images/game/clock.png", pictureSize); break;
+    case QuestMeasure::Swim:
         icon = creatureIcon(Player::create(GameManager::getInstance()->m_playerSize, false, false), pictureSize);
+        break;
     }
     // The smaller side of the picture becomes 40.
     if (icon && pictureSize.width > 0 && pictureSize.height > 0)
@@ -193,19 +189,23 @@ std::string GameInfoBox::bonusTimeText(const char* key, float seconds) {
 }
 
 std::string GameInfoBox::questProgressText() {
-    const Quest* quest = QuestManager::getInstance()->m_currentQuest.get();
+    const Quest* quest = DailyChallenge::quest();
     if (!quest) return "";
-    const std::string& category = quest->m_category;
+    const std::optional<QuestMeasure> shown = quest->m_category.firstOf(
+        {QuestMeasure::Time, QuestMeasure::Enemy, QuestMeasure::Swim, QuestMeasure::Xp});
+    if (!shown) return "";
     const int target = quest->m_count;
     const float progress = quest->m_progress;
-    if (contains(category, "time")) return GameManager::formatTimeStats(float(target) - progress);
-    if (contains(category, "enemy")) return streamed(float(target) - progress);
-    if (contains(category, "swim")) {
+    switch (*shown) {
+    case QuestMeasure::Time: return GameManager::formatTimeStats(float(target) - progress);
+    case QuestMeasure::Enemy: return streamed(float(target) - progress);
+    case QuestMeasure::Swim: {
         char left[64];
         std::snprintf(left, sizeof left, "%.2f", double(float(target) - progress));
         return std::string(left) + " " + translated("meters", "main");
     }
-    if (contains(category, "xp")) return streamed(progress) + "/" + std::to_string(target);
+    case QuestMeasure::Xp: return streamed(progress) + "/" + std::to_string(target);
+    }
     return "";
 }
 
@@ -223,7 +223,7 @@ void GameInfoBox::update(float) {
     showBonusTime(m_speedLabel, bonusTimeText("speed_up", game->m_bonusTimeSpeed));
     showBonusTime(m_slowLabel, bonusTimeText("speed_down", game->m_bonusTimeSlow));
     showBonusTime(m_immortalityLabel, bonusTimeText("immortality", game->m_bonusTimeImmortality));
-    if (m_questProgressLabel && challengeStarted()) {
+    if (m_questProgressLabel && DailyChallenge::isRunning()) {
         const std::string progress = questProgressText();
         if (!progress.empty()) m_questProgressLabel->setString(progress);
     }

@@ -1,6 +1,6 @@
 #include "screens/XPProgressBar.h"
 
-#include "data/CloudSaveManager.h"
+#include "data/ExperienceCurve.h"
 #include "data/GameManager.h"
 #include "reef/Actions.h"
 #include "reef/Label.h"
@@ -19,8 +19,6 @@ constexpr int kFillActionTag = 1;
 constexpr float kFillSeconds = 0.2f;
 constexpr float kIconHeight = 25.0f;
 constexpr float kIconGap = 10.0f;
-
-int startLevel() { return CloudSaveManager::getInstance()->getIntegerForKey("start_level", 0); }
 
 }  // namespace
 
@@ -63,29 +61,16 @@ void XPProgressBar::addParts() {
     refresh();
 }
 
-double XPProgressBar::experienceToEndOfLevel(int level) { return level <= 0 ? 0.0 : 50.0 * level * (level + 1.0); }
-
-float XPProgressBar::levelPercentage() {
-    const GameManager* game = GameManager::getInstance();
-    const int level = game->m_playerSize;
-    const double levelSpan = experienceToEndOfLevel(level) - experienceToEndOfLevel(level - 1);
-    // Before the fish has a size (level 0) there is no level to fill.
-    if (levelSpan <= 0) return 0;
-    const double done = game->m_currentXP + experienceToEndOfLevel(startLevel()) - experienceToEndOfLevel(level - 1);
-    return float(done / levelSpan * 100);
-}
-
 void XPProgressBar::setXPLabel() {
-    const GameManager* game = GameManager::getInstance();
-    const double needed = experienceToEndOfLevel(game->m_playerSize) - experienceToEndOfLevel(startLevel());
     char neededText[64];
-    std::snprintf(neededText, sizeof neededText, "%.0f", needed);
-    m_xpLabel->setString(std::to_string(game->m_currentXP) + "/" + neededText);
+    std::snprintf(neededText, sizeof neededText, "%.0f", ExperienceCurve::neededToFinishCurrentSize());
+    m_xpLabel->setString(std::to_string(GameManager::getInstance()->m_currentXP) + "/" + neededText);
 }
 
 void XPProgressBar::refresh() {
     m_progress->stopActionByTag(kFillActionTag);
-    reef::Action* fill = reef::ProgressTo::create(kFillSeconds, std::clamp(levelPercentage(), 0.0f, 100.0f));
+    const float percent = std::clamp(ExperienceCurve::percentOfCurrentSize(), 0.0f, 100.0f);
+    reef::Action* fill = reef::ProgressTo::create(kFillSeconds, percent);
     fill->setTag(kFillActionTag);
     m_progress->runAction(fill);
 

@@ -20,12 +20,6 @@ public:
     // 10 to the right of the label.
     void refresh();
 
-    // Experience from level 0 to the end of level n: 50 n (n + 1), 0 for n <= 0 (in double,
-    // so that any stored size is safe).
-    static double experienceToEndOfLevel(int level);
-    // The share of the current player size already done, in percent (not clamped).
-    static float levelPercentage();
-
     reef::ProgressTimer* getProgressTimer() const { return m_progress; }
     reef::Label* getXPLabel() const { return m_xpLabel; }
     reef::Sprite* getXPIcon() const { return m_xpIcon; }

@@ -11,6 +11,7 @@
 
 #include "FontCache.h"
 #include "data/CloudSaveManager.h"
+#include "data/ExperienceCurve.h"
 #include "data/GameManager.h"
 #include "data/QuestManager.h"
 #include "data/QuestXMLReader.h"
@@ -110,7 +111,7 @@ protected:
         scene->addCreature(meal);
         stepFrames(1);
 
-        for (int size = 2; size <= 8; ++size) scene->increaseScore(GameScene::threshold(size));
+        for (int size = 2; size <= 8; ++size) scene->increaseScore(static_cast<int>(ExperienceCurve::toEndOfSize(size)));
         EXPECT_EQ(scene->getPlayer()->getSize(), 8);
         scene->createChallengeCompleteBox();
     }

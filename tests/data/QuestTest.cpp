@@ -1,11 +1,14 @@
 // Quests: a date always gives the same quest and target, ranged targets stay in their range,
-// and a missing quest gives none.
+// a missing quest gives none, and a category is read into the measures it names.
 #include "data/QuestManager.h"
 #include "data/QuestXMLReader.h"
 #include "support/GameDataFixture.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -81,7 +84,7 @@ TEST_F(QuestTest, NoQuestFileOrNoSuchIdGivesNoQuest) {
     EXPECT_EQ(reader->getQuestById(5), nullptr);
     EXPECT_EQ(reader->getQuestById(0)->m_count, 9);  // a backwards range gives its minimum
     EXPECT_EQ(reader->getQuestById(1)->m_count, 0);
-    EXPECT_EQ(reader->getQuestById(2)->m_category, "");
+    EXPECT_TRUE(reader->getQuestById(2)->m_category.empty());
     EXPECT_EQ(reader->getQuestById(2)->m_count, 0);
 
     useQuests(R"(<q id="7" count="1"/>)");  // ids that do not run from 0
@@ -92,22 +95,70 @@ TEST_F(QuestTest, NoQuestFileOrNoSuchIdGivesNoQuest) {
     EXPECT_EQ(quests.generateRandomQuest(), nullptr);
 }
 
+// The category's words count anywhere in the text and case-sensitively; a text may name two.
+TEST(QuestCategoryTest, EveryWordInTheTextIsAMeasure) {
+    using M = QuestMeasure;
+    struct Case {
+        const char* text;
+        std::vector<M> measures;
+    } cases[] = {
+        {"time", {M::Time}},         {"swim", {M::Swim}},
+        {"xp", {M::Xp}},             {"enemy", {M::Enemy}},
+        {"", {}},                    {"Time", {}},
+        {"time_swim", {M::Time, M::Swim}}, {"enemy_xp", {M::Xp, M::Enemy}},
+        {"overtimes", {M::Time}},    {"distance", {}},
+    };
+    for (const Case& c : cases) {
+        QuestCategory category = QuestCategory::parse(c.text);
+        std::vector<M> held;
+        for (M m : {M::Time, M::Swim, M::Xp, M::Enemy})
+            if (category.has(m)) held.push_back(m);
+        EXPECT_EQ(held, c.measures) << c.text;
+        EXPECT_EQ(category.empty(), c.measures.empty()) << c.text;
+    }
+    QuestCategory both = QuestCategory::parse("swim and time");
+    EXPECT_EQ(both.firstOf({M::Enemy, M::Time, M::Swim}), M::Time);
+    EXPECT_EQ(both.firstOf({M::Swim, M::Time}), M::Swim);
+    EXPECT_EQ(both.firstOf({M::Xp, M::Enemy}), std::nullopt);
+}
+
+TEST_F(QuestTest, TheMissionNamesTheEnemiesThatCountAndTheIcon) {
+    struct Case {
+        const char* mission;
+        int size;
+        bool counts;
+        std::optional<int> icon;
+    } cases[] = {
+        {"1,5", 5, true, 5}, {"1,5", 2, false, 5}, {"3", 3, true, 3}, {"", 0, false, std::nullopt},
+        {"2,x", 2, true, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        Quest* quest = Quest::create(1, "enemy", c.mission, 3);
+        EXPECT_EQ(quest->missionCounts(c.size), c.counts) << c.mission << " " << c.size;
+        EXPECT_EQ(quest->missionIconSize(), c.icon) << c.mission;
+    }
+}
+
 TEST_F(QuestTest, TheShippedQuestsAreNumberedFromZeroAndMeasureSomething) {
     QuestXMLReader* reader = QuestXMLReader::getInstance(QuestManager::kQuestFile);
     int count = reader->readQuestsCount();
     EXPECT_GE(count, 24);
-    std::set<std::string> categories;
+    const QuestCategory kinds[] = {QuestCategory::parse("time"), QuestCategory::parse("swim"),
+                                   QuestCategory::parse("xp"), QuestCategory::parse("enemy")};
+    std::set<int> kindsSeen;
     for (int id = 0; id < count; ++id) {
         Quest* quest = reader->getQuestById(static_cast<unsigned>(id));
         ASSERT_NE(quest, nullptr) << id;
-        categories.insert(quest->m_category);
+        const auto kind = std::find(std::begin(kinds), std::end(kinds), quest->m_category);
+        ASSERT_NE(kind, std::end(kinds)) << "quest " << id << " measures one thing";
+        kindsSeen.insert(static_cast<int>(kind - std::begin(kinds)));
         EXPECT_GT(quest->m_count, 0) << id;
-        if (quest->m_category == "enemy") {
+        if (quest->m_category.has(QuestMeasure::Enemy)) {
             // Sizes 0 to 7 only: the fish never grows past 8, so it never eats an 8.
             EXPECT_EQ(quest->m_mission.find_first_not_of("01234567,"), std::string::npos) << id;
         }
     }
-    EXPECT_EQ(categories, (std::set<std::string>{"time", "swim", "xp", "enemy"}));
+    EXPECT_EQ(kindsSeen, (std::set<int>{0, 1, 2, 3}));
 }
 
 }  // namespace

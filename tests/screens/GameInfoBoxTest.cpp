@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "data/ExperienceCurve.h"
 #include "game/Enemy.h"
 #include "game/GameScene.h"
 #include "game/Player.h"
@@ -134,7 +135,7 @@ TEST_F(GameInfoBoxTest, FishGrowsExactlyWhenTheBarIsFull) {
         game().m_playerSize = c.size;
         game().m_currentXP = c.xp;
         CloudSaveManager::getInstance()->setIntegerForKey("start_level", c.startLevel);
-        EXPECT_EQ(field->checkXP(), XPProgressBar::levelPercentage() >= 100.0f)
+        EXPECT_EQ(field->checkXP(), ExperienceCurve::percentOfCurrentSize() >= 100.0f)
             << c.size << " " << c.startLevel << " " << c.xp;
     }
 }

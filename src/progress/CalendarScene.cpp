@@ -1,0 +1,353 @@
+#include "progress/CalendarScene.h"
+
+#include "data/CalendarManager.h"
+#include "data/TranslateManager.h"
+#include "platform/AnalyticsHelper.h"
+#include "platform/VisibleRect.h"
+#include "progress/CalendarSceneNodeCreator.h"
+#include "progress/DailyChallenge.h"
+#include "reef/Clock.h"
+#include "reef/Label.h"
+#include "reef/Menu.h"
+#include "reef/Scene.h"
+#include "reef/Sprite.h"
+#include "reef/Texture.h"  // completes the sprite's texture pointer
+#include "screens/GameFont.h"
+
+#include <cmath>
+#include <sstream>
+
+std::string CalendarScene::m_imgButtonPlay = "calendar/button.png";
+std::string CalendarScene::m_imgButtonPlayHover = "calendar/button_hover.png";
+std::string CalendarScene::m_imgButtonPlayDisabled = "calendar/button_disabled.png";
+reef::Vec2 CalendarScene::m_imgButtonPlayOffset{0.0f, 0.0f};
+reef::Color3B CalendarScene::m_imgButtonPlayColor = reef::Color3B::BLACK;
+std::string CalendarScene::m_imgButtonMenu = "calendar/button.png";
+std::string CalendarScene::m_imgButtonMenuHover = "calendar/button_hover.png";
+std::string CalendarScene::m_imgButtonMenuDisabled = "calendar/button_disabled.png";
+reef::Vec2 CalendarScene::m_imgButtonMenuOffset{0.0f, 0.0f};
+reef::Color3B CalendarScene::m_imgButtonMenuColor = reef::Color3B::BLACK;
+std::string CalendarScene::m_bgImage;
+reef::Color3B CalendarScene::m_textColor = reef::Color3B::WHITE;
+std::string CalendarScene::m_imgScoreImage;
+bool CalendarScene::mEnableScoreImage = false;
+
+const reef::Color3B CalendarScene::kLockedColor{237, 143, 149};
+const reef::Color3B CalendarScene::kFinishedColor{143, 220, 237};
+
+namespace {
+
+constexpr int kMarkerZ = 100;
+constexpr const char* kWeekdays[CalendarScene::kColumns] = {"monday", "tuesday",  "wednesday", "thursday",
+                                                            "friday", "saturday", "sunday"};
+
+std::string tr(const std::string& key, const std::string& group) {
+    return TranslateManager::getInstance()->readTextValue(key, group);
+}
+
+std::string streamed(float value) {
+    std::ostringstream out;
+    out << value;
+    return out.str();
+}
+
+reef::Label* label(const std::string& text, float fontSize, const reef::Color3B& color, float boxWidth = 0,
+                   float fitWidth = 0) {
+    reef::Label* made = reef::Label::createWithTTF(text, kGameFont, fontSize, boxWidth, reef::TextHAlignment::CENTER);
+    made->setTextColor(reef::Color4B(color, 255));
+    const float width = made->getContentSize().width;
+    if (fitWidth > 0 && width > fitWidth) made->setScale(fitWidth / width);
+    return made;
+}
+
+// Stand-in for the kit's button.
+reef::MenuItemImage* textButton(const std::string& text, const std::string& normal, const std::string& hover,
+                                const std::string& disabled, const reef::Vec2& offset, const reef::Color3B& color,
+                                const reef::MenuCallback& callback) {
+    reef::MenuItemImage* button = reef::MenuItemImage::create(normal, hover, disabled, callback);
+    const reef::Size size = button->getContentSize();
+    reef::Label* caption = label(text, 30, color, 0, size.width - 20);
+    caption->setPosition(reef::Vec2(size.width / 2, size.height / 2) + offset);
+    button->addChild(caption, 10);
+    return button;
+}
+
+bool landscape() {
+    const reef::Rect visible = VisibleRect::getVisibleRect();
+    return visible.size.width > visible.size.height;
+}
+
+bool isAfter(const reef::LocalDate& day, const reef::LocalDate& today) {
+    if (day.year != today.year) return day.year > today.year;
+    if (day.month != today.month) return day.month > today.month;
+    return day.day > today.day;
+}
+
+}  // namespace
+
+reef::Scene* CalendarScene::scene(const reef::MenuCallback& playCallback, bool playEnabled) {
+    reef::Scene* scene = reef::Scene::create();
+    if (CalendarScene* layer = create(playCallback, playEnabled)) scene->addChild(layer);
+    return scene;
+}
+
+CalendarScene* CalendarScene::create(const reef::MenuCallback& playCallback, bool playEnabled) {
+    auto* layer = new CalendarScene();
+    if (!layer->initWithCallback(playCallback, playEnabled)) {
+        delete layer;
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+}
+
+bool CalendarScene::initWithCallback(const reef::MenuCallback& playCallback, bool playEnabled) {
+    if (!Layer::init()) return false;
+    m_playCallback = playCallback;
+    m_playEnabled = playEnabled;
+    const reef::LocalDate today = reef::Clock::getInstance().today();
+    initWithMonth(today.year, today.month, playEnabled);
+    return true;
+}
+
+int CalendarScene::dayOfweek(int day, int month, int year) {
+    static const int offsets[] = {0, 3, 2, 5, 0, 3, 5, 1, 4, 6, 2, 4};
+    if (month < 3) year -= 1;
+    return (year + year / 4 - year / 100 + year / 400 + offsets[(month - 1) % 12] + day) % 7;
+}
+
+int CalendarScene::getNumberOfDays(int month, int year) {
+    switch (month) {
+    case 1: case 3: case 5: case 7: case 8: case 10: case 12:
+        return 31;
+    case 2:
+        if (year % 400 == 0) return 29;
+        if (year % 100 == 0) return 28;
+        return year % 4 == 0 ? 29 : 28;
+    default:
+        return 30;
+    }
+}
+
+void CalendarScene::initWithMonth(int year, int month, bool playEnabled) {
+    m_year = year;
+    m_month = month;
+    m_playEnabled = playEnabled;
+    m_selectedDay = 0;
+    m_cells.clear();
+    removeAllChildren();
+
+    addBackground();
+    m_selectionMarker = reef::Sprite::create("calendar/day_selected.png");
+    m_selectionMarker->setVisible(false);
+    addChild(m_selectionMarker, kMarkerZ);
+    addStatsBox();
+    addTitles();
+    reef::Menu* menu = reef::Menu::create();
+    menu->setPosition(0, 0);
+    addButtons(menu);
+    addGrid(menu);
+    addChild(menu);
+}
+
+void CalendarScene::addBackground() {
+    if (m_bgImage.empty()) return;
+    reef::Sprite* background = reef::Sprite::create(m_bgImage);
+    background->setPosition(VisibleRect::center());
+    addChild(background);
+}
+
+void CalendarScene::addStatsBox() {
+    m_statsBox = reef::Sprite::create("calendar/calendar_stats_box.png");
+    m_statsBox->setAnchorPoint(reef::Vec2(0, 0.5f));
+    m_statsBox->setPosition(VisibleRect::left() + reef::Vec2(20, 0));
+    addChild(m_statsBox, kMarkerZ);
+    const reef::Size box = m_statsBox->getContentSize();
+    auto place = [&](reef::Label* text, float fromTop) {
+        text->setAnchorPoint(reef::Vec2(0.5f, 1));
+        text->setPosition(box.width / 2, box.height - fromTop);
+        m_statsBox->addChild(text);
+    };
+    place(label(tr("calendar_select_day", "calendar"), 35, m_textColor, 180, 150), 20);
+    const std::string finished = std::to_string(CalendarManager::getInstance()->getDaysFinished());
+    place(label(tr("total_days_finished", "calendar") + ":\n" + finished, 30, m_textColor, 180, 150), 300);
+}
+
+void CalendarScene::addTitles() {
+    reef::Label* title = label(tr("daily_challenges", "calendar"), 50, m_textColor);
+    title->setAnchorPoint(reef::Vec2(0.5f, 1));
+    title->setPosition(VisibleRect::top());
+    addChild(title);
+
+    reef::Label* month =
+        label(tr("month_" + std::to_string(m_month), "calendar") + "/" + std::to_string(m_year), 40, m_textColor);
+    if (landscape()) {
+        month->setAnchorPoint(reef::Vec2(1, 1));
+        month->setPosition(VisibleRect::rightTop() + reef::Vec2(-150, -20));
+    } else {
+        month->setAnchorPoint(reef::Vec2(0.5f, 1));
+        month->setPosition(VisibleRect::top() + reef::Vec2(0, -60));
+    }
+    addChild(month);
+}
+
+void CalendarScene::addButtons(reef::Menu* menu) {
+    auto paging = [&](const char* picture, const reef::MenuCallback& callback, const reef::Vec2& anchor,
+                      const reef::Vec2& at) {
+        reef::MenuItemImage* button = reef::MenuItemImage::create(picture, picture, callback);
+        button->setAnchorPoint(anchor);
+        button->setPosition(at);
+        menu->addChild(button);
+    };
+    paging("calendar/back_button.png", [this](reef::Ref* sender) { backMonthCallback(sender); }, reef::Vec2(0, 1),
+           VisibleRect::leftTop() + reef::Vec2(10, -10));
+    paging("calendar/front_button.png", [this](reef::Ref* sender) { frontMonthCallback(sender); }, reef::Vec2(1, 1),
+           VisibleRect::rightTop() + reef::Vec2(-10, -10));
+    const bool wide = landscape();
+    const reef::Vec2 right = VisibleRect::right(), centre = VisibleRect::center();
+    reef::MenuItemImage* play = textButton(tr("play", "calendar"), m_imgButtonPlay, m_imgButtonPlayHover,
+                                           m_imgButtonPlayDisabled, m_imgButtonPlayOffset, m_imgButtonPlayColor,
+                                           [this](reef::Ref* sender) { playCallback(sender); });
+    play->setAnchorPoint(wide ? reef::Vec2(1, 0) : reef::Vec2(0, 1));
+    play->setPosition(wide ? right + reef::Vec2(-200, 120) : centre + reef::Vec2(10, -350));
+    play->setVisible(false);
+    play->setEnabled(m_playEnabled);
+    menu->addChild(play);
+    m_playButton = play;
+
+    reef::MenuItemImage* back = textButton(tr("menu", "calendar"), m_imgButtonMenu, m_imgButtonMenuHover,
+                                           m_imgButtonMenuDisabled, m_imgButtonMenuOffset, m_imgButtonMenuColor,
+                                           [this](reef::Ref* sender) { menuCallback(sender); });
+    back->setAnchorPoint(wide ? reef::Vec2(1, 0) : reef::Vec2(1, 1));
+    back->setPosition(wide ? right + reef::Vec2(-200, -50) : centre + reef::Vec2(-10, -350));
+    menu->addChild(back);
+}
+
+void CalendarScene::addGrid(reef::Menu* menu) {
+    const reef::Vec2 centre = VisibleRect::center();
+    const float x0 = landscape() ? centre.x - 400 : VisibleRect::left().x + 40;
+    const int firstColumn = (dayOfweek(1, m_month, m_year) + 6) % 7;
+    const int lastDay = getNumberOfDays(m_month, m_year);
+    const reef::LocalDate today = reef::Clock::getInstance().today();
+    reef::Vec2 at(x0, centre.y + 300);
+    for (int row = 0; row < kRows; ++row) {
+        for (int column = 0; column < kColumns; ++column) {
+            const int day = row * kColumns + column - firstColumn + 1;
+            reef::MenuItemImage* cell = createDayCell(day >= 1 && day <= lastDay ? day : 0, column, today);
+            cell->setAnchorPoint(reef::Vec2(0, 1));
+            cell->setPosition(at);
+            menu->addChild(cell);
+            m_cells.push_back(cell);
+            at.x += cell->getContentSize().width;
+        }
+        at.x = std::trunc(x0);
+        at.y -= std::trunc(m_cells.back()->getContentSize().height);
+    }
+}
+
+// Day 0 is a blank cell outside the month.
+reef::MenuItemImage* CalendarScene::createDayCell(int day, int column, const reef::LocalDate& today) {
+    reef::MenuItemImage* cell = reef::MenuItemImage::create(
+        "calendar/day_button.png", "calendar/day_button.png", [this](reef::Ref* sender) { selectDayCallback(sender); });
+    cell->setTag(day);
+    if (day == 0) {
+        cell->setColor(kLockedColor);
+        return cell;
+    }
+    const reef::Size size = cell->getContentSize();
+    reef::Label* name =
+        label(std::to_string(day) + "\n" + tr(kWeekdays[column], "calendar"), 15, reef::Color3B::BLACK, 0, size.width - 10);
+    name->setPosition(size.width / 2, size.height / 2 + 30);
+    cell->addChild(name);
+
+    if (DailyChallenge::isDayFinished({m_year, m_month, day})) {
+        showFinishedDay(cell, day);
+    } else {
+        showOpenDay(cell, day);
+    }
+    if (isAfter({m_year, m_month, day}, today)) {
+        reef::Sprite* lock = reef::Sprite::create("calendar/locked.png");
+        lock->setPosition(size.width / 2, size.height / 2);
+        cell->addChild(lock);
+        cell->setTag(0);
+        cell->setColor(kLockedColor);
+    }
+    return cell;
+}
+
+void CalendarScene::showFinishedDay(reef::MenuItemImage* cell, int day) {
+    cell->setColor(kFinishedColor);
+    const reef::Size size = cell->getContentSize();
+    const float best = DailyChallenge::resultsOfDay({m_year, m_month, day}).score;
+    reef::Label* score = label(best == 0.0f ? "??" : streamed(best), 30, reef::Color3B::BLACK);
+    if (!mEnableScoreImage) {
+        score->setPosition(size.width / 2, size.height / 2 - 25);
+        const float width = score->getContentSize().width;
+        if (width > size.width - 10) score->setScale((size.width - 10) / width);
+        cell->addChild(score);
+        return;
+    }
+    // The holder keeps the cell's tint off the score picture.
+    reef::Node* holder = reef::Node::create();
+    cell->addChild(holder);
+    reef::Sprite* picture = reef::Sprite::create(m_imgScoreImage);
+    picture->setAnchorPoint(reef::Vec2(1, 0.5f));
+    picture->setPosition(size.width - 10, size.height / 2 - 25);
+    if (picture->getContentSize().width > 0) picture->setScale(30 / picture->getContentSize().width);
+    holder->addChild(picture);
+    // Right of the score just left of the scaled picture, so a long score stays in the cell.
+    const float right = picture->getPositionX() - picture->getContentSize().width * picture->getScale() - 3;
+    score->setAnchorPoint(reef::Vec2(1, 0.5f));
+    score->setPosition(right, picture->getPositionY() + 2);
+    const float allowed = std::min(size.width - 50, right - 5);
+    const float width = score->getContentSize().width;
+    if (width > allowed) score->setScale(allowed / width);
+    holder->addChild(score);
+}
+
+void CalendarScene::showOpenDay(reef::MenuItemImage* cell, int day) {
+    const reef::Size size = cell->getContentSize();
+    reef::Node* quest = CalendarSceneNodeCreator::createNodeForCalendarDay(
+        DailyChallenge::questOfDay({m_year, m_month, day}), m_textColor);
+    quest->setPosition(size.width / 2, size.height / 2 - 8);
+    cell->addChild(quest);
+}
+
+void CalendarScene::backMonthCallback(reef::Ref*) {
+    if (m_month == 1) {
+        initWithMonth(m_year - 1, 12, m_playEnabled);
+    } else {
+        initWithMonth(m_year, m_month - 1, m_playEnabled);
+    }
+}
+
+void CalendarScene::frontMonthCallback(reef::Ref*) {
+    if (m_month == 12) {
+        initWithMonth(m_year + 1, 1, m_playEnabled);
+    } else {
+        initWithMonth(m_year, m_month + 1, m_playEnabled);
+    }
+}
+
+void CalendarScene::selectDayCallback(reef::Ref* sender) {
+    auto* cell = dynamic_cast<reef::Node*>(sender);
+    if (!cell || cell->getTag() == 0) return;
+    if (m_playButton) m_playButton->setVisible(true);
+    m_selectedDay = cell->getTag();
+    const reef::Rect box = cell->getBoundingBox();
+    m_selectionMarker->setPosition(box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2);
+    m_selectionMarker->setVisible(true);
+    m_statsBox->removeAllChildren();
+    m_statsBox->addChild(
+        CalendarSceneNodeCreator::createNodeForDailyStats(m_year, m_month, m_selectedDay, m_statsBox, m_textColor));
+}
+
+void CalendarScene::playCallback(reef::Ref*) {
+    DailyChallenge::chooseDay({m_year, m_month, m_selectedDay});
+    if (m_playCallback) m_playCallback(this);
+}
+
+void CalendarScene::menuCallback(reef::Ref*) {
+    AnalyticsHelper::logEvent("ui", "button_press", "calendar_menu");
+    // through the navigator
+}

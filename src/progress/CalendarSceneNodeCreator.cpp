@@ -1,0 +1,134 @@
+#include "progress/CalendarSceneNodeCreator.h"
+
+#include "data/GameManager.h"
+#include "data/Quest.h"
+#include "data/TranslateManager.h"
+#include "game/Enemy.h"
+#include "game/Player.h"
+#include "progress/DailyChallenge.h"
+#include "reef/Label.h"
+#include "reef/Sprite.h"
+#include "reef/Texture.h"  // completes the sprite's texture pointer
+#include "screens/GameFont.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <sstream>
+
+namespace {
+
+constexpr float kIconWidth = 40.0f;
+
+std::string tr(const std::string& key, const std::string& group) {
+    return TranslateManager::getInstance()->readTextValue(key, group);
+}
+
+// The default stream form: up to six significant digits, no trailing zeros.
+std::string streamed(float value) {
+    std::ostringstream out;
+    out << value;
+    return out.str();
+}
+
+std::string twoDecimals(float value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(value));
+    return text;
+}
+
+// A centred block of text, scaled down when it is wider than fitWidth.
+reef::Label* fittedLabel(const std::string& text, float fontSize, const reef::Color3B& color, float boxWidth,
+                         float fitWidth) {
+    reef::Label* label = reef::Label::createWithTTF(text, kGameFont, fontSize, boxWidth, reef::TextHAlignment::CENTER);
+    label->setTextColor(reef::Color4B(color, 255));
+    const float width = label->getContentSize().width;
+    if (width > fitWidth) label->setScale(fitWidth / width);
+    return label;
+}
+
+// The body picture's width, by which a fish is measured.
+float bodyWidth(const NPC* creature) {
+    return creature && creature->getImage() ? creature->getImage()->getContentSize().width : 0.0f;
+}
+
+// The picture a quest shows, with the width it is measured by; null for a quest that measures
+// nothing the game knows.
+reef::Node* questIcon(const Quest& quest, float& width) {
+    const std::optional<QuestMeasure> shown =
+        quest.m_category.firstOf({QuestMeasure::Enemy, QuestMeasure::Swim, QuestMeasure::Time, QuestMeasure::Xp});
+    if (!shown) return nullptr;
+    switch (*shown) {
+    case QuestMeasure::Enemy: {
+        const std::optional<int> size = quest.missionIconSize();
+        Enemy* enemy = size ? Enemy::create(NPC::ENEMY, *size, 1.0f) : nullptr;
+        width = bodyWidth(enemy);
+        return enemy;
+    }
+    case QuestMeasure::Swim: {
+        // Before any game was loaded the size is 0, which has no picture: show the first size.
+        Player* fish = Player::create(std::max(1, GameManager::getInstance()->m_playerSize), false, true);
+        width = bodyWidth(fish);
+        return fish;
+    }
+    case QuestMeasure::Time:
+    case QuestMeasure::Xp: {
+        reef::Sprite* picture =
+            reef::Sprite::create(*shown == QuestMeasure::Time ? "images/game/clock.png" : "images/game/xp.png");
+        width = picture->getContentSize().width;
+        return picture;
+    }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+reef::Node* CalendarSceneNodeCreator::createNodeForCalendarDay(const Quest* quest, const reef::Color3B& color) {
+    reef::Node* node = reef::Node::create();
+    float width = 0.0f;
+    reef::Node* icon = quest ? questIcon(*quest, width) : nullptr;
+    if (!icon) return node;
+    if (width > 0) icon->setScale(kIconWidth / width);
+    icon->setPosition(0, 0);  // a creature starts where it would enter the field
+    node->addChild(icon);
+    reef::Label* count = fittedLabel(std::to_string(quest->m_count), 20, color, 100, 90);
+    // High enough that the 20-point count stays inside its 100-high cell.
+    count->setPosition(0, -30);
+    node->addChild(count);
+    return node;
+}
+
+reef::Node* CalendarSceneNodeCreator::createNodeForDailyStats(int year, int month, int day, reef::Node* box,
+                                                              const reef::Color3B& color) {
+    const reef::LocalDate date{year, month, day};
+    const reef::Size size = box->getContentSize();
+    reef::Node* node = reef::Node::create();
+    auto place = [&](reef::Node* child, float y) {
+        child->setAnchorPoint(reef::Vec2(0.5f, 1));
+        child->setPosition(size.width / 2, size.height - y);
+        node->addChild(child);
+        return child;
+    };
+    auto line = [&](const char* key, const std::string& value, float y) {
+        return place(fittedLabel(tr(key, "main") + ": \n" + value, 25, color, 180, 150), y);
+    };
+
+    // One word: in a 180-wide box it would break between its digits; it shrinks instead.
+    place(fittedLabel(std::to_string(day) + "/" + std::to_string(month) + "/" + std::to_string(year), 35, color, 0, 150),
+          20);
+    reef::Node* quest = createNodeForCalendarDay(DailyChallenge::questOfDay(date), color);
+    quest->setPosition(size.width / 2, size.height - 90);
+    node->addChild(quest);
+
+    const DailyChallenge::Results results = DailyChallenge::resultsOfDay(date);
+    reef::Node* score = line("highest_xp", streamed(results.score), 160);
+    reef::Sprite* xp = reef::Sprite::create("images/game/xp.png");
+    xp->setAnchorPoint(reef::Vec2(0, 0));
+    xp->setPosition(score->getContentSize().width / 2 + 50, 0);
+    if (xp->getContentSize().height > 0) xp->setScale(25 / xp->getContentSize().height);
+    score->addChild(xp);
+    line("most_eaten_fishes", streamed(results.fishesEaten), 260);
+    line("longest_time", GameManager::formatTimeStats(results.time), 360);
+    line("meters_max_in_game", twoDecimals(results.swum), 460);
+    return node;
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The calendar's pieces that show a day: a quest's icon with its target, and a day's date,
+// quest and best results for the side box.
+#include "reef/Types.h"
+
+namespace reef {
+class Node;
+}  // namespace reef
+class Quest;
+
+class CalendarSceneNodeCreator {
+public:
+    // Centred on its origin. A null quest, or one that measures nothing the game knows, gives
+    // an empty node.
+    static reef::Node* createNodeForCalendarDay(const Quest* quest, const reef::Color3B& color);
+    // Origin at the box's lower-left corner, laid out for the box's size. Draws the day's quest,
+    // which becomes the current quest, as the calendar's cells do.
+    static reef::Node* createNodeForDailyStats(int year, int month, int day, reef::Node* box,
+                                               const reef::Color3B& color);
+};

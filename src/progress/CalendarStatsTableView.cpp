@@ -1,0 +1,147 @@
+#include "progress/CalendarStatsTableView.h"
+
+#include "data/GameManager.h"
+#include "data/TranslateManager.h"
+#include "platform/AnalyticsHelper.h"
+#include "progress/DailyChallenge.h"
+#include "reef/Label.h"
+#include "reef/Sprite.h"
+#include "reef/Texture.h"  // completes the sprite's texture pointer
+#include "screens/GameFont.h"
+
+#include <cstdio>
+#include <sstream>
+
+namespace {
+
+// The columns' centres. Six columns fit inside the 1000-wide view, so that none is clipped
+// and none leaves the statistics box (which shows the table from x = 50 on).
+constexpr float kTitleX = 150;
+constexpr float kDateX = 290;
+constexpr float kScoreX = 420;
+constexpr float kFishesX = 560;
+constexpr float kTimeX = 700;
+constexpr float kSwumX = 850;
+constexpr float kHeaderY = 210;
+constexpr float kValueY = 25;
+constexpr float kValueWidth = 95;
+
+struct RecordRow {
+    DailyChallenge::Record record;
+    const char* title;  // group "main"
+};
+constexpr RecordRow kRecordRows[CalendarStatsTableView::kRows] = {
+    {DailyChallenge::Record::LeastSwum, "meters_min_in_game"},
+    {DailyChallenge::Record::MostSwum, "meters_max_in_game"},
+    {DailyChallenge::Record::ShortestTime, "shortest_time"},
+    {DailyChallenge::Record::LongestTime, "longest_time"},
+    {DailyChallenge::Record::FewestFishesEaten, "lowest_eaten_fishes"},
+    {DailyChallenge::Record::MostFishesEaten, "most_eaten_fishes"},
+};
+
+std::string tr(const std::string& key, const std::string& group) {
+    return TranslateManager::getInstance()->readTextValue(key, group);
+}
+
+std::string streamed(float value) {
+    std::ostringstream out;
+    out << value;
+    return out.str();
+}
+
+std::string twoDecimals(float value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(value));
+    return text;
+}
+
+reef::Label* whiteLabel(const std::string& text, float fontSize, float boxWidth, reef::TextHAlignment alignment) {
+    return reef::Label::createWithTTF(text, kGameFont, fontSize, boxWidth, alignment);
+}
+
+// A day's value on one line (a number must not break between its digits), standing on its
+// bottom centre, scaled down when wider than a column.
+reef::Label* addValue(reef::Node* row, const std::string& text, float x, float fontSize) {
+    reef::Label* value = whiteLabel(text, fontSize, 0, reef::TextHAlignment::CENTER);
+    value->setAnchorPoint(reef::Vec2(0.5f, 0));
+    value->setPosition(x, kValueY);
+    const float width = value->getContentSize().width;
+    if (width > kValueWidth) value->setScale(kValueWidth / width);
+    row->addChild(value);
+    return value;
+}
+
+std::string dateText(const reef::LocalDate& day) {
+    return std::to_string(day.year) + "/" + std::to_string(day.month) + "/" + std::to_string(day.day);
+}
+
+}  // namespace
+
+CalendarStatsTableView* CalendarStatsTableView::create(int height) {
+    auto* view = new CalendarStatsTableView();
+    if (!view->initWithHeight(height)) {
+        delete view;
+        return nullptr;
+    }
+    view->autorelease();
+    return view;
+}
+
+bool CalendarStatsTableView::initWithHeight(int height) {
+    if (!Node::init()) return false;
+    AnalyticsHelper::logEvent("ui", "create", "calendar_stats_entered");
+    addHeader();
+    m_table = reef::TableView::create(this, reef::Size(1000, static_cast<float>(height)));
+    m_table->setVerticalFillOrder(reef::TableView::VerticalFillOrder::BOTTOM_UP);
+    m_table->setPosition(0, 10);
+    addChild(m_table);
+    m_table->reloadData();
+    return true;
+}
+
+void CalendarStatsTableView::addHeader() {
+    const std::pair<const char*, const char*> columns[] = {{"date", "calendar"}, {"total_xp", "main"},
+                                                           {"eaten_fishes", "main"}, {"time", "main"},
+                                                           {"meters_swimmed", "main"}};
+    const float xs[] = {kDateX, kScoreX, kFishesX, kTimeX, kSwumX};
+    for (std::size_t i = 0; i < std::size(xs); ++i) {
+        reef::Label* header =
+            whiteLabel(tr(columns[i].first, columns[i].second), 17, 100, reef::TextHAlignment::CENTER);
+        header->setPosition(xs[i], kHeaderY);
+        addChild(header);
+    }
+}
+
+reef::TableViewCell* CalendarStatsTableView::createRowWithID(int id) {
+    reef::TableViewCell* row = reef::TableViewCell::create();
+    const RecordRow& shown = kRecordRows[id];
+    reef::Label* title = whiteLabel(tr(shown.title, "main"), 15, 110, reef::TextHAlignment::CENTER);
+    title->setPosition(kTitleX, 50);
+    row->addChild(title);
+
+    // With no record yet the row shows 0/0/0 and zeros, without reading (and so storing) a day 0.
+    const std::optional<reef::LocalDate> day = DailyChallenge::recordDay(shown.record);
+    const DailyChallenge::Results results = day ? DailyChallenge::resultsOfDay(*day) : DailyChallenge::Results{};
+    addValue(row, dateText(day.value_or(reef::LocalDate{0, 0, 0})), kDateX, 18);
+    reef::Label* score = addValue(row, streamed(results.score), kScoreX, 20);
+    reef::Sprite* xp = reef::Sprite::create("images/game/xp.png");
+    xp->setAnchorPoint(reef::Vec2(0, 0));
+    // Just right of the number rather than over it.
+    xp->setPosition(score->getContentSize().width + 5, 5);
+    if (xp->getContentSize().height > 0) xp->setScale(25 / xp->getContentSize().height);
+    score->addChild(xp);
+    addValue(row, streamed(results.fishesEaten), kFishesX, 20);
+    addValue(row, GameManager::formatTimeStats(results.time), kTimeX, 20);
+    addValue(row, twoDecimals(results.swum), kSwumX, 20);
+    return row;
+}
+
+reef::Size CalendarStatsTableView::tableCellSizeForIndex(reef::TableView*, std::size_t) {
+    return reef::Size(kCellWidth, kCellHeight);
+}
+
+reef::TableViewCell* CalendarStatsTableView::tableCellAtIndex(reef::TableView*, std::size_t idx) {
+    return createRowWithID(static_cast<int>(idx));
+}
+
+std::size_t CalendarStatsTableView::numberOfCellsInTableView(reef::TableView*) { return kRows; }

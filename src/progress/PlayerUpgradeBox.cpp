@@ -1,0 +1,150 @@
+#include "progress/PlayerUpgradeBox.h"
+
+#include "data/CloudSaveManager.h"
+#include "data/ExperienceCurve.h"
+#include "data/GameManager.h"
+#include "data/TranslateManager.h"
+#include "platform/AnalyticsHelper.h"
+#include "progress/PlayerLevelButton.h"
+#include "progress/PlayerStatsUpgrade.h"
+#include "reef/Actions.h"
+#include "reef/Label.h"
+#include "reef/Menu.h"
+#include "reef/Texture.h"  // completes the sprite's texture pointer
+#include "screens/GameFont.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+namespace {
+
+std::string tr(const std::string& key) { return TranslateManager::getInstance()->readTextValue(key, "main"); }
+
+int storedInt(const char* key) { return CloudSaveManager::getInstance()->getIntegerForKey(key, 0); }
+
+reef::Label* whiteLabel(const std::string& text, float fontSize, float boxWidth = 0) {
+    return reef::Label::createWithTTF(text, kGameFont, fontSize, boxWidth, reef::TextHAlignment::CENTER);
+}
+
+// The three upgrades, top to bottom: title key, suffix, level key, value at level 0, step.
+struct Upgrade {
+    const char* name;
+    const char* suffix;
+    const char* key;
+    int baseValue;
+    float step;
+    float rowY;  // from the box's middle
+};
+constexpr Upgrade kUpgrades[3] = {
+    {"speed", "%", "upgrade_speed", 100, 25.0f, 20},
+    {"+xp", "x", "xp_boost", 1, ExperienceCurve::kBoostStep, -60},
+    {"start_level", "", "start_level", 1, 1.0f, -140},
+};
+
+}  // namespace
+
+PlayerUpgradeBox* PlayerUpgradeBox::create(const reef::MenuCallback& closeCallback) {
+    auto* box = new PlayerUpgradeBox();
+    if (!box->initWithFile("images/game/player_upgrade_box.png")) {
+        delete box;
+        return nullptr;
+    }
+    box->m_closeCallback = closeCallback;
+    box->build(closeCallback);
+    box->autorelease();
+    return box;
+}
+
+void PlayerUpgradeBox::build(const reef::MenuCallback& closeCallback) {
+    AnalyticsHelper::logEvent("ui", "create", "player_upgrade_box");
+    addTitle();
+    addExperienceLine();
+    addCloseButton(closeCallback);
+    addPlayerPlate();
+    addUpgradeRows();
+    addPointsLabel();
+}
+
+void PlayerUpgradeBox::addTitle() {
+    const reef::Size size = getContentSize();
+    reef::Label* title = whiteLabel("Tumo", 60);
+    title->setAnchorPoint(reef::Vec2(0.5f, 1));
+    title->setPosition(size.width / 2, size.height - 20);
+    addChild(title);
+}
+
+void PlayerUpgradeBox::addExperienceLine() {
+    const reef::Size size = getContentSize();
+    const std::optional<int> nextLevelXP = ExperienceCurve::nextPlayerLevelXPNow();
+    // Past the last level of the table there is no next threshold to show.
+    const std::string text = nextLevelXP ? std::to_string(storedInt("total_xp")) + "/" + std::to_string(*nextLevelXP) +
+                                               " " + tr("xp")
+                                         : tr("max_xp");
+    m_experienceLabel = whiteLabel(text + "\n", 40);
+    m_experienceLabel->setAnchorPoint(reef::Vec2(0.5f, 1));
+    m_experienceLabel->setPosition(size.width / 2, size.height - 90);
+    addChild(m_experienceLabel);
+}
+
+void PlayerUpgradeBox::addCloseButton(const reef::MenuCallback& closeCallback) {
+    const reef::Size size = getContentSize();
+    reef::MenuItemImage* close = reef::MenuItemImage::create(
+        "images/game/buttons/close.png", "images/game/buttons/close_hover.png", "images/game/buttons/close_hover.png",
+        closeCallback);
+    close->setAnchorPoint(reef::Vec2(1, 1));
+    close->setPosition(size.width - 40, size.height - 20);
+    reef::Menu* menu = reef::Menu::create(close);
+    menu->setPosition(0, 0);
+    addChild(menu);
+}
+
+void PlayerUpgradeBox::addPlayerPlate() {
+    const reef::Size size = getContentSize();
+    reef::Sprite* plate = reef::Sprite::create("images/game/buttons/button_player_info_white.png");
+    plate->setPosition(150, size.height / 2);
+    addChild(plate);
+    const reef::Size plateSize = plate->getContentSize();
+    const int playerLevel = storedInt("player_level");
+
+    reef::Sprite* fish = PlayerLevelButton::createPlayerPicture(playerLevel);
+    fish->setPosition(plateSize.width / 2, plateSize.height / 2 + 20);
+    plate->addChild(fish);
+
+    reef::Label* level = whiteLabel(tr("level") + ": " + std::to_string(playerLevel), 40);
+    level->setAnchorPoint(reef::Vec2(0.5f, 0));
+    level->setPosition(plateSize.width / 2, 5);
+    plate->addChild(level);
+}
+
+void PlayerUpgradeBox::addUpgradeRows() {
+    const reef::Size size = getContentSize();
+    for (std::size_t i = 0; i < m_rows.size(); ++i) {
+        const Upgrade& upgrade = kUpgrades[i];
+        m_rows[i] = PlayerStatsUpgrade::create(upgrade.name, upgrade.suffix, upgrade.key, upgrade.baseValue,
+                                               upgrade.step, [this](reef::Ref* sender) { upgradeCallback(sender); });
+        m_rows[i]->setPosition(size.width / 2, size.height / 2 + upgrade.rowY);
+        addChild(m_rows[i]);
+    }
+}
+
+void PlayerUpgradeBox::addPointsLabel() {
+    const reef::Size size = getContentSize();
+    // A store changed by hand may hold more upgrades than points: that is no point to spend.
+    const int points = std::max(0, GameManager::getInstance()->getUpgradePointsAvailable());
+    m_pointsLabel = whiteLabel(tr("available_points") + ":" + std::to_string(points), 40, 230);
+    m_pointsLabel->setAnchorPoint(reef::Vec2(1, 0.5f));
+    m_pointsLabel->setPosition(size.width - 80, size.height / 2 + 60);
+    addChild(m_pointsLabel);
+}
+
+void PlayerUpgradeBox::upgradeCallback(reef::Ref*) {
+    reload();
+    runAction(reef::Sequence::create(reef::DelayTime::create(kReloadDelay),
+                                     reef::CallFunc::create([this] { reload(); })));
+}
+
+void PlayerUpgradeBox::reload() {
+    removeAllChildren();
+    build(m_closeCallback);
+}

@@ -1,0 +1,225 @@
+// The calendar: month lengths and weekdays, the grid's blank, locked, finished and open days,
+// paging across years, selection, play, and every text inside its plate in every language.
+#include "data/CloudSaveManager.h"
+#include "data/QuestXMLReader.h"
+#include "progress/CalendarScene.h"
+#include "progress/DailyChallenge.h"
+#include "reef/FileUtils.h"
+#include "reef/Label.h"
+#include "reef/Scene.h"
+#include "reef/Sprite.h"
+#include "reef/Texture.h"
+#include "progress/ProgressFixture.h"
+#include "support/TempDir.h"
+
+#include <vector>
+
+namespace {
+
+bool shows(const reef::Sprite* sprite, const std::string& picture) {
+    return sprite && sprite->getTexture() == reef::TextureCache::getInstance().addImage(picture);
+}
+
+// Today is 17 May 2026.
+class CalendarSceneTest : public ProgressFixture {
+protected:
+    CalendarScene* open(int year = 0, int month = 0) {
+        reef::Scene* scene = CalendarScene::scene([this](reef::Ref* sender) { played.push_back(sender); }, true);
+        runScene(scene);
+        calendar = dynamic_cast<CalendarScene*>(scene->getChildren().front());
+        if (year) calendar->initWithMonth(year, month, true);
+        stepFrames(1);
+        return calendar;
+    }
+    reef::MenuItemImage* cellOfDay(int day) const {
+        for (reef::MenuItemImage* cell : calendar->getCells())
+            if (!textsUnder(cell).empty() && textsUnder(cell).front().rfind(std::to_string(day) + "\n", 0) == 0)
+                return cell;
+        return nullptr;
+    }
+    // The days of the grid's cells, 0 for blank ones, read from their texts.
+    std::vector<int> gridDays() const {
+        std::vector<int> days;
+        for (reef::MenuItemImage* cell : calendar->getCells()) {
+            std::vector<std::string> texts = textsUnder(cell);
+            days.push_back(texts.empty() ? 0 : std::stoi(texts.front()));
+        }
+        return days;
+    }
+
+    CalendarScene* calendar = nullptr;
+    std::vector<reef::Ref*> played;
+};
+
+TEST(CalendarDates, MonthLengths) {
+    struct Case {
+        int month, year, days;
+    } cases[] = {{2, 2000, 29}, {2, 2024, 29}, {2, 1900, 28}, {2, 2023, 28}, {1, 2023, 31},
+                 {4, 2023, 30}, {12, 1999, 31}, {9, 2024, 30}, {13, 2024, 30}};
+    for (const Case& c : cases)
+        EXPECT_EQ(CalendarScene::getNumberOfDays(c.month, c.year), c.days) << c.month << "/" << c.year;
+}
+
+TEST(CalendarDates, WeekdaysFromSunday) {
+    struct Case {
+        int day, month, year, weekday;
+    } cases[] = {{1, 1, 2023, 0}, {1, 5, 2023, 1}, {1, 1, 2000, 6}, {29, 2, 2000, 2},
+                 {1, 1, 1900, 1}, {1, 3, 1900, 4}, {29, 2, 2024, 4}, {31, 12, 2024, 2}};
+    for (const Case& c : cases)
+        EXPECT_EQ(CalendarScene::dayOfweek(c.day, c.month, c.year), c.weekday) << c.day << "/" << c.month << "/" << c.year;
+}
+
+// Weeks start on Monday: day 1 sits in the column of its weekday, the rest of the grid is blank.
+TEST_F(CalendarSceneTest, TheGridPlacesTheMonthFromMonday) {
+    struct Case {
+        int year, month, firstCell, lastDay;
+    } cases[] = {
+        {2023, 1, 6, 31},  // starts on a Sunday: the last column of the first row
+        {2023, 5, 0, 31},  // starts on a Monday
+        {2022, 1, 5, 31},  // 31 days from a Saturday: the sixth row is needed
+        {2000, 2, 1, 29}, {2024, 2, 3, 29}, {2023, 2, 2, 28}, {1900, 2, 3, 28},
+    };
+    for (const Case& c : cases) {
+        open(c.year, c.month);
+        std::vector<int> expected(CalendarScene::kRows * CalendarScene::kColumns, 0);
+        for (int day = 1; day <= c.lastDay; ++day) expected[c.firstCell + day - 1] = day;
+        EXPECT_EQ(gridDays(), expected) << c.month << "/" << c.year;
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            reef::MenuItemImage* cell = calendar->getCells()[i];
+            EXPECT_EQ(cell->getTag(), expected[i]) << "cell " << i;
+            if (!expected[i]) {
+                EXPECT_EQ(cell->getColor(), CalendarScene::kLockedColor) << "cell " << i;
+            }
+        }
+    }
+}
+
+TEST_F(CalendarSceneTest, CellsSitInSixRowsOfSevenBelowTheTop) {
+    open(2022, 1);
+    const std::vector<reef::MenuItemImage*>& cells = calendar->getCells();
+    ASSERT_EQ(cells.size(), 42u);
+    const reef::Rect first = cells[0]->getBoundingBox();
+    EXPECT_EQ(first.origin.x, 683 - 400);
+    EXPECT_EQ(first.origin.y + first.size.height, 384 + 300);
+    const reef::Rect last = cells[41]->getBoundingBox();
+    EXPECT_EQ(last.origin.x, first.origin.x + 6 * first.size.width);
+    EXPECT_EQ(last.origin.y, first.origin.y - 5 * first.size.height);
+}
+
+TEST_F(CalendarSceneTest, TodayIsSelectableAndTomorrowLocked) {
+    open();
+    EXPECT_EQ(calendar->getYear(), 2026);
+    EXPECT_EQ(calendar->getMonth(), 5);
+    reef::MenuItemImage* tomorrow = cellOfDay(18);
+    ASSERT_NE(tomorrow, nullptr);
+    EXPECT_EQ(tomorrow->getTag(), 0);
+    EXPECT_EQ(tomorrow->getColor(), CalendarScene::kLockedColor);
+    bool locked = false;
+    for (reef::Node* child : tomorrow->getChildren())
+        locked = locked || shows(dynamic_cast<reef::Sprite*>(child), "calendar/locked.png");
+    EXPECT_TRUE(locked);
+    calendar->selectDayCallback(tomorrow);
+    EXPECT_FALSE(calendar->getPlayButton()->isVisible());
+    EXPECT_FALSE(calendar->getSelectionMarker()->isVisible());
+
+    reef::MenuItemImage* today = cellOfDay(17);
+    EXPECT_EQ(today->getTag(), 17);
+    calendar->selectDayCallback(today);
+    EXPECT_TRUE(calendar->getPlayButton()->isVisible());
+    EXPECT_EQ(calendar->getSelectedDay(), 17);
+    EXPECT_TRUE(calendar->getSelectionMarker()->isVisible());
+    const reef::Rect box = today->getBoundingBox();
+    EXPECT_EQ(calendar->getSelectionMarker()->getPosition(),
+              reef::Vec2(box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2));
+    std::vector<std::string> stats = textsUnder(calendar->getStatsBox());
+    ASSERT_FALSE(stats.empty());
+    EXPECT_EQ(stats.front(), "17/5/2026");
+}
+
+TEST_F(CalendarSceneTest, PagingCrossesYearsAndForgetsTheSelection) {
+    open(2026, 1);
+    calendar->selectDayCallback(cellOfDay(5));
+    calendar->backMonthCallback(nullptr);
+    EXPECT_EQ(calendar->getYear(), 2025);
+    EXPECT_EQ(calendar->getMonth(), 12);
+    EXPECT_FALSE(calendar->getPlayButton()->isVisible());
+    EXPECT_FALSE(calendar->getSelectionMarker()->isVisible());
+    calendar->frontMonthCallback(nullptr);
+    EXPECT_EQ(calendar->getYear(), 2026);
+    EXPECT_EQ(calendar->getMonth(), 1);
+
+    calendar->initWithMonth(2026, 12, true);
+    calendar->frontMonthCallback(nullptr);
+    EXPECT_EQ(calendar->getYear(), 2027);
+    EXPECT_EQ(calendar->getMonth(), 1);
+    // Every day of a later month is locked.
+    for (reef::MenuItemImage* cell : calendar->getCells()) EXPECT_EQ(cell->getTag(), 0);
+}
+
+TEST_F(CalendarSceneTest, FinishedDaysShowTheirBestScore) {
+    DailyChallenge::chooseDay({2026, 5, 3});
+    DailyChallenge::recordCompletion({0, 4, 30, 10});  // finished with no score stored
+    DailyChallenge::chooseDay({2026, 5, 4});
+    DailyChallenge::recordCompletion({1234, 4, 30, 10});
+    open();
+    reef::MenuItemImage* zero = cellOfDay(3);
+    EXPECT_EQ(zero->getColor(), CalendarScene::kFinishedColor);
+    EXPECT_EQ(zero->getTag(), 3);  // a finished day can be played again
+    EXPECT_EQ(textsUnder(zero).back(), "??");
+    EXPECT_EQ(textsUnder(cellOfDay(4)).back(), "1234");
+    EXPECT_EQ(textsUnder(calendar->getStatsBox()).back(), "Days completed:\n2");
+}
+
+TEST_F(CalendarSceneTest, PlayStoresTheChosenDayAndRunsTheCallback) {
+    open(2026, 4);
+    calendar->selectDayCallback(cellOfDay(30));
+    calendar->playCallback(calendar->getPlayButton());
+    EXPECT_EQ(DailyChallenge::chosenDay(), (reef::LocalDate{2026, 4, 30}));
+    EXPECT_EQ(CloudSaveManager::getInstance()->getIntegerForKey("calendar_challange_currentDay", 0), 30);
+    ASSERT_EQ(played.size(), 1u);
+    EXPECT_EQ(played.front(), calendar);
+    EXPECT_FALSE(DailyChallenge::isRunning());  // starting it is the flow's job
+}
+
+TEST_F(CalendarSceneTest, ADayWithoutAQuestShowsAnEmptyCell) {
+    TempDir resources;
+    resources.write("quest/quests.xml", "<quests/>");
+    open(2026, 5);
+    reef::FileUtils::getInstance().setResourceRoot(resources.path());
+    QuestXMLReader::resetForTests();
+    calendar->initWithMonth(2026, 5, true);
+    reef::FileUtils::getInstance().setResourceRoot(GILLCREST_TEST_RESOURCES);
+    reef::MenuItemImage* cell = cellOfDay(10);
+    EXPECT_EQ(textsUnder(cell).size(), 1u);  // the day and its weekday only
+    calendar->selectDayCallback(cell);
+    EXPECT_EQ(calendar->getSelectedDay(), 10);
+}
+
+TEST_F(CalendarSceneTest, EveryTextStaysOnItsPlateInEveryLanguage) {
+    DailyChallenge::chooseDay({2026, 5, 3});
+    DailyChallenge::recordCompletion({123456789.0f, 4321, 35999.5f, 99999.99f});
+    DailyChallenge::chooseDay({2026, 5, 4});
+    DailyChallenge::recordCompletion({0, 4, 30, 10});
+    for (const char* language : kLanguages) {
+        useLanguage(language);
+        open();
+        calendar->selectDayCallback(cellOfDay(3));
+        const reef::Rect screen = worldRect(calendar);
+        std::vector<reef::Rect> loose;  // texts straight on the screen
+        walk(calendar, [&](reef::Node* node) {
+            auto* label = dynamic_cast<reef::Label*>(node);
+            if (!label || label->getString().empty()) return;
+            const reef::Rect text = worldRect(label);
+            const reef::Node* plate = plateOf(label);
+            EXPECT_TRUE(inside(text, plate ? worldRect(plate) : screen))
+                << language << ": \"" << label->getString() << "\" leaves its " << (plate ? "plate" : "screen");
+            if (!plate) {
+                for (const reef::Rect& other : loose)
+                    EXPECT_FALSE(overlap(text, other)) << language << ": \"" << label->getString() << "\" overlaps";
+                loose.push_back(text);
+            }
+        });
+    }
+}
+
+}  // namespace

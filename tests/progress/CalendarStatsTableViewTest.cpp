@@ -1,0 +1,106 @@
+// The daily records table: which day each row shows for fixture calendars, its zeros before
+// any challenge, a real scrolling table from the bottom, and its texts in every language.
+#include "data/CloudSaveManager.h"
+#include "progress/CalendarStatsTableView.h"
+#include "progress/DailyChallenge.h"
+#include "progress/ProgressFixture.h"
+#include "reef/Scene.h"
+
+namespace {
+
+class CalendarStatsTableViewTest : public ProgressFixture {
+protected:
+    CalendarStatsTableView* open() {
+        reef::Scene* scene = runScene();
+        table = CalendarStatsTableView::create(100);
+        scene->addChild(table);
+        return table;
+    }
+    static void finish(const reef::LocalDate& day, const DailyChallenge::Results& results) {
+        DailyChallenge::chooseDay(day);
+        DailyChallenge::recordCompletion(results);
+    }
+    // The texts of row i: title, date, score, fish, time, metres.
+    static std::vector<std::string> row(int i) {
+        reef::TableViewCell* cell = CalendarStatsTableView::createRowWithID(i);
+        cell->retain();
+        std::vector<std::string> texts = textsUnder(cell);
+        cell->release();
+        return texts;
+    }
+    CalendarStatsTableView* table = nullptr;
+};
+
+TEST_F(CalendarStatsTableViewTest, WithoutChallengesEveryRowShowsZeros) {
+    const std::size_t keys = CloudSaveManager::getInstance()->getFloatValues().size();
+    const std::vector<std::string> zeros = {"0/0/0", "0", "0", "00:00:0.00", "0.00"};
+    for (int i = 0; i < CalendarStatsTableView::kRows; ++i) {
+        std::vector<std::string> texts = row(i);
+        EXPECT_EQ(std::vector<std::string>(texts.begin() + 1, texts.end()), zeros) << "row " << i;
+    }
+    EXPECT_EQ(row(0).front(), "Shortest distance");
+    // Nothing was stored for a day 0.
+    EXPECT_EQ(CloudSaveManager::getInstance()->getFloatValues().size(), keys);
+}
+
+TEST_F(CalendarStatsTableViewTest, OneFinishedDayHoldsEveryRecord) {
+    finish({2021, 3, 7}, {250, 12, 75.5f, 140.25f});
+    for (int i = 0; i < CalendarStatsTableView::kRows; ++i) {
+        std::vector<std::string> texts = row(i);
+        EXPECT_EQ(std::vector<std::string>(texts.begin() + 1, texts.end()),
+                  (std::vector<std::string>{"2021/3/7", "250", "12", "00:01:15.50", "140.25"}))
+            << "row " << i;
+    }
+}
+
+TEST_F(CalendarStatsTableViewTest, EachRowFindsItsOwnRecordDay) {
+    finish({2021, 3, 7}, {100, 4, 300, 50});
+    finish({2021, 5, 1}, {200, 20, 60, 80});
+    // Rows: least/most metres, shortest/longest time, fewest/most fish.
+    const char* expected[] = {"2021/3/7", "2021/5/1", "2021/5/1", "2021/3/7", "2021/3/7", "2021/5/1"};
+    for (int i = 0; i < CalendarStatsTableView::kRows; ++i) EXPECT_EQ(row(i)[1], expected[i]) << "row " << i;
+}
+
+TEST_F(CalendarStatsTableViewTest, ARealTableOfSixRowsFromTheBottom) {
+    open();
+    reef::TableView* view = table->getTableView();
+    EXPECT_EQ(view->getViewSize(), reef::Size(1000, 100));
+    EXPECT_EQ(view->getPosition(), reef::Vec2(0, 10));
+    EXPECT_EQ(table->numberOfCellsInTableView(view), 6u);
+    EXPECT_EQ(table->tableCellSizeForIndex(view, 0), reef::Size(500, 100));
+    EXPECT_EQ(view->getVerticalFillOrder(), reef::TableView::VerticalFillOrder::BOTTOM_UP);
+    // One row shows at a time; dragging down the list brings the next one into view.
+    stepFrames(1);
+    const reef::Vec2 start = view->getContentOffset();
+    touchDown(500, 60);
+    touchMove(500, 110);
+    touchMove(500, 160);
+    touchUp(500, 160);
+    stepFrames(30);
+    EXPECT_NE(view->getContentOffset(), start);
+}
+
+TEST_F(CalendarStatsTableViewTest, EveryTextStaysInItsColumnInEveryLanguage) {
+    finish({2021, 12, 30}, {123456789.0f, 4321, 35999.5f, 99999.99f});
+    for (const char* language : kLanguages) {
+        useLanguage(language);
+        for (int i = 0; i < CalendarStatsTableView::kRows; ++i) {
+            reef::TableViewCell* cell = CalendarStatsTableView::createRowWithID(i);
+            reef::Scene* scene = runScene();
+            scene->addChild(cell);
+            std::vector<reef::Rect> texts;
+            walk(cell, [&](reef::Node* node) {
+                auto* label = dynamic_cast<reef::Label*>(node);
+                if (!label) return;
+                const reef::Rect text = worldRect(label);
+                // The part of the 1000-wide view that the statistics box shows (x 50 on).
+                EXPECT_TRUE(inside(text, reef::Rect(50, 0, 950, 100))) << language << ": " << label->getString();
+                for (const reef::Rect& other : texts)
+                    EXPECT_FALSE(overlap(text, other)) << language << ": " << label->getString();
+                texts.push_back(text);
+            });
+        }
+    }
+}
+
+}  // namespace
