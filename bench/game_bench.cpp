@@ -4,7 +4,10 @@
 //    one where nothing is spawned, eaten, caught, blown, removed or reported to the platform
 //    (global new/delete are counted);
 //  - a whole frame of play (timers, actions, the tick, the HUD refresh and the draw
-//    traversal through the headless renderer): median under 250 us.
+//    traversal through the headless renderer): median under 250 us;
+//  - the same whole frame at 100, 1,000 and 10,000 creatures: the cost per creature at
+//    10,000 within 1.3x of that at 1,000 (the engine's bookkeeping grows with what changes,
+//    not with what is alive).
 // Baseline, in the same run: the least such a tick must do on plain arrays (move 300 bodies
 // and test each against the fish and the hook).
 #include <benchmark/benchmark.h>
@@ -13,6 +16,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <new>
 #include <string>
@@ -54,6 +58,7 @@ struct Figures {
     long quietTicks = 0;
     long quietTicksWithAllocations = 0;
     double creaturesMean = 0;
+    std::map<long, double> frameMedianByCreatures;
 };
 Figures g_figures;
 
@@ -66,8 +71,8 @@ GameScene* gameScene() {
 // The band of water the creatures are placed in: below the fish's lane, above the hook.
 Vec2 placeOf(int i) { return Vec2(50.0f + float((i * 137) % 1266), 250.0f + float((i * 53) % 160)); }
 
-void topUpCreatures(GameScene* scene, int& placed) {
-    while (scene->getCreatures().size() < kCreatures) {
+void topUpCreatures(GameScene* scene, int& placed, std::size_t count) {
+    while (scene->getCreatures().size() < count) {
         int i = placed++;
         Enemy* creature = Enemy::create(NPC::ENEMY, i % 9, 1.0f);
         creature->setPosition(placeOf(i));
@@ -114,7 +119,8 @@ GameScene* startGame() {
 std::size_t shownThings(GameScene* scene) { return scene->getChildrenCount() + scene->getBubbleMenu()->getChildrenCount(); }
 
 template <class Frame>
-void measure(benchmark::State& state, GameScene* scene, Frame frame, double& median, bool countAllocations) {
+void measure(benchmark::State& state, GameScene* scene, Frame frame, double& median, bool countAllocations,
+             std::size_t count = kCreatures) {
     int placed = 0;
     std::vector<double> micros;
     micros.reserve(kFrames);
@@ -124,7 +130,7 @@ void measure(benchmark::State& state, GameScene* scene, Frame frame, double& med
         // Nothing may end the game or grow the fish: immortal, and its experience kept at 0.
         GameManager::getInstance()->m_bonusTimeImmortality = 1e9f;
         GameManager::getInstance()->m_currentXP = 0;
-        topUpCreatures(scene, placed);
+        topUpCreatures(scene, placed, count);
         std::size_t creaturesBefore = scene->getCreatures().size();
         std::size_t shownBefore = shownThings(scene);
         long reportsBefore = g_bridgeCalls;
@@ -173,6 +179,22 @@ void BM_WholeFrame_300Creatures_goal_median_lt_250us(benchmark::State& state) {
     bench::stopEngine();
 }
 
+void BM_WholeFrame_Scaling(benchmark::State& state) {
+    HeadlessRenderer renderer;
+    bench::startEngine(renderer, GILLCREST_BENCH_RESOURCES);
+    GameScene* scene = startGame();
+    Director* director = Director::getInstance();
+    std::size_t count = std::size_t(state.range(0));
+    int placed = 0;
+    topUpCreatures(scene, placed, count);
+    double median = 0;
+    measure(state, scene, [&] { director->mainLoop(kDt); }, median, false, count);
+    g_figures.frameMedianByCreatures[state.range(0)] = median;
+    state.counters["median_us"] = median;
+    state.counters["us_per_creature"] = median / double(count);
+    bench::stopEngine();
+}
+
 // Moving 300 bodies and testing each against two circles, on plain arrays.
 void BM_Baseline_PlainArrays_300Bodies(benchmark::State& state) {
     struct Body {
@@ -204,6 +226,7 @@ void BM_Baseline_PlainArrays_300Bodies(benchmark::State& state) {
 
 BENCHMARK(BM_GameSceneTick_300Creatures_goal_median_le_60us_0_allocs)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WholeFrame_300Creatures_goal_median_lt_250us)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WholeFrame_Scaling)->Arg(100)->Arg(1000)->Arg(10000)->Iterations(600)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Baseline_PlainArrays_300Bodies)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
@@ -220,5 +243,14 @@ int main(int argc, char** argv) {
                 f.quietTicksWithAllocations == 0 ? "met" : "MISSED");
     std::printf("whole frame of play (timers, actions, tick, HUD, draw traversal): median %.1f us (goal < %.0f us) -> %s\n",
                 f.frameMedian, kFrameGoalMicros, f.frameMedian < kFrameGoalMicros ? "met" : "MISSED");
+    auto perCreature = [&](long creatures) {
+        auto it = f.frameMedianByCreatures.find(creatures);
+        return it == f.frameMedianByCreatures.end() ? 0.0 : it->second / double(creatures);
+    };
+    double scaling = bench::ratio(perCreature(10000), perCreature(1000));
+    std::printf("whole frame per creature: %.3f us at 100, %.3f us at 1,000, %.3f us at 10,000; "
+                "10,000 / 1,000 = %.2fx (goal <= 1.3x) -> %s\n",
+                perCreature(100), perCreature(1000), perCreature(10000), scaling,
+                scaling > 0 && scaling <= 1.3 ? "met" : "MISSED");
     return 0;
 }

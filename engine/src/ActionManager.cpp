@@ -1,5 +1,6 @@
 #include "reef/ActionManager.h"
 
+#include <algorithm>
 #include <iterator>
 #include <utility>
 
@@ -12,72 +13,84 @@ ActionManager::ActionManager() = default;
 
 ActionManager::~ActionManager() { removeAllActions(); }
 
+ActionManager::Target* ActionManager::findTarget(const Node* target) const {
+    auto it = m_targets.find(target);
+    return it == m_targets.end() ? nullptr : const_cast<Target*>(&it->second);
+}
+
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
     if (!action || !target) return;
-    Entry entry{target, action, paused, false};
+    auto [it, added] = m_targets.try_emplace(target);
+    Target& owner = it->second;
+    if (added) owner.paused = paused;
+    auto entry = std::make_unique<Entry>(Entry{target, action, &owner, false});
+    owner.entries.push_back(entry.get());
     action->startWithTarget(target);
     (m_updating ? m_added : m_entries).push_back(std::move(entry));
 }
 
+// The entry leaves its target's index at once (and the index goes with its last entry); the
+// storage is swept later, outside any pass.
 void ActionManager::markRemoved(Entry& entry) {
     if (entry.removed) return;
     entry.removed = true;
     m_needsSweep = true;
+    auto& entries = entry.owner->entries;
+    entries.erase(std::find(entries.begin(), entries.end(), &entry));
+    if (entries.empty()) m_targets.erase(entry.target.get());
     if (!entry.action->isDone()) entry.action->stop();
 }
 
-// Marks the entries that match (or the first one) in both lists; storage is swept at once
-// unless a pass runs.
+// Marks the target's entries that match (or the first one); storage is swept at once unless
+// a pass runs.
 template <class Match>
-void ActionManager::removeWhere(Match match, bool firstOnly) {
+void ActionManager::removeFromTarget(Node* target, Match match, bool firstOnly) {
+    Target* owner = findTarget(target);
+    if (!owner) return;
+    // Each removal may drop the index: work on a copy of it.
+    std::vector<Entry*> entries = owner->entries;
     bool hit = false;
-    for (auto* list : {&m_entries, &m_added}) {
-        for (Entry& entry : *list) {
-            if (entry.removed || !match(entry)) continue;
-            markRemoved(entry);
-            hit = true;
-            if (firstOnly) break;
-        }
-        if (firstOnly && hit) break;
+    for (Entry* entry : entries) {
+        if (!match(*entry)) continue;
+        markRemoved(*entry);
+        hit = true;
+        if (firstOnly) break;
     }
     if (hit && !m_updating) sweep();
 }
 
 void ActionManager::removeAction(Action* action) {
-    removeWhere([action](const Entry& e) { return e.action == action; }, true);
+    if (action) removeFromTarget(action->getTarget(), [action](const Entry& e) { return e.action == action; }, true);
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target) {
-    removeWhere([&](const Entry& e) { return e.target == target && e.action->getTag() == tag; }, true);
+    removeFromTarget(target, [tag](const Entry& e) { return e.action->getTag() == tag; }, true);
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
-    removeWhere([target](const Entry& e) { return e.target == target; }, false);
+    removeFromTarget(target, [](const Entry&) { return true; }, false);
 }
 
 void ActionManager::removeAllActions() {
-    removeWhere([](const Entry&) { return true; }, false);
+    for (auto* list : {&m_entries, &m_added})
+        for (auto& entry : *list) markRemoved(*entry);
+    if (!m_updating) sweep();
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
-    for (const auto* list : {&m_entries, &m_added})
-        for (const Entry& e : *list)
-            if (!e.removed && e.target == target && e.action->getTag() == tag) return e.action.get();
+    if (const Target* owner = findTarget(target))
+        for (const Entry* e : owner->entries)
+            if (e->action->getTag() == tag) return e->action.get();
     return nullptr;
 }
 
 std::size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
-    std::size_t count = 0;
-    for (const auto* list : {&m_entries, &m_added})
-        for (const Entry& e : *list)
-            if (!e.removed && e.target == target) ++count;
-    return count;
+    const Target* owner = findTarget(target);
+    return owner ? owner->entries.size() : 0;
 }
 
 void ActionManager::setPaused(Node* target, bool paused) {
-    for (auto* list : {&m_entries, &m_added})
-        for (Entry& e : *list)
-            if (e.target == target) e.paused = paused;
+    if (Target* owner = findTarget(target)) owner->paused = paused;
 }
 
 void ActionManager::pauseTarget(Node* target) { setPaused(target, true); }
@@ -87,14 +100,10 @@ void ActionManager::update(float dt) {
     m_updating = true;
     // m_entries neither grows nor shrinks during the pass, so the reference stays valid.
     for (std::size_t i = 0; i < m_entries.size(); ++i) {
-        Entry& entry = m_entries[i];
-        if (entry.removed || entry.paused) continue;
+        Entry& entry = *m_entries[i];
+        if (entry.removed || entry.owner->paused) continue;
         entry.action->step(dt);
-        if (!entry.removed && entry.action->isDone()) {
-            entry.action->stop();
-            entry.removed = true;
-            m_needsSweep = true;
-        }
+        if (!entry.removed && entry.action->isDone()) markRemoved(entry);
     }
     m_updating = false;
     m_entries.insert(m_entries.end(), std::make_move_iterator(m_added.begin()), std::make_move_iterator(m_added.end()));
@@ -109,15 +118,17 @@ void ActionManager::sweep() {
     m_sweeping = true;
     while (m_needsSweep) {
         m_needsSweep = false;
-        // Compact in place, keeping the order actions were run in (no temporary buffer).
-        std::size_t kept = 0;
-        for (Entry& entry : m_entries) {
-            if (entry.removed)
-                m_releasing.push_back(std::move(entry));
-            else
-                m_entries[kept++] = std::move(entry);
+        // Compact in place, keeping the order actions were run in.
+        for (auto* list : {&m_entries, &m_added}) {
+            std::size_t kept = 0;
+            for (auto& entry : *list) {
+                if (entry->removed)
+                    m_releasing.push_back(std::move(entry));
+                else
+                    (*list)[kept++] = std::move(entry);
+            }
+            list->resize(kept);
         }
-        m_entries.resize(kept);
         m_releasing.clear();
     }
     m_sweeping = false;

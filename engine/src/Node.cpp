@@ -163,8 +163,7 @@ void Node::addChild(Node* child, int localZOrder, int tag) {
     child->m_localZOrder = localZOrder;
     child->m_tag = tag;
     child->m_orderOfArrival = g_nextOrderOfArrival++;
-    m_children.push_back(child);
-    m_childrenNeedSort = true;
+    insertInDrawingOrder(child);
     if (m_running) child->onEnter();
 }
 
@@ -195,7 +194,7 @@ void Node::detachChild(Node* child, bool cleanup) {
     RefPtr<Node> keepAlive(child);
     if (child->m_running) child->onExit();
     if (cleanup) child->cleanup();
-    auto it = std::find(m_children.begin(), m_children.end(), child);
+    auto it = findChild(child);
     if (it == m_children.end()) return;
     m_children.erase(it);
     child->m_parent = nullptr;
@@ -307,13 +306,35 @@ void Node::visit(Renderer& renderer, const DrawContext& parent) {
 
 void Node::draw(Renderer&, const DrawContext&) {}
 
+// The newest child goes after every sibling of its z-order, where a full sort would put it;
+// children that wait for a sort anyway are simply appended.
+void Node::insertInDrawingOrder(Node* child) {
+    if (m_childrenNeedSort) {
+        m_children.push_back(child);
+        return;
+    }
+    auto at = std::upper_bound(m_children.begin(), m_children.end(), child->m_localZOrder,
+                               [](int z, const Node* sibling) { return z < sibling->m_localZOrder; });
+    m_children.insert(at, child);
+}
+
+// Children in drawing order are sorted by (z, order of arrival), a key no two share: a
+// binary search finds one among thousands of creatures.
+std::vector<Node*>::iterator Node::findChild(const Node* child) {
+    if (m_childrenNeedSort) return std::find(m_children.begin(), m_children.end(), child);
+    auto it = std::lower_bound(m_children.begin(), m_children.end(), child, drawsBefore);
+    return it != m_children.end() && *it == child ? it : m_children.end();
+}
+
 void Node::sortChildrenIfNeeded() {
     if (!m_childrenNeedSort) return;
     m_childrenNeedSort = false;
-    std::sort(m_children.begin(), m_children.end(), [](const Node* a, const Node* b) {
-        if (a->m_localZOrder != b->m_localZOrder) return a->m_localZOrder < b->m_localZOrder;
-        return a->m_orderOfArrival < b->m_orderOfArrival;
-    });
+    std::sort(m_children.begin(), m_children.end(), drawsBefore);
+}
+
+bool Node::drawsBefore(const Node* a, const Node* b) {
+    if (a->m_localZOrder != b->m_localZOrder) return a->m_localZOrder < b->m_localZOrder;
+    return a->m_orderOfArrival < b->m_orderOfArrival;
 }
 
 DrawContext Node::childContext(const DrawContext& parent) const {

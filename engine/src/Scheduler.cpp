@@ -8,32 +8,67 @@ namespace reef {
 
 namespace {
 
-template <class Entry, class Apply>
-void forEach(std::vector<Entry>& list, std::vector<Entry>& pending, Apply apply) {
-    for (auto& entry : list) apply(entry);
-    for (auto& entry : pending) apply(entry);
-}
-
-// Marks the live entries that match, here and among the pending; true when there was one.
-template <class Entry, class Match>
-bool markRemoved(std::vector<Entry>& list, std::vector<Entry>& pending, Match match) {
-    bool any = false;
-    forEach(list, pending, [&](Entry& entry) {
-        if (entry.removed || !match(entry)) return;
-        entry.removed = true;
-        any = true;
-    });
-    return any;
+// Moves the removed entries out of list into released, keeping the order of the rest.
+template <class Entry>
+void takeRemoved(std::vector<std::unique_ptr<Entry>>& list, std::vector<std::unique_ptr<Entry>>& released) {
+    std::size_t kept = 0;
+    for (auto& entry : list) {
+        if (entry->removed)
+            released.push_back(std::move(entry));
+        else
+            list[kept++] = std::move(entry);
+    }
+    list.resize(kept);
 }
 
 }  // namespace
 
+Scheduler::Target& Scheduler::targetOf(const void* target) {
+    auto [it, added] = m_targets.try_emplace(target);
+    if (added) it->second.address = target;
+    return it->second;
+}
+
+Scheduler::Target* Scheduler::findTarget(const void* target) const {
+    auto it = m_targets.find(target);
+    return it == m_targets.end() ? nullptr : const_cast<Target*>(&it->second);
+}
+
+void Scheduler::forgetIfUnused(Target& target) {
+    if (!target.paused && !target.update && target.timers.empty()) m_targets.erase(target.address);
+}
+
+Scheduler::Timer* Scheduler::findTimer(const Target& target, const std::string& key) const {
+    for (Timer* timer : target.timers)
+        if (timer->key == key) return timer;
+    return nullptr;
+}
+
+// A removed entry leaves its target's index at once and never looks at its target again, so
+// the target's record may go before the entry's storage is swept.
+void Scheduler::markRemoved(Update& update) {
+    update.removed = true;
+    update.owner->update = nullptr;
+    forgetIfUnused(*update.owner);
+    m_needsSweep = true;
+    ++m_removedWaiting;
+}
+
+void Scheduler::markRemoved(Timer& timer) {
+    timer.removed = true;
+    auto& timers = timer.owner->timers;
+    timers.erase(std::find(timers.begin(), timers.end(), &timer));
+    forgetIfUnused(*timer.owner);
+    m_needsSweep = true;
+    ++m_removedWaiting;
+}
+
 void Scheduler::scheduleUpdate(const void* target, int priority, const SchedulerFunc& callback, bool paused) {
-    auto sameTarget = [target](const Update& u) { return !u.removed && u.target == target; };
-    if (std::any_of(m_updates.begin(), m_updates.end(), sameTarget) ||
-        std::any_of(m_pendingUpdates.begin(), m_pendingUpdates.end(), sameTarget))
-        return;
-    Update update{target, priority, callback, paused || isTargetPaused(target), false};
+    Target& owner = targetOf(target);
+    if (owner.update) return;
+    owner.paused = owner.paused || paused;
+    auto update = std::make_unique<Update>(Update{&owner, priority, callback, false});
+    owner.update = update.get();
     if (m_updating)
         m_pendingUpdates.push_back(std::move(update));
     else
@@ -41,93 +76,98 @@ void Scheduler::scheduleUpdate(const void* target, int priority, const Scheduler
 }
 
 // After those of the same priority: equal priorities run in the order they were scheduled.
-void Scheduler::insertByPriority(Update&& update) {
-    auto at = std::upper_bound(m_updates.begin(), m_updates.end(), update.priority,
-                               [](int p, const Update& u) { return p < u.priority; });
+void Scheduler::insertByPriority(std::unique_ptr<Update> update) {
+    auto at = std::upper_bound(m_updates.begin(), m_updates.end(), update->priority,
+                               [](int p, const std::unique_ptr<Update>& u) { return p < u->priority; });
     m_updates.insert(at, std::move(update));
 }
 
 void Scheduler::unscheduleUpdate(const void* target) {
-    if (markRemoved(m_updates, m_pendingUpdates, [target](const Update& u) { return u.target == target; }))
-        sweepSoon();
+    Target* owner = findTarget(target);
+    if (!owner || !owner->update) return;
+    markRemoved(*owner->update);
+    sweepSoon();
 }
 
 void Scheduler::schedule(const SchedulerFunc& callback, const void* target, float interval, unsigned int repeat,
                          float delay, bool paused, const std::string& key) {
-    bool found = false;
+    Target& owner = targetOf(target);
     // The running callback may be the one re-scheduled: keep it, change the interval only.
-    forEach(m_timers, m_pendingTimers, [&](Timer& t) {
-        if (t.removed || t.target != target || t.key != key) return;
-        t.interval = interval;
-        found = true;
-    });
-    if (found) return;
-    Timer timer{target, key,   callback, interval, delay, 0.0f, repeat, 0, paused || isTargetPaused(target),
-                false,  delay <= 0.0f};
+    if (Timer* existing = findTimer(owner, key)) {
+        existing->interval = interval;
+        return;
+    }
+    owner.paused = owner.paused || paused;
+    auto timer = std::make_unique<Timer>(Timer{&owner, key, callback, interval, delay, 0.0f, repeat, 0, false,
+                                               delay <= 0.0f});
+    owner.timers.push_back(timer.get());
     (m_updating ? m_pendingTimers : m_timers).push_back(std::move(timer));
 }
 
 void Scheduler::unschedule(const std::string& key, const void* target) {
-    if (markRemoved(m_timers, m_pendingTimers, [&](const Timer& t) { return t.target == target && t.key == key; }))
-        sweepSoon();
+    Target* owner = findTarget(target);
+    Timer* timer = owner ? findTimer(*owner, key) : nullptr;
+    if (!timer) return;
+    markRemoved(*timer);
+    sweepSoon();
 }
 
 void Scheduler::unscheduleAllForTarget(const void* target) {
-    bool any = markRemoved(m_updates, m_pendingUpdates, [target](const Update& u) { return u.target == target; });
-    any |= markRemoved(m_timers, m_pendingTimers, [target](const Timer& t) { return t.target == target; });
-    forgetPaused(target);
-    if (any) sweepSoon();
+    Target* owner = findTarget(target);
+    if (!owner) return;
+    bool any = owner->update || !owner->timers.empty();
+    owner->paused = false;
+    // Each removal may forget the record, so the last one is made through a copy of the index.
+    std::vector<Timer*> timers = owner->timers;
+    Update* update = owner->update;
+    if (!any) {
+        forgetIfUnused(*owner);
+        return;
+    }
+    for (Timer* timer : timers) markRemoved(*timer);
+    if (update) markRemoved(*update);
+    sweepSoon();
 }
 
 void Scheduler::unscheduleAll() {
-    bool any = markRemoved(m_updates, m_pendingUpdates, [](const Update&) { return true; });
-    any |= markRemoved(m_timers, m_pendingTimers, [](const Timer&) { return true; });
-    m_pausedTargets.clear();
-    if (any) sweepSoon();
+    for (auto* list : {&m_updates, &m_pendingUpdates})
+        for (auto& update : *list) update->removed = true;
+    for (auto* list : {&m_timers, &m_pendingTimers})
+        for (auto& timer : *list) timer->removed = true;
+    m_targets.clear();
+    m_needsSweep = true;
+    if (!m_updating) sweep();
 }
 
 bool Scheduler::isScheduled(const std::string& key, const void* target) const {
-    auto match = [&](const Timer& t) { return !t.removed && t.target == target && t.key == key; };
-    return std::any_of(m_timers.begin(), m_timers.end(), match) ||
-           std::any_of(m_pendingTimers.begin(), m_pendingTimers.end(), match);
+    const Target* owner = findTarget(target);
+    return owner && findTimer(*owner, key);
 }
 
-void Scheduler::setPaused(const void* target, bool paused) {
-    auto apply = [target, paused](auto& entry) {
-        if (entry.target == target) entry.paused = paused;
-    };
-    forEach(m_updates, m_pendingUpdates, apply);
-    forEach(m_timers, m_pendingTimers, apply);
-}
-
-void Scheduler::pauseTarget(const void* target) {
-    setPaused(target, true);
-    if (!isTargetPaused(target)) m_pausedTargets.push_back(target);
-}
+void Scheduler::pauseTarget(const void* target) { targetOf(target).paused = true; }
 
 void Scheduler::resumeTarget(const void* target) {
-    setPaused(target, false);
-    forgetPaused(target);
-}
-
-void Scheduler::forgetPaused(const void* target) {
-    m_pausedTargets.erase(std::remove(m_pausedTargets.begin(), m_pausedTargets.end(), target), m_pausedTargets.end());
+    if (Target* owner = findTarget(target)) {
+        owner->paused = false;
+        forgetIfUnused(*owner);
+    }
 }
 
 bool Scheduler::isTargetPaused(const void* target) const {
-    return std::find(m_pausedTargets.begin(), m_pausedTargets.end(), target) != m_pausedTargets.end();
+    const Target* owner = findTarget(target);
+    return owner && owner->paused;
 }
 
 void Scheduler::update(float dt) {
     dt *= m_timeScale;
     m_updating = true;
     for (std::size_t i = 0; i < m_updates.size(); ++i) {
-        Update& u = m_updates[i];
-        if (!u.removed && !u.paused) u.callback(dt);
+        Update& u = *m_updates[i];
+        if (!u.removed && !u.owner->paused) u.callback(dt);
     }
     for (std::size_t i = 0; i < m_timers.size(); ++i) {
-        Timer& t = m_timers[i];
-        if (!t.removed && !t.paused) runTimer(t, dt);
+        Timer& t = *m_timers[i];
+        if (!t.removed && !t.owner->paused) runTimer(t, dt);
     }
     m_updating = false;
     joinPending();
@@ -145,39 +185,45 @@ void Scheduler::runTimer(Timer& timer, float dt) {
         timer.elapsed = due > 0.0f ? std::max(timer.elapsed - due, 0.0f) : 0.0f;
         timer.delayDone = true;
         ++timer.timesFired;
-        if (timer.repeat != REPEAT_FOREVER && timer.timesFired > timer.repeat) {
-            timer.removed = true;  // before the call, so that it may schedule the same key afresh
-            m_needsSweep = true;
-        }
+        // Removed before the call, so that it may schedule the same key afresh.
+        if (timer.repeat != REPEAT_FOREVER && timer.timesFired > timer.repeat) markRemoved(timer);
         timer.callback(since);
-        if (timer.removed || timer.paused || due <= 0.0f) return;
+        if (timer.removed || timer.owner->paused || due <= 0.0f) return;
     }
 }
 
 void Scheduler::joinPending() {
-    for (Update& u : m_pendingUpdates) insertByPriority(std::move(u));
+    for (auto& u : m_pendingUpdates) insertByPriority(std::move(u));
     m_pendingUpdates.clear();
-    for (Timer& t : m_pendingTimers) m_timers.push_back(std::move(t));
+    for (auto& t : m_pendingTimers) m_timers.push_back(std::move(t));
     m_pendingTimers.clear();
 }
 
-// Storage goes at once unless a pass runs; a removed entry never runs again either way.
+// A removed entry never runs again; its storage goes at the end of the next pass, or at once
+// when removed entries outnumber the live ones, so removing many targets one by one costs
+// each of them nothing like a whole compaction.
 void Scheduler::sweepSoon() {
     m_needsSweep = true;
-    if (!m_updating) sweep();
+    std::size_t entries = m_updates.size() + m_timers.size();
+    if (!m_updating && m_removedWaiting * 2 >= entries) sweep();
 }
 
 void Scheduler::sweep() {
     // Destroying a callback may drop the last reference to a node whose destructor
-    // unschedules (or schedules) again: that only marks or queues while the sweep runs.
+    // unschedules (or schedules) again: that only marks or queues while the sweep runs, and
+    // the lists are whole again before any callback is destroyed.
     if (m_sweeping) return;
     m_sweeping = true;
     m_updating = true;
-    auto removed = [](const auto& entry) { return entry.removed; };
     while (m_needsSweep) {
         m_needsSweep = false;
-        m_updates.erase(std::remove_if(m_updates.begin(), m_updates.end(), removed), m_updates.end());
-        m_timers.erase(std::remove_if(m_timers.begin(), m_timers.end(), removed), m_timers.end());
+        m_removedWaiting = 0;
+        std::vector<std::unique_ptr<Update>> releasedUpdates;
+        std::vector<std::unique_ptr<Timer>> releasedTimers;
+        takeRemoved(m_updates, releasedUpdates);
+        takeRemoved(m_timers, releasedTimers);
+        takeRemoved(m_pendingUpdates, releasedUpdates);
+        takeRemoved(m_pendingTimers, releasedTimers);
     }
     m_updating = false;
     m_sweeping = false;

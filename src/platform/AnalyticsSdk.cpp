@@ -1,11 +1,14 @@
 #include "platform/AnalyticsSdk.h"
 
+#include "data/SingletonRegistry.h"
+
 #include <algorithm>
 #include <iostream>
 
 namespace {
 
 AnalyticsSdk* g_instance = nullptr;
+[[maybe_unused]] const bool kRegistered = SingletonRegistry::add(&AnalyticsSdk::resetForTests);
 
 }  // namespace
 

@@ -156,6 +156,9 @@ protected:
     // The placement of a screen-filling root (scenes, layers): the visible size, its
     // position its bottom-left corner, the anchor in the middle.
     void fillVisibleArea();
+    void insertInDrawingOrder(Node* child);
+    std::vector<Node*>::iterator findChild(const Node* child);
+    static bool drawsBefore(const Node* a, const Node* b);
     void sortChildrenIfNeeded();
     DrawContext childContext(const DrawContext& parent) const;
 

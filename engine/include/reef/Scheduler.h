@@ -2,9 +2,13 @@
 // Frame updates and timers, in a fixed order: per-frame updates by priority then by
 // registration, then interval timers by registration. Timers of a paused target wait.
 // Entries may be added or removed from inside a callback; removals take effect at once
-// (a removed timer never fires again) and storage is swept after the pass.
+// (a removed timer never fires again) and storage is swept after a pass.
+// Pausing, resuming and looking up a target's entries cost what that target has, not what
+// the whole scheduler holds: each target keeps an index of its own entries.
 #include <functional>
+#include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace reef {
@@ -33,6 +37,8 @@ public:
     void unscheduleAll();
     bool isScheduled(const std::string& key, const void* target) const;
 
+    // Pausing is per target: an entry scheduled paused pauses its whole target, as a node's
+    // entries all follow whether the node is on the running scene.
     void pauseTarget(const void* target);
     void resumeTarget(const void* target);
     bool isTargetPaused(const void* target) const;
@@ -42,15 +48,15 @@ public:
     void update(float dt);
 
 private:
+    struct Target;
     struct Update {
-        const void* target;
+        Target* owner;
         int priority;
         SchedulerFunc callback;
-        bool paused;
         bool removed;
     };
     struct Timer {
-        const void* target;
+        Target* owner;
         std::string key;
         SchedulerFunc callback;
         float interval;
@@ -58,13 +64,24 @@ private:
         float elapsed;
         unsigned int repeat;
         unsigned int timesFired;
-        bool paused;
         bool removed;
         bool delayDone;
     };
-    void insertByPriority(Update&& update);
-    void setPaused(const void* target, bool paused);
-    void forgetPaused(const void* target);
+    // What one target has scheduled, live or waiting to be swept. Kept while it has entries or
+    // is paused (a target may be paused before it schedules anything).
+    struct Target {
+        const void* address;
+        bool paused = false;
+        Update* update = nullptr;
+        std::vector<Timer*> timers;
+    };
+    Target& targetOf(const void* target);
+    Target* findTarget(const void* target) const;
+    void forgetIfUnused(Target& target);
+    Timer* findTimer(const Target& target, const std::string& key) const;
+    void markRemoved(Update& update);
+    void markRemoved(Timer& timer);
+    void insertByPriority(std::unique_ptr<Update> update);
     void runTimer(Timer& timer, float dt);
     void sweepSoon();
     void joinPending();
@@ -72,11 +89,12 @@ private:
 
     // Entries never move while a pass runs (a running callback lives in them): what is
     // scheduled during a pass waits in the pending lists and joins after it.
-    std::vector<Update> m_updates;  // sorted by priority, then registration
-    std::vector<Timer> m_timers;    // in registration order
-    std::vector<Update> m_pendingUpdates;
-    std::vector<Timer> m_pendingTimers;
-    std::vector<const void*> m_pausedTargets;  // targets paused before they scheduled anything
+    std::vector<std::unique_ptr<Update>> m_updates;  // sorted by priority, then registration
+    std::vector<std::unique_ptr<Timer>> m_timers;    // in registration order
+    std::vector<std::unique_ptr<Update>> m_pendingUpdates;
+    std::vector<std::unique_ptr<Timer>> m_pendingTimers;
+    std::unordered_map<const void*, Target> m_targets;  // nodes of a map: entries point into it
+    std::size_t m_removedWaiting = 0;  // removed entries not swept yet
     float m_timeScale = 1.0f;
     bool m_updating = false;
     bool m_needsSweep = false;
