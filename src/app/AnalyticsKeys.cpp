@@ -2,6 +2,7 @@
 
 #include "platform/AnalyticsSdk.h"
 
+#include <cstdlib>
 #include <fstream>
 
 namespace {
@@ -28,7 +29,16 @@ void readFile(const std::string& path, AnalyticsKeys& keys) {
     }
 }
 
+std::string variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
 }  // namespace
+
+AnalyticsKeys AnalyticsKeys::readSettings(const std::string& dataFolder) {
+    return read(variable("GILLCREST_ANALYTICS_GAME_KEY"), variable("GILLCREST_ANALYTICS_SECRET_KEY"), dataFolder);
+}
 
 AnalyticsKeys AnalyticsKeys::read(const std::string& gameKeyVariable, const std::string& secretKeyVariable,
                                   const std::string& dataFolder) {

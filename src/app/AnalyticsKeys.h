@@ -12,6 +12,8 @@ struct AnalyticsKeys {
 
     static constexpr const char* kFileName = "analytics.conf";
 
+    // From this process's environment and the data folder.
+    static AnalyticsKeys readSettings(const std::string& dataFolder);
     static AnalyticsKeys read(const std::string& gameKeyVariable, const std::string& secretKeyVariable,
                               const std::string& dataFolder);
     // Either key was given at all.

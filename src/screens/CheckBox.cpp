@@ -2,6 +2,7 @@
 
 #include "reef/Label.h"
 #include "reef/Sprite.h"
+#include "reef/Texture.h"  // completes the sprite's texture pointer
 #include "reef/UserDefault.h"
 #include "screens/kit/TextStyle.h"
 

@@ -8,6 +8,7 @@
 #include "platform/VisibleRect.h"
 #include "reef/Audio.h"
 #include "reef/Sprite.h"
+#include "reef/Texture.h"  // completes the sprite's texture pointer
 #include "reef/UserDefault.h"
 #include "screens/RunAfter.h"
 #include "screens/kit/CreateNode.h"
@@ -91,6 +92,7 @@ void LoadingScreen::after(float delay, void (LoadingScreen::*step)()) {
 // notifications (a second start on the same day schedules nothing) and the player's sound
 // setting, in case music already plays.
 void LoadingScreen::useLoadedStore() {
+    store()->setHoldsSavedProgress();
     TranslateManager::getInstance()->settleLanguage();
     NotificationSchedule::run();
     if (GameManager::m_backgroundAudioID > 0)

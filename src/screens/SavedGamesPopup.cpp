@@ -2,6 +2,7 @@
 
 #include "reef/Label.h"
 #include "reef/Menu.h"
+#include "reef/Texture.h"  // completes the sprite's texture pointer
 #include "reef/UserDefault.h"
 #include "screens/kit/ButtonWithText.h"
 #include "screens/kit/CreateNode.h"

@@ -7,6 +7,7 @@
 #include "reef/Event.h"
 #include "reef/EventDispatcher.h"
 #include "reef/Sprite.h"
+#include "reef/Texture.h"  // completes the sprite's texture pointer
 #include "reef/UserDefault.h"
 #include "screens/RunAfter.h"
 #include "screens/SavedGamesPopup.h"

@@ -176,14 +176,13 @@ TEST_F(StartupScreensTest, WithCloudSavesOnLoadingSignsInAndFetchesUntilTheCloud
     const std::string cloudSnapshot = store->serializeToString();
     saveLocalCopy(5, "en");
     preferences().setIntegerForKey("cloudsaves_enabled", 1);
-    answerSignIn({true}, true, {false, false, true});
+    answerSignIn({true}, true, {false, false, false, true});
     answerSavedGames(cloudSnapshot, {false, false, false, true});
     runScene(LoadingScreen::scene());
-    stepSeconds(1.0f);  // two rounds of asking to sign in
+    stepSeconds(1.25f);  // asked to sign in at once and half a second later, signed in at 1 s
     EXPECT_EQ(bridge.count("signIn"), 2u);
     EXPECT_EQ(bridge.count("showSavedGamesUI"), 1u);
-    stepSeconds(1.0f);  // loaded once, then found not valid yet
-    stepSeconds(1.0f);  // two more fetches
+    stepSeconds(2.0f);  // loaded at 1.5 s, then found not valid and fetched again three times
     EXPECT_TRUE(navigator.visits.empty());
     stepSeconds(0.5f);
     EXPECT_EQ(navigator.visits, std::vector<std::string>{"showTranslate"});
@@ -229,6 +228,7 @@ TEST_F(StartupScreensTest, AFirstStartShowsTheLanguageScreenInTheDevicesLanguage
     stepSeconds(0.6f);
     EXPECT_EQ(CloudSaveManager::getInstance()->getStringForKey("language", "--"), "fr");
     runScene(TranslateScene::scene());
+    stepFrames(1);
     auto* label = findByTag(TranslateScene::kCheckboxTag)->getChildByTag(CheckBox::kLabelTag);
     EXPECT_EQ(static_cast<reef::Label*>(label)->getString(), "Ne plus demander");
 }
@@ -248,6 +248,7 @@ TEST_F(StartupScreensTest, FlagsFillRowsFromTheTopAtTheirColumns) {
         SCOPED_TRACE(c.columns);
         TranslateScene::m_columnsCount = c.columns;
         runScene(TranslateScene::scene());
+        stepFrames(1);
         auto* table = findByTag<reef::TableView>(TranslateScene::kTableTag);
         ASSERT_NE(table, nullptr);
         EXPECT_EQ(table->getViewSize(), reef::Size(220.0f * c.columns, 768 - 300));
