@@ -1,6 +1,7 @@
 #include "app/AppDelegate.h"
 
 #include "app/CalendarLook.h"
+#include "app/NoticeBanner.h"
 #include "game/GameCreatureArt.h"
 #include "platform/AnalyticsSdk.h"
 #include "progress/CalendarScene.h"
@@ -27,6 +28,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     director->setDisplayStats(false);
     director->setAnimationInterval(1.0 / 60.0);
     director->getOpenGLView()->setDesignResolutionSize(1366, 768, reef::ResolutionPolicy::FIXED_HEIGHT);
+    NoticeBanner::start();
     startAnalytics();
     assignCalendarLook();
     CalendarScene::m_creatureArt = gameCreatureArt();
