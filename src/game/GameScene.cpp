@@ -605,6 +605,8 @@ void GameScene::winGame() {
     GameManager::addToInt("total_games_won", 1);
     // Winning completes a daily challenge that is being played, and only then.
     if (DailyChallenge::isRunning()) checkQuests(true);
+    // Saved as over before the won screen: a quit meanwhile must not keep it as one to continue.
+    state.saveGame();
     Navigator::get().showGameWon();
 }
 
