@@ -1,5 +1,6 @@
 #include "app/AppDelegate.h"
 
+#include "app/NoticeBanner.h"
 #include "data/CloudSaveManager.h"
 #include "game/GameCreatureArt.h"
 #include "progress/CalendarScene.h"
@@ -21,6 +22,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     director->setDisplayStats(false);
     director->setAnimationInterval(1.0 / 60.0);
     director->getOpenGLView()->setDesignResolutionSize(1366, 768, reef::ResolutionPolicy::FIXED_HEIGHT);
+    NoticeBanner::start();
     CalendarScene::m_creatureArt = gameCreatureArt();
     CloudSaveManager::getInstance()->loadFromCloud();
     m_flow.showFirstScene();

@@ -1,16 +1,22 @@
 #include "app/GameFlow.h"
 
-#include "app/NextGameStandIn.h"
-
 #include "data/CloudSaveManager.h"
 #include "data/GameManager.h"
 #include "data/QuestManager.h"
 #include "game/GameScene.h"
 #include "platform/AnalyticsHelper.h"
+#include "progress/CalendarScene.h"
 #include "progress/DailyChallenge.h"
+#include "reef/Clock.h"
 #include "reef/Director.h"
+#include "reef/TransitionFade.h"
+#include "screens/EndGameRecords.h"
+#include "screens/EndGameScene.h"
+#include "screens/GameWonScene.h"
 
 namespace {
+
+constexpr float kWonScreenFade = 0.4f;
 
 CloudSaveManager& store() { return *CloudSaveManager::getInstance(); }
 GameManager& game() { return *GameManager::getInstance(); }
@@ -56,21 +62,20 @@ void GameFlow::playDailyChallenge() {
     playGame();
 }
 
-// Stand-in until the calendar comes.
-void GameFlow::showCalendar() { playGame(); }
-
-// Stand-in until the results come.
-void GameFlow::showEndOfGame() { show(nextGameStandIn()); }
-
-// Stand-in until the won screen comes.
-void GameFlow::showGameWon() { show(nextGameStandIn()); }
-
-reef::Scene* GameFlow::nextGameStandIn() {
-    return NextGameStandIn::create([this] {
-        leaveGame(true);
-        playGame();
-    });
+// The calendar only stores the chosen day; playing it is the flow's.
+void GameFlow::showCalendar() {
+    show(CalendarScene::scene([this](reef::Ref*) { playDailyChallenge(); }, true));
 }
+
+// The game is booked once, here, before its results are built. After the won screen the
+// results fade in; straight from a game they replace it at once.
+void GameFlow::showEndOfGame() {
+    const bool fromWonScreen = game().m_gameWon;
+    reef::Scene* results = EndGameScene::scene(EndGameRecords::book(reef::Clock::getInstance().today()));
+    show(fromWonScreen ? reef::TransitionFade::create(kWonScreenFade, results) : results);
+}
+
+void GameFlow::showGameWon() { show(GameWonScene::scene()); }
 
 void GameFlow::quit() {
     store().saveToCloud();

@@ -30,6 +30,5 @@ private:
     static void leaveGame(bool gameOver);
     // Runs the challenge of the day in the calendar keys, its quest the one being played.
     static void startDailyChallenge();
-    reef::Scene* nextGameStandIn();
     static void show(reef::Scene* scene);
 };

@@ -19,7 +19,8 @@ public:
     // Class path of the language bridge.
     static const char* const mTranslateClassName;
 
-    // "" when there is no such text, no language, or the language is not on offer.
+    // "" when there is no such text or no language on offer; a stored language that is not on
+    // offer reads English.
     std::string readTextValue(const std::string& key, const std::string& group);
     // The codes on offer, in the settings file's order.
     std::vector<std::string> readAllTranslations();
@@ -41,8 +42,9 @@ private:
     static TranslateManager* pInstance;
 
     void settleLanguage();
-    // The stored language when the settings file lists it, otherwise nothing.
+    // The stored language when the settings file lists it, otherwise English when listed.
     const LanguageEntry* currentLanguage();
+    const LanguageEntry* listedLanguage(const std::string& code);
     const std::vector<LanguageEntry>& languages();
     const GroupTexts& groupTexts(const std::string& language, const std::string& group);
 

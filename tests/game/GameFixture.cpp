@@ -12,8 +12,11 @@
 #include "platform/AnalyticsHelper.h"
 #include "platform/GameServiceIds.h"
 #include "platform/QuorvexLeaderboardHelper.h"
+#include "screens/EndGameScene.h"
+#include "screens/GameWonScene.h"
 #include "reef/Director.h"
 #include "reef/Scene.h"
+#include "reef/TransitionFade.h"
 
 namespace {
 
@@ -78,6 +81,15 @@ reef::Scene* GameFixture::loadedGameScene() {
 }
 
 GameScene* GameFixture::gameScene() const { return gameLayerOf(runningScene()); }
+
+bool GameFixture::showsResults(bool orWon) const {
+    reef::Scene* scene = runningScene();
+    if (auto* fade = dynamic_cast<reef::TransitionFade*>(scene)) scene = fade->getInScene();
+    if (!scene) return false;
+    for (reef::Node* child : scene->getChildren())
+        if (dynamic_cast<EndGameScene*>(child) || (orWon && dynamic_cast<GameWonScene*>(child))) return true;
+    return false;
+}
 
 Enemy* GameFixture::place(NPC::NPCType_t type, int size, reef::Vec2 position, float scale) {
     Enemy* creature = Enemy::create(type, size, scale);

@@ -1,6 +1,6 @@
 #pragma once
 // A game scene on the headless engine with the real Resources: every singleton forgotten, the
-// game's own flow as the navigator (a game that ends goes on to the next), every bridge call
+// game's own flow as the navigator (a game that ends goes on to its results), every bridge call
 // the game makes recorded, and helpers to place creatures and read what the platform was told.
 #include <string>
 #include <vector>
@@ -27,6 +27,8 @@ protected:
     static reef::Scene* loadedGameScene();
     // The game scene on the running scene, or nullptr.
     GameScene* gameScene() const;
+    // Whether the results of a finished game are on screen, or (with orWon) the won screen.
+    bool showsResults(bool orWon = false) const;
 
     // A still creature at a chosen place and scale, on the field and the creature list.
     Enemy* place(NPC::NPCType_t type, int size, reef::Vec2 position, float scale = 1.0f);
