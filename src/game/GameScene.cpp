@@ -247,6 +247,10 @@ void GameScene::backToMenu() {
     Navigator::get().showMainMenu();
 }
 
+void GameScene::saveGameInProgress() {
+    if (m_player && game().m_gameStarted && !isScheduled(kLeaveKey)) game().saveGame();
+}
+
 void GameScene::switchToEndScene() {
     GameManager& state = game();
     if (!DailyChallenge::isRunning()) state.m_gameStarted = false;
