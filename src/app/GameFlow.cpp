@@ -13,6 +13,9 @@
 #include "screens/EndGameRecords.h"
 #include "screens/EndGameScene.h"
 #include "screens/GameWonScene.h"
+#include "screens/LoadingScreen.h"
+#include "screens/SplashScreen.h"
+#include "screens/TranslateScene.h"
 
 namespace {
 
@@ -20,6 +23,15 @@ constexpr float kWonScreenFade = 0.4f;
 
 CloudSaveManager& store() { return *CloudSaveManager::getInstance(); }
 GameManager& game() { return *GameManager::getInstance(); }
+
+// The game scene on screen, or nullptr.
+GameScene* runningGame() {
+    reef::Scene* running = reef::Director::getInstance()->getRunningScene();
+    if (!running) return nullptr;
+    for (reef::Node* child : running->getChildren())
+        if (auto* scene = dynamic_cast<GameScene*>(child)) return scene;
+    return nullptr;
+}
 
 }  // namespace
 
@@ -31,20 +43,15 @@ void GameFlow::show(reef::Scene* scene) {
         director->runWithScene(scene);
 }
 
-// Until the start-up screens come, a launch goes straight into the game: the saved one, or
-// the daily challenge whose keys are set.
-void GameFlow::showFirstScene() {
-    if (DailyChallenge::isRunning())
-        playDailyChallenge();
-    else
-        playGame();
+void GameFlow::fadeTo(reef::Scene* scene, float seconds) {
+    reef::Director::getInstance()->replaceScene(reef::TransitionFade::create(seconds, scene));
 }
 
-// Stand-in until the loading screen comes.
-void GameFlow::showLoading() { playGame(); }
+void GameFlow::showFirstScene() { show(SplashScreen::scene()); }
 
-// Stand-in until the language screen comes.
-void GameFlow::showTranslate() { playGame(); }
+void GameFlow::showLoading() { fadeTo(LoadingScreen::scene(), 0.4f); }
+
+void GameFlow::showTranslate() { fadeTo(TranslateScene::scene(), 0.5f); }
 
 // Stand-in until the main menu comes: a new game, continuing the one that was left.
 void GameFlow::showMainMenu() {
@@ -77,8 +84,14 @@ void GameFlow::showEndOfGame() {
 
 void GameFlow::showGameWon() { show(GameWonScene::scene()); }
 
-void GameFlow::quit() {
+void GameFlow::saveProgress() {
+    if (!store().holdsSavedProgress()) return;  // quitting before loading: nothing to keep
+    if (GameScene* playing = runningGame()) playing->saveGameInProgress();
     store().saveToCloud();
+}
+
+void GameFlow::quit() {
+    saveProgress();
     reef::Director::getInstance()->end();
 }
 

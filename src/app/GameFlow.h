@@ -11,8 +11,10 @@ class Scene;
 
 class GameFlow : public Navigator {
 public:
-    // The first scene of a launch, once the store is loaded.
+    // The first scene of a launch: the splash, which leads through loading the store.
     void showFirstScene();
+    // Before the process may end (background, quit): the game being played, then the store.
+    void saveProgress();
 
     void showLoading() override;
     void showTranslate() override;
@@ -31,4 +33,5 @@ private:
     // Runs the challenge of the day in the calendar keys, its quest the one being played.
     static void startDailyChallenge();
     static void show(reef::Scene* scene);
+    static void fadeTo(reef::Scene* scene, float seconds);
 };

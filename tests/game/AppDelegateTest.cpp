@@ -1,11 +1,8 @@
-// Launching goes straight into a game: the saved one, or a daily challenge set in the store;
-// and where the flow goes from there.
+// Where the flow goes from a game, and the notices shown over the running scene.
 #include "app/AppDelegate.h"
 #include "app/NoticeBanner.h"
 #include "data/CloudSaveManager.h"
 #include "data/GameManager.h"
-#include "data/Quest.h"
-#include "data/QuestManager.h"
 #include "game/GameFixture.h"
 #include "game/GameScene.h"
 #include "game/Player.h"
@@ -17,32 +14,6 @@
 namespace {
 
 class AppDelegateTest : public GameFixture {};
-
-TEST_F(AppDelegateTest, LaunchLoadsTheSavedStoreAndContinuesTheGameOrItsChallenge) {
-    CloudSaveManager* store = CloudSaveManager::getInstance();
-    skipTutorials();
-    store->setBoolForKey("game_started", true);
-    store->setIntegerForKey("player_size", 5);
-    store->setBoolForKey("calendar_challange_started", true);
-    store->setIntegerForKey("calendar_challange_currentYear", 2026);
-    store->setIntegerForKey("calendar_challange_currentMonth", 12);
-    store->setIntegerForKey("calendar_challange_currentDay", 23);
-    store->saveToCloud();
-    CloudSaveManager::resetForTests();
-
-    AppDelegate application;
-    ASSERT_TRUE(application.applicationDidFinishLaunching());
-    stepFrames(1);
-    GameScene* scene = gameScene();
-    ASSERT_NE(scene, nullptr);
-    ASSERT_NE(scene->getPlayer(), nullptr);
-    EXPECT_EQ(scene->getPlayer()->getSize(), 5);
-    Quest* quest = QuestManager::getInstance()->m_currentQuest.get();
-    ASSERT_NE(quest, nullptr);
-    EXPECT_EQ(quest, QuestManager::getInstance()->m_dailyQuest.get());
-    EXPECT_EQ(reef::Director::getInstance()->getAnimationInterval(), 1.0 / 60.0);
-    EXPECT_EQ(eventCount("challenge_play"), 1);
-}
 
 // Building the game scene reads the loaded game only: the flow loads it first.
 TEST_F(AppDelegateTest, PlayingLoadsTheSavedGameAndQuittingSavesTheStore) {
@@ -57,6 +28,7 @@ TEST_F(AppDelegateTest, PlayingLoadsTheSavedGameAndQuittingSavesTheStore) {
     EXPECT_EQ(gameScene()->getPlayer()->getSize(), 4);
 
     store->setIntegerForKey("total_games_won", 7);
+    store->setHoldsSavedProgress();  // as the loading screen leaves it
     flow.quit();
     EXPECT_TRUE(reef::Director::getInstance()->isEnding());
     CloudSaveManager::resetForTests();
