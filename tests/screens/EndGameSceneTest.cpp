@@ -563,4 +563,75 @@ TEST_F(EndGameTest, TheResultsBoxShowsThisGame) {
     EXPECT_EQ(EndGameBox::formatTimeStats(3725.5f), GameManager::formatTimeStats(3725.5f));
 }
 
+
+// --- the texts in every language ---------------------------------------------------------
+
+class EndGameTextsTest : public EndGameTest {
+protected:
+    // Every text label under root, depth first.
+    static void collectLabels(reef::Node* root, std::vector<reef::Label*>& labels) {
+        if (auto* label = dynamic_cast<reef::Label*>(root)) labels.push_back(label);
+        for (reef::Node* child : root->getChildren()) collectLabels(child, labels);
+    }
+    static std::vector<reef::Label*> labelsUnder(reef::Node* root) {
+        std::vector<reef::Label*> labels;
+        collectLabels(root, labels);
+        return labels;
+    }
+    // Each button's label lies on its button, and no two buttons of the menu overlap.
+    void expectButtonsFit(reef::Node* menu) const {
+        const std::vector<reef::Node*>& buttons = menu->getChildren();
+        for (std::size_t i = 0; i < buttons.size(); ++i) {
+            for (reef::Label* label : labelsUnder(buttons[i])) expectInside(label, buttons[i]);
+            for (std::size_t j = i + 1; j < buttons.size(); ++j)
+                EXPECT_FALSE(screenBox(buttons[i]).intersectsRect(screenBox(buttons[j])));
+        }
+    }
+};
+
+TEST_F(EndGameTextsTest, EveryTextFitsItsPlaceInEveryLanguage) {
+    using Result = EndGameRecords::Result;
+    endGame({987654, 0, 8, false, Mode::Survive, 123456.78f, 359999.0f});
+    runInEveryLanguage([&](const std::string&) {
+        for (Result result : {Result::ChallengeComplete, Result::ChallengeNotComplete, Result::Won, Result::Lost}) {
+            EndGameScene* results = static_cast<EndGameScene*>(
+                runScene(EndGameScene::scene({result, true, true}))->getChildren().front());
+            stepSeconds(EndGameScene::kLevelUpDelay + 0.3f);  // the rating box grown, the level button shown
+            for (reef::Label* label : labelsUnder(results)) expectInside(label, results);
+            EndGameBox* box = boxOf(results);
+            for (reef::Label* label : labelsUnder(box))
+                if (label->getPositionY() > 0) expectInside(label, box);  // the experience sits below it
+            expectButtonsFit(results->getMenu());
+            reef::Node* rating = results->getChildByTag(EndGameScene::RATING_BOX_TAG);
+            ASSERT_NE(rating, nullptr);
+            for (reef::Label* label : labelsUnder(rating)) expectInside(label, rating);
+            for (reef::Node* child : rating->getChildren())
+                if (dynamic_cast<reef::Menu*>(child)) expectButtonsFit(child);
+            reef::Node* levelMenu = results->getChildByTag(EndGameScene::LEVEL_BUTTON_MENU_TAG);
+            ASSERT_NE(levelMenu, nullptr);
+            expectButtonsFit(levelMenu);
+        }
+
+        runScene(GameWonScene::scene());
+        stepFrames(1);
+        reef::Node* box = runningScene()->getChildren().front()->getChildByTag(GameWonScene::BOX_TAG);
+        ASSERT_NE(box, nullptr);
+        std::vector<reef::Label*> texts = labelsUnder(box);
+        ASSERT_EQ(texts.size(), 2u);
+        for (reef::Label* label : texts) expectInside(label, box);
+        EXPECT_GT(screenBox(texts[0]).getMinY(), screenBox(texts[1]).getMaxY());  // title above the advice
+    });
+}
+
+TEST_F(EndGameTest, TheWonScreenLeadsToTheResultsAfterThreeSeconds) {
+    runScene(GameWonScene::scene());
+    tapAt(reef::Vec2(683, 384));
+    pressBack();
+    stepSeconds(GameWonScene::kShowSeconds - 0.1f);
+    EXPECT_TRUE(navigator.visits.empty());  // no key or touch hurries it
+    stepSeconds(0.2f);
+    EXPECT_EQ(navigator.visits, std::vector<std::string>{"showEndOfGame"});
+    EXPECT_EQ(analyticsLabels().front(), "GameWonScene");
+}
+
 }  // namespace
