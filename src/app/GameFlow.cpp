@@ -1,14 +1,16 @@
 #include "app/GameFlow.h"
 
-#include "app/NextGameStandIn.h"
 
 #include "data/CloudSaveManager.h"
 #include "data/GameManager.h"
 #include "data/QuestManager.h"
 #include "game/GameScene.h"
 #include "platform/AnalyticsHelper.h"
+#include "progress/CalendarScene.h"
 #include "progress/DailyChallenge.h"
+#include "reef/Clock.h"
 #include "reef/Director.h"
+#include "screens/MainMenuScene.h"
 
 namespace {
 
@@ -25,25 +27,22 @@ void GameFlow::show(reef::Scene* scene) {
         director->runWithScene(scene);
 }
 
-// Until the start-up screens come, a launch goes straight into the game: the saved one, or
-// the daily challenge whose keys are set.
-void GameFlow::showFirstScene() {
-    if (DailyChallenge::isRunning())
-        playDailyChallenge();
-    else
-        playGame();
-}
+// Until the start-up screens come, a launch goes straight to the menu.
+void GameFlow::showFirstScene() { showMainMenu(); }
 
 // Stand-in until the loading screen comes.
-void GameFlow::showLoading() { playGame(); }
+void GameFlow::showLoading() { showMainMenu(); }
 
 // Stand-in until the language screen comes.
-void GameFlow::showTranslate() { playGame(); }
+void GameFlow::showTranslate() { showMainMenu(); }
 
-// Stand-in until the main menu comes: a new game, continuing the one that was left.
+// A daily challenge ends when the menu is shown; the menu offers to continue the saved game.
 void GameFlow::showMainMenu() {
-    leaveGame(!game().m_gameStarted);
-    playGame();
+    DailyChallenge::stop();
+    game().loadGame();
+    if (store().getIntegerForKey("time_started", 0) == 0)
+        store().setIntegerForKey("time_started", static_cast<int>(reef::Clock::getInstance().now()));
+    show(MainMenuScene::scene());
 }
 
 void GameFlow::playGame() {
@@ -56,30 +55,20 @@ void GameFlow::playDailyChallenge() {
     playGame();
 }
 
-// Stand-in until the calendar comes.
-void GameFlow::showCalendar() { playGame(); }
+void GameFlow::showCalendar() { show(CalendarScene::scene(&MainMenuScene::startChallengeCallback, true)); }
 
-// Stand-in until the results come.
-void GameFlow::showEndOfGame() { show(nextGameStandIn()); }
+// Stand-in until the results come: the menu, which leaves the finished game readable.
+void GameFlow::showEndOfGame() { showMainMenu(); }
 
-// Stand-in until the won screen comes.
-void GameFlow::showGameWon() { show(nextGameStandIn()); }
-
-reef::Scene* GameFlow::nextGameStandIn() {
-    return NextGameStandIn::create([this] {
-        leaveGame(true);
-        playGame();
-    });
+// Stand-in until the won screen comes: the won game is saved as over, as the results save it.
+void GameFlow::showGameWon() {
+    game().saveGame();
+    showMainMenu();
 }
 
 void GameFlow::quit() {
     store().saveToCloud();
     reef::Director::getInstance()->end();
-}
-
-void GameFlow::leaveGame(bool gameOver) {
-    DailyChallenge::stop();
-    if (gameOver) game().resetLoadedGame();
 }
 
 void GameFlow::startDailyChallenge() {

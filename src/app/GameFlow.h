@@ -25,11 +25,7 @@ public:
     void quit() override;
 
 private:
-    // A daily challenge ends when its game is left; a game that is over is discarded, so the
-    // next one starts at the starting size.
-    static void leaveGame(bool gameOver);
     // Runs the challenge of the day in the calendar keys, its quest the one being played.
     static void startDailyChallenge();
-    reef::Scene* nextGameStandIn();
     static void show(reef::Scene* scene);
 };

@@ -1,5 +1,4 @@
-// Launching goes straight into a game: the saved one, or a daily challenge set in the store;
-// and where the flow goes from there.
+// Launching loads the store and shows the menu; where the flow goes from there.
 #include "app/AppDelegate.h"
 #include "data/CloudSaveManager.h"
 #include "data/GameManager.h"
@@ -9,35 +8,51 @@
 #include "game/GameScene.h"
 #include "game/Player.h"
 #include "reef/Director.h"
+#include "screens/MainMenuScene.h"
+
+#include <algorithm>
 
 namespace {
 
 class AppDelegateTest : public GameFixture {};
 
-TEST_F(AppDelegateTest, LaunchLoadsTheSavedStoreAndContinuesTheGameOrItsChallenge) {
+TEST_F(AppDelegateTest, LaunchLoadsTheSavedStoreAndShowsTheMenuWhichEndsAChallengeLeftRunning) {
     CloudSaveManager* store = CloudSaveManager::getInstance();
-    skipTutorials();
     store->setBoolForKey("game_started", true);
     store->setIntegerForKey("player_size", 5);
     store->setBoolForKey("calendar_challange_started", true);
-    store->setIntegerForKey("calendar_challange_currentYear", 2026);
-    store->setIntegerForKey("calendar_challange_currentMonth", 12);
-    store->setIntegerForKey("calendar_challange_currentDay", 23);
     store->saveToCloud();
     CloudSaveManager::resetForTests();
 
     AppDelegate application;
     ASSERT_TRUE(application.applicationDidFinishLaunching());
     stepFrames(1);
-    GameScene* scene = gameScene();
-    ASSERT_NE(scene, nullptr);
-    ASSERT_NE(scene->getPlayer(), nullptr);
-    EXPECT_EQ(scene->getPlayer()->getSize(), 5);
+    EXPECT_NE(findByTag<MainMenuScene>(MainMenuScene::kLayerTag), nullptr);
+    EXPECT_NE(findByTag(MainMenuScene::kContinueTag), nullptr);
+    EXPECT_EQ(GameManager::getInstance()->m_playerSize, 5);
+    EXPECT_FALSE(CloudSaveManager::getInstance()->getBoolForKey("calendar_challange_started", true));
+    EXPECT_NE(CloudSaveManager::getInstance()->getIntegerForKey("time_started", 0), 0);
+    EXPECT_EQ(reef::Director::getInstance()->getAnimationInterval(), 1.0 / 60.0);
+}
+
+TEST_F(AppDelegateTest, ADailyChallengePlaysTheChosenDaysQuestAndReportsItsSeed) {
+    skipTutorials();
+    CloudSaveManager* store = CloudSaveManager::getInstance();
+    store->setIntegerForKey("calendar_challange_currentYear", 2026);
+    store->setIntegerForKey("calendar_challange_currentMonth", 12);
+    store->setIntegerForKey("calendar_challange_currentDay", 23);
+    flow.playDailyChallenge();
+    stepFrames(1);
+    ASSERT_NE(gameScene(), nullptr);
+    EXPECT_TRUE(store->getBoolForKey("calendar_challange_started", false));
     Quest* quest = QuestManager::getInstance()->m_currentQuest.get();
     ASSERT_NE(quest, nullptr);
     EXPECT_EQ(quest, QuestManager::getInstance()->m_dailyQuest.get());
-    EXPECT_EQ(reef::Director::getInstance()->getAnimationInterval(), 1.0 / 60.0);
-    EXPECT_EQ(eventCount("challenge_play"), 1);
+    const std::vector<AnalyticsEvent> events = analyticsEvents();
+    auto played = std::find_if(events.begin(), events.end(),
+                               [](const AnalyticsEvent& event) { return event.label == "challenge_play"; });
+    ASSERT_NE(played, events.end());
+    EXPECT_EQ(played->value, 20261223);
 }
 
 // Building the game scene reads the loaded game only: the flow loads it first.

@@ -8,6 +8,7 @@
 #include "game/PlayerEgg.h"
 #include "reef/Event.h"
 #include "reef/Sprite.h"
+#include "screens/MainMenuScene.h"
 
 namespace {
 
@@ -108,7 +109,7 @@ TEST_F(GameSceneTest, PageOpenedDuringTheEggDoesNotStopTheHatching) {
     EXPECT_NE(scene->getChildByTag(GameScene::TUTORIAL_TAG), nullptr);
 }
 
-TEST_F(GameSceneTest, BackKeySavesTheGameAndAFreshSceneContinuesIt) {
+TEST_F(GameSceneTest, BackKeySavesTheGameAndTheMenuContinuesIt) {
     GameScene* scene = continueGame(3, 250);
     stepFrames(2);
     pressKey(reef::KeyCode::KEY_BACK);
@@ -116,6 +117,8 @@ TEST_F(GameSceneTest, BackKeySavesTheGameAndAFreshSceneContinuesIt) {
     EXPECT_TRUE(store().getBoolForKey("game_started", false));
     EXPECT_EQ(store().getIntegerForKey("player_size", 0), 3);
     stepFrames(2);
+    pressMenuButton(MainMenuScene::kContinueTag);
+    stepFrames(1);
     GameScene* next = gameScene();
     ASSERT_NE(next, nullptr);
     EXPECT_NE(next, scene);
