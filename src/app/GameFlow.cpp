@@ -1,6 +1,5 @@
 #include "app/GameFlow.h"
 
-
 #include "data/CloudSaveManager.h"
 #include "data/GameManager.h"
 #include "data/QuestManager.h"
@@ -10,12 +9,30 @@
 #include "progress/DailyChallenge.h"
 #include "reef/Clock.h"
 #include "reef/Director.h"
+#include "reef/TransitionFade.h"
+#include "screens/EndGameRecords.h"
+#include "screens/EndGameScene.h"
+#include "screens/GameWonScene.h"
+#include "screens/LoadingScreen.h"
 #include "screens/MainMenuScene.h"
+#include "screens/SplashScreen.h"
+#include "screens/TranslateScene.h"
 
 namespace {
 
+constexpr float kWonScreenFade = 0.4f;
+
 CloudSaveManager& store() { return *CloudSaveManager::getInstance(); }
 GameManager& game() { return *GameManager::getInstance(); }
+
+// The game scene on screen, or nullptr.
+GameScene* runningGame() {
+    reef::Scene* running = reef::Director::getInstance()->getRunningScene();
+    if (!running) return nullptr;
+    for (reef::Node* child : running->getChildren())
+        if (auto* scene = dynamic_cast<GameScene*>(child)) return scene;
+    return nullptr;
+}
 
 }  // namespace
 
@@ -27,14 +44,15 @@ void GameFlow::show(reef::Scene* scene) {
         director->runWithScene(scene);
 }
 
-// Until the start-up screens come, a launch goes straight to the menu.
-void GameFlow::showFirstScene() { showMainMenu(); }
+void GameFlow::fadeTo(reef::Scene* scene, float seconds) {
+    reef::Director::getInstance()->replaceScene(reef::TransitionFade::create(seconds, scene));
+}
 
-// Stand-in until the loading screen comes.
-void GameFlow::showLoading() { showMainMenu(); }
+void GameFlow::showFirstScene() { show(SplashScreen::scene()); }
 
-// Stand-in until the language screen comes.
-void GameFlow::showTranslate() { showMainMenu(); }
+void GameFlow::showLoading() { fadeTo(LoadingScreen::scene(), 0.4f); }
+
+void GameFlow::showTranslate() { fadeTo(TranslateScene::scene(), 0.5f); }
 
 // A daily challenge ends when the menu is shown; the menu offers to continue the saved game.
 void GameFlow::showMainMenu() {
@@ -55,19 +73,27 @@ void GameFlow::playDailyChallenge() {
     playGame();
 }
 
+// The calendar stores the chosen day; its play button starts the challenge as the menu does.
 void GameFlow::showCalendar() { show(CalendarScene::scene(&MainMenuScene::startChallengeCallback, true)); }
 
-// Stand-in until the results come: the menu, which leaves the finished game readable.
-void GameFlow::showEndOfGame() { showMainMenu(); }
+// The game is booked once, here, before its results are built. After the won screen the
+// results fade in; straight from a game they replace it at once.
+void GameFlow::showEndOfGame() {
+    const bool fromWonScreen = game().m_gameWon;
+    reef::Scene* results = EndGameScene::scene(EndGameRecords::book(reef::Clock::getInstance().today()));
+    show(fromWonScreen ? reef::TransitionFade::create(kWonScreenFade, results) : results);
+}
 
-// Stand-in until the won screen comes: the won game is saved as over, as the results save it.
-void GameFlow::showGameWon() {
-    game().saveGame();
-    showMainMenu();
+void GameFlow::showGameWon() { show(GameWonScene::scene()); }
+
+void GameFlow::saveProgress() {
+    if (!store().holdsSavedProgress()) return;  // quitting before loading: nothing to keep
+    if (GameScene* playing = runningGame()) playing->saveGameInProgress();
+    store().saveToCloud();
 }
 
 void GameFlow::quit() {
-    store().saveToCloud();
+    saveProgress();
     reef::Director::getInstance()->end();
 }
 

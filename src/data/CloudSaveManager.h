@@ -54,6 +54,11 @@ public:
 
     void saveToCloud();
     void loadFromCloud();
+    // Whether the store holds the player's saved progress: false from the start of the process
+    // until the loading screen found the loaded copy valid. Until then the store is nearly
+    // empty, and saving it (quitting on the splash) would write that over the progress.
+    bool holdsSavedProgress() const { return m_holdsSavedProgress; }
+    void setHoldsSavedProgress() { m_holdsSavedProgress = true; }
 
     // The saved-games bridge; without it: "", nothing, false, nothing.
     std::string loadSnapshot();
@@ -73,6 +78,7 @@ private:
     CloudSaveManager() = default;
     static CloudSaveManager* mInstance;
 
+    bool m_holdsSavedProgress = false;
     ValueMap<bool> m_boolValues;
     ValueMap<int> m_intValues;
     ValueMap<float> m_floatValues;

@@ -1,7 +1,7 @@
 #include "progress/CalendarScene.h"
 
 #include "data/CalendarManager.h"
-#include "data/TranslateManager.h"
+#include "data/TextNumbers.h"
 #include "platform/AnalyticsHelper.h"
 #include "platform/VisibleRect.h"
 #include "progress/CalendarSceneNodeCreator.h"
@@ -12,10 +12,13 @@
 #include "reef/Scene.h"
 #include "reef/Sprite.h"
 #include "reef/Texture.h"  // completes the sprite's texture pointer
-#include "screens/kit/GameFont.h"
+#include "screens/kit/ButtonWithText.h"
+#include "screens/kit/CreateNode.h"
+#include "screens/kit/Navigator.h"
+#include "screens/kit/TextStyle.h"
+#include "screens/kit/Tr.h"
 
 #include <cmath>
-#include <sstream>
 
 std::string CalendarScene::m_imgButtonPlay = "calendar/button.png";
 std::string CalendarScene::m_imgButtonPlayHover = "calendar/button_hover.png";
@@ -42,35 +45,9 @@ constexpr int kMarkerZ = 100;
 constexpr const char* kWeekdays[CalendarScene::kColumns] = {"monday", "tuesday",  "wednesday", "thursday",
                                                             "friday", "saturday", "sunday"};
 
-std::string tr(const std::string& key, const std::string& group) {
-    return TranslateManager::getInstance()->readTextValue(key, group);
-}
-
-std::string streamed(float value) {
-    std::ostringstream out;
-    out << value;
-    return out.str();
-}
-
 reef::Label* label(const std::string& text, float fontSize, const reef::Color3B& color, float boxWidth = 0,
                    float fitWidth = 0) {
-    reef::Label* made = reef::Label::createWithTTF(text, kGameFont, fontSize, boxWidth, reef::TextHAlignment::CENTER);
-    made->setTextColor(reef::Color4B(color, 255));
-    const float width = made->getContentSize().width;
-    if (fitWidth > 0 && width > fitWidth) made->setScale(fitWidth / width);
-    return made;
-}
-
-// Stand-in for the kit's button.
-reef::MenuItemImage* textButton(const std::string& text, const std::string& normal, const std::string& hover,
-                                const std::string& disabled, const reef::Vec2& offset, const reef::Color3B& color,
-                                const reef::MenuCallback& callback) {
-    reef::MenuItemImage* button = reef::MenuItemImage::create(normal, hover, disabled, callback);
-    const reef::Size size = button->getContentSize();
-    reef::Label* caption = label(text, 30, color, 0, size.width - 20);
-    caption->setPosition(reef::Vec2(size.width / 2, size.height / 2) + offset);
-    button->addChild(caption, 10);
-    return button;
+    return CalendarSceneNodeCreator::createTextBlock(text, fontSize, color, boxWidth, fitWidth);
 }
 
 bool landscape() {
@@ -93,16 +70,10 @@ reef::Scene* CalendarScene::scene(const reef::MenuCallback& playCallback, bool p
 }
 
 CalendarScene* CalendarScene::create(const reef::MenuCallback& playCallback, bool playEnabled) {
-    auto* layer = new CalendarScene();
-    if (!layer->initWithCallback(playCallback, playEnabled)) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return createNode<CalendarScene>(playCallback, playEnabled);
 }
 
-bool CalendarScene::initWithCallback(const reef::MenuCallback& playCallback, bool playEnabled) {
+bool CalendarScene::init(const reef::MenuCallback& playCallback, bool playEnabled) {
     if (!Layer::init()) return false;
     m_playCallback = playCallback;
     m_playEnabled = playEnabled;
@@ -206,9 +177,10 @@ void CalendarScene::addButtons(reef::Menu* menu) {
            VisibleRect::rightTop() + reef::Vec2(-10, -10));
     const bool wide = landscape();
     const reef::Vec2 right = VisibleRect::right(), centre = VisibleRect::center();
-    reef::MenuItemImage* play = textButton(tr("play", "calendar"), m_imgButtonPlay, m_imgButtonPlayHover,
-                                           m_imgButtonPlayDisabled, m_imgButtonPlayOffset, m_imgButtonPlayColor,
-                                           [this](reef::Ref* sender) { playCallback(sender); });
+    ButtonWithText* play = ButtonWithText::create(
+        tr("play", "calendar").c_str(), m_imgButtonPlay.c_str(), m_imgButtonPlayHover.c_str(),
+        m_imgButtonPlayDisabled.c_str(), [this](reef::Ref* sender) { playCallback(sender); }, 30, m_imgButtonPlayOffset,
+        m_imgButtonPlayColor);
     play->setAnchorPoint(wide ? reef::Vec2(1, 0) : reef::Vec2(0, 1));
     play->setPosition(wide ? right + reef::Vec2(-200, 120) : centre + reef::Vec2(10, -350));
     play->setVisible(false);
@@ -216,9 +188,10 @@ void CalendarScene::addButtons(reef::Menu* menu) {
     menu->addChild(play);
     m_playButton = play;
 
-    reef::MenuItemImage* back = textButton(tr("menu", "calendar"), m_imgButtonMenu, m_imgButtonMenuHover,
-                                           m_imgButtonMenuDisabled, m_imgButtonMenuOffset, m_imgButtonMenuColor,
-                                           [this](reef::Ref* sender) { menuCallback(sender); });
+    ButtonWithText* back = ButtonWithText::create(
+        tr("menu", "calendar").c_str(), m_imgButtonMenu.c_str(), m_imgButtonMenuHover.c_str(),
+        m_imgButtonMenuDisabled.c_str(), [this](reef::Ref* sender) { menuCallback(sender); }, 30, m_imgButtonMenuOffset,
+        m_imgButtonMenuColor);
     back->setAnchorPoint(wide ? reef::Vec2(1, 0) : reef::Vec2(1, 1));
     back->setPosition(wide ? right + reef::Vec2(-200, -50) : centre + reef::Vec2(-10, -350));
     menu->addChild(back);
@@ -280,11 +253,10 @@ void CalendarScene::showFinishedDay(reef::MenuItemImage* cell, int day) {
     cell->setColor(kFinishedColor);
     const reef::Size size = cell->getContentSize();
     const float best = DailyChallenge::resultsOfDay({m_year, m_month, day}).score;
-    reef::Label* score = label(best == 0.0f ? "??" : streamed(best), 30, reef::Color3B::BLACK);
+    reef::Label* score = label(best == 0.0f ? "??" : TextNumbers::formatGeneral(best), 30, reef::Color3B::BLACK);
     if (!mEnableScoreImage) {
         score->setPosition(size.width / 2, size.height / 2 - 25);
-        const float width = score->getContentSize().width;
-        if (width > size.width - 10) score->setScale((size.width - 10) / width);
+        fitToWidth(score, size.width - 10);
         cell->addChild(score);
         return;
     }
@@ -300,9 +272,7 @@ void CalendarScene::showFinishedDay(reef::MenuItemImage* cell, int day) {
     const float right = picture->getPositionX() - picture->getContentSize().width * picture->getScale() - 3;
     score->setAnchorPoint(reef::Vec2(1, 0.5f));
     score->setPosition(right, picture->getPositionY() + 2);
-    const float allowed = std::min(size.width - 50, right - 5);
-    const float width = score->getContentSize().width;
-    if (width > allowed) score->setScale(allowed / width);
+    fitToWidth(score, std::min(size.width - 50, right - 5));
     holder->addChild(score);
 }
 
@@ -351,5 +321,5 @@ void CalendarScene::playCallback(reef::Ref*) {
 
 void CalendarScene::menuCallback(reef::Ref*) {
     AnalyticsHelper::logEvent("ui", "button_press", "calendar_menu");
-    // through the navigator
+    Navigator::get().showMainMenu();
 }

@@ -49,7 +49,7 @@ public:
     // The month of today. playCallback runs after play has stored the chosen day.
     static reef::Scene* scene(const reef::MenuCallback& playCallback, bool playEnabled);
     static CalendarScene* create(const reef::MenuCallback& playCallback, bool playEnabled);
-    bool initWithCallback(const reef::MenuCallback& playCallback, bool playEnabled);
+    bool init(const reef::MenuCallback& playCallback, bool playEnabled);
     // Rebuilds the whole screen for that month (1 to 12); no day is selected afterwards.
     void initWithMonth(int year, int month, bool playEnabled);
 

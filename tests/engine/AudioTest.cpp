@@ -45,6 +45,15 @@ TEST_F(AudioTest, FacadeRecordsTheGamesNamesAndClampsVolumes) {
     EXPECT_FALSE(Audio::isAnythingPlaying());
 }
 
+TEST_F(AudioTest, TheRecorderKeepsOnlyTheLatestCallsOfALongRun) {
+    // Two hours of a meal sound a frame: a headless game must not grow by every call.
+    constexpr int kCalls = 60 * 60 * 120;
+    for (int i = 0; i < kCalls; ++i) Audio::play("sounds/ham.mp3");
+    EXPECT_LE(calls->calls().size(), NullAudioBackend::kKeptCalls);
+    EXPECT_GE(calls->calls().size(), NullAudioBackend::kKeptCalls / 2);
+    EXPECT_EQ(calls->calls().back().id, kCalls);
+}
+
 TEST_F(AudioTest, MissingFileAndInvalidIdChangeNothing) {
     EXPECT_EQ(Audio::play("sounds/no_such_sound.mp3"), Audio::INVALID_ID);
     Audio::stop(Audio::INVALID_ID);

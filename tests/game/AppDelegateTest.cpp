@@ -1,5 +1,6 @@
-// Launching loads the store and shows the menu; where the flow goes from there.
+// Where the flow goes from a game, and the notices shown over the running scene.
 #include "app/AppDelegate.h"
+#include "app/NoticeBanner.h"
 #include "data/CloudSaveManager.h"
 #include "data/GameManager.h"
 #include "data/Quest.h"
@@ -8,32 +9,15 @@
 #include "game/GameScene.h"
 #include "game/Player.h"
 #include "reef/Director.h"
-#include "screens/MainMenuScene.h"
+#include "reef/Label.h"
+#include "reef/Layer.h"
+#include "reef/Notices.h"
 
 #include <algorithm>
 
 namespace {
 
 class AppDelegateTest : public GameFixture {};
-
-TEST_F(AppDelegateTest, LaunchLoadsTheSavedStoreAndShowsTheMenuWhichEndsAChallengeLeftRunning) {
-    CloudSaveManager* store = CloudSaveManager::getInstance();
-    store->setBoolForKey("game_started", true);
-    store->setIntegerForKey("player_size", 5);
-    store->setBoolForKey("calendar_challange_started", true);
-    store->saveToCloud();
-    CloudSaveManager::resetForTests();
-
-    AppDelegate application;
-    ASSERT_TRUE(application.applicationDidFinishLaunching());
-    stepFrames(1);
-    EXPECT_NE(findByTag<MainMenuScene>(MainMenuScene::kLayerTag), nullptr);
-    EXPECT_NE(findByTag(MainMenuScene::kContinueTag), nullptr);
-    EXPECT_EQ(GameManager::getInstance()->m_playerSize, 5);
-    EXPECT_FALSE(CloudSaveManager::getInstance()->getBoolForKey("calendar_challange_started", true));
-    EXPECT_NE(CloudSaveManager::getInstance()->getIntegerForKey("time_started", 0), 0);
-    EXPECT_EQ(reef::Director::getInstance()->getAnimationInterval(), 1.0 / 60.0);
-}
 
 TEST_F(AppDelegateTest, ADailyChallengePlaysTheChosenDaysQuestAndReportsItsSeed) {
     skipTutorials();
@@ -68,11 +52,33 @@ TEST_F(AppDelegateTest, PlayingLoadsTheSavedGameAndQuittingSavesTheStore) {
     EXPECT_EQ(gameScene()->getPlayer()->getSize(), 4);
 
     store->setIntegerForKey("total_games_won", 7);
+    store->setHoldsSavedProgress();  // as the loading screen leaves it
     flow.quit();
     EXPECT_TRUE(reef::Director::getInstance()->isEnding());
     CloudSaveManager::resetForTests();
     CloudSaveManager::getInstance()->loadFromCloud();
     EXPECT_EQ(CloudSaveManager::getInstance()->getIntegerForKey("total_games_won", 0), 7);
+}
+
+TEST_F(AppDelegateTest, ANoticeShowsOnceAcrossTheTopOfTheRunningScene) {
+    reef::Notices::getInstance().report("Could not save progress to \"here\"");
+    AppDelegate application;
+    ASSERT_TRUE(application.applicationDidFinishLaunching());
+    stepFrames(2);
+    auto* strip = findByTag<reef::LayerColor>(NoticeBanner::kTag);
+    ASSERT_NE(strip, nullptr);
+    ASSERT_EQ(strip->getChildren().size(), 1u);
+    auto* label = dynamic_cast<reef::Label*>(strip->getChildren()[0]);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getString(), "Could not save progress to \"here\"");
+    reef::Rect visible(reef::Director::getInstance()->getVisibleOrigin(), reef::Director::getInstance()->getVisibleSize());
+    EXPECT_FLOAT_EQ(strip->getPositionY() + strip->getContentSize().height, visible.getMaxY());
+
+    stepFrames(static_cast<int>(NoticeBanner::kSeconds * 60) + 2);
+    EXPECT_EQ(findByTag(NoticeBanner::kTag), nullptr);
+    reef::Notices::getInstance().report("Could not save progress to \"here\"");  // the same again
+    stepFrames(2);
+    EXPECT_EQ(findByTag(NoticeBanner::kTag), nullptr);
 }
 
 }  // namespace

@@ -12,6 +12,9 @@
 #include "platform/QuorvexLeaderboardHelper.h"
 #include "reef/Director.h"
 #include "reef/Scene.h"
+#include "reef/TransitionFade.h"
+#include "screens/EndGameScene.h"
+#include "screens/GameWonScene.h"
 #include "screens/MainMenuScene.h"
 
 namespace {
@@ -74,6 +77,15 @@ void GameFixture::pressMenuButton(int tag) {
     ASSERT_NE(button, nullptr) << "no button " << tag;
     tap(button);
     stepFrames(1);
+}
+
+bool GameFixture::showsResults(bool orWon) const {
+    reef::Scene* scene = runningScene();
+    if (auto* fade = dynamic_cast<reef::TransitionFade*>(scene)) scene = fade->getInScene();
+    if (!scene) return false;
+    for (reef::Node* child : scene->getChildren())
+        if (dynamic_cast<EndGameScene*>(child) || (orWon && dynamic_cast<GameWonScene*>(child))) return true;
+    return false;
 }
 
 Enemy* GameFixture::place(NPC::NPCType_t type, int size, reef::Vec2 position, float scale) {

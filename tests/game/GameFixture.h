@@ -1,6 +1,6 @@
 #pragma once
 // A game scene on the screen fixture, with the game's own flow as the navigator in place of the
-// recorder (a game that ends goes on where the game goes), every bridge call the game makes
+// recorder (a game that ends goes on to its results), every bridge call the game makes
 // recorded, and helpers to place creatures and read what the platform was told.
 #include <string>
 #include <vector>
@@ -27,6 +27,8 @@ protected:
     GameScene* gameScene() const;
     // Taps the main menu's button with that tag (the menu must be on screen), then a frame.
     void pressMenuButton(int tag);
+    // Whether the results of a finished game are on screen, or (with orWon) the won screen.
+    bool showsResults(bool orWon = false) const;
 
     // A still creature at a chosen place and scale, on the field and the creature list.
     Enemy* place(NPC::NPCType_t type, int size, reef::Vec2 position, float scale = 1.0f);

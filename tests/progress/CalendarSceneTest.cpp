@@ -4,6 +4,7 @@
 #include "data/QuestXMLReader.h"
 #include "progress/CalendarScene.h"
 #include "progress/DailyChallenge.h"
+#include "reef/Director.h"
 #include "reef/FileUtils.h"
 #include "reef/Label.h"
 #include "reef/Scene.h"
@@ -25,7 +26,7 @@ class CalendarSceneTest : public ProgressFixture {
 protected:
     CalendarScene* open(int year = 0, int month = 0) {
         reef::Scene* scene = CalendarScene::scene([this](reef::Ref* sender) { played.push_back(sender); }, true);
-        runScene(scene);
+        reef::Director::getInstance()->replaceScene(scene);
         calendar = dynamic_cast<CalendarScene*>(scene->getChildren().front());
         if (year) calendar->initWithMonth(year, month, true);
         stepFrames(1);
@@ -172,13 +173,20 @@ TEST_F(CalendarSceneTest, FinishedDaysShowTheirBestScore) {
 
 TEST_F(CalendarSceneTest, PlayStoresTheChosenDayAndRunsTheCallback) {
     open(2026, 4);
-    calendar->selectDayCallback(cellOfDay(30));
-    calendar->playCallback(calendar->getPlayButton());
+    tap(cellOfDay(30));
+    tap(calendar->getPlayButton());
     EXPECT_EQ(DailyChallenge::chosenDay(), (reef::LocalDate{2026, 4, 30}));
     EXPECT_EQ(CloudSaveManager::getInstance()->getIntegerForKey("calendar_challange_currentDay", 0), 30);
     ASSERT_EQ(played.size(), 1u);
     EXPECT_EQ(played.front(), calendar);
     EXPECT_FALSE(DailyChallenge::isRunning());  // starting it is the flow's job
+}
+
+TEST_F(CalendarSceneTest, MenuGoesBackThroughTheNavigator) {
+    open();
+    calendar->menuCallback(nullptr);
+    EXPECT_EQ(navigator.visits, std::vector<std::string>{"showMainMenu"});
+    EXPECT_EQ(analyticsLabels().back(), "calendar_menu");
 }
 
 TEST_F(CalendarSceneTest, ADayWithoutAQuestShowsAnEmptyCell) {
@@ -200,26 +208,20 @@ TEST_F(CalendarSceneTest, EveryTextStaysOnItsPlateInEveryLanguage) {
     DailyChallenge::recordCompletion({123456789.0f, 4321, 35999.5f, 99999.99f});
     DailyChallenge::chooseDay({2026, 5, 4});
     DailyChallenge::recordCompletion({0, 4, 30, 10});
-    for (const char* language : kLanguages) {
-        useLanguage(language);
+    runInEveryLanguage([&](const std::string&) {
         open();
         calendar->selectDayCallback(cellOfDay(3));
-        const reef::Rect screen = worldRect(calendar);
         std::vector<reef::Rect> loose;  // texts straight on the screen
         walk(calendar, [&](reef::Node* node) {
             auto* label = dynamic_cast<reef::Label*>(node);
             if (!label || label->getString().empty()) return;
-            const reef::Rect text = worldRect(label);
             const reef::Node* plate = plateOf(label);
-            EXPECT_TRUE(inside(text, plate ? worldRect(plate) : screen))
-                << language << ": \"" << label->getString() << "\" leaves its " << (plate ? "plate" : "screen");
-            if (!plate) {
-                for (const reef::Rect& other : loose)
-                    EXPECT_FALSE(overlap(text, other)) << language << ": \"" << label->getString() << "\" overlaps";
-                loose.push_back(text);
-            }
+            EXPECT_TRUE(isInside(label, plate ? plate : calendar)) << label->getString();
+            if (plate) return;
+            for (const reef::Rect& other : loose) EXPECT_FALSE(overlap(screenBox(label), other)) << label->getString();
+            loose.push_back(screenBox(label));
         });
-    }
+    });
 }
 
 }  // namespace

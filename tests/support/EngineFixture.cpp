@@ -9,6 +9,7 @@
 #include "reef/EventDispatcher.h"
 #include "reef/FileUtils.h"
 #include "reef/GLView.h"
+#include "reef/Notices.h"
 #include "reef/UserDefault.h"
 
 using namespace reef;
@@ -30,6 +31,7 @@ EngineFixture::EngineFixture() {
     FileUtils::getInstance().setResourceRoot(GILLCREST_TEST_RESOURCES);
     UserDefault::getInstance().clearForTests();
     UserDefault::getInstance().setDataFolder(m_dataDir.path());
+    reef::Notices::getInstance().resetForTests();
     Bridge::getInstance().unregisterAll();
     Clock::getInstance().useSystemTime();
     Audio::setBackend(std::make_unique<NullAudioBackend>());
