@@ -10,6 +10,7 @@
 #include "progress/DailyChallenge.h"
 #include "progress/PlayerLevelButton.h"
 #include "progress/PlayerUpgradeBox.h"
+#include "progress/StatisticsBox.h"
 #include "reef/Actions.h"
 #include "reef/Audio.h"
 #include "reef/Director.h"
@@ -49,18 +50,6 @@ float musicVolume() { return musicOn() ? 1.0f : 0.0f; }
 reef::MenuItemImage* imageButton(const std::string& name, const reef::MenuCallback& callback) {
     const std::string path = "images/game/buttons/" + name;
     return reef::MenuItemImage::create(path + ".png", path + "_hover.png", path + "_hover.png", callback);
-}
-
-// Until the statistics box lands: a popup with a close button in its place, so the menu works
-// end to end.
-ModalPopup* createStatisticsBox(const reef::MenuCallback& closeCallback) {
-    ModalPopup* box = ModalPopup::create();
-    if (!box->initWithFile("images/game/endgame_stat_box.png")) return box;
-    ButtonWithText* close = ButtonWithText::createPlate(tr("statistics", "main"), closeCallback);
-    const reef::Size size = box->getContentSize();
-    close->setPosition(size.width / 2, close->getContentSize().height);
-    box->addChild(reef::Menu::create(close));
-    return box;
 }
 
 }  // namespace
@@ -227,7 +216,7 @@ void MainMenuScene::menuCloseCallback(reef::Ref* sender) {
 }
 
 void MainMenuScene::openStatistics() {
-    openPopup(createStatisticsBox([this](reef::Ref* sender) { closeStatisticsCallback(sender); }),
+    openPopup(StatisticsBox::create([this](reef::Ref* sender) { closeStatisticsCallback(sender); }),
               kStatisticsPopupTag, "statistics");
 }
 
