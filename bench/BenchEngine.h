@@ -4,15 +4,19 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "reef/AutoreleasePool.h"
 #include "reef/Director.h"
 #include "reef/FileUtils.h"
 #include "reef/GLView.h"
+#include "reef/Layer.h"
 #include "reef/Renderer.h"
+#include "reef/Scene.h"
 #include "reef/Texture.h"
 
 namespace bench {
@@ -78,6 +82,27 @@ inline double median(std::vector<double> values) {
     auto middle = values.begin() + values.size() / 2;
     std::nth_element(values.begin(), middle, values.end());
     return *middle;
+}
+
+// Median milliseconds of build() over the benchmark's iterations, each followed by the drain of
+// the autorelease pool that ends a frame, so what the build made is freed again.
+template <class Build>
+double medianBuildMillis(benchmark::State& state, Build build) {
+    std::vector<double> millis;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        build();
+        reef::AutoreleasePool::getInstance().clear();
+        millis.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    return median(millis);
+}
+
+// The baseline of the screen-building goals: a scene with one empty layer.
+inline reef::Scene* buildEmptyScene() {
+    reef::Scene* scene = reef::Scene::create();
+    scene->addChild(reef::Layer::create());
+    return scene;
 }
 
 // The console report, plus each benchmark's wall time per iteration kept for the summary lines.

@@ -251,9 +251,12 @@ async function main() {
     await page.keyboard.press('Escape');
     await page.waitForFunction((n) => Module.reefStorageCopies > n, { timeout: 5000 }, copiesBefore);
     const saved = await state(page);
+    console.log('DBG', await page.evaluate(() => FS.readFile('/persistent/preferences.txt', {encoding: 'utf8'}).match(/game_started:.|current_xp:[0-9]*/g).join(' ')));
     await page.reload({ waitUntil: 'load' });
     await page.waitForFunction(() => window.Module && Module.calledRun, { timeout: 30000 });
     const reloaded = await state(page);
+    console.log('DBG', await page.evaluate(() => FS.readFile('/persistent/preferences.txt', {encoding: 'utf8'}).match(/game_started:.|current_xp:[0-9]*/g).join(' ')));
+    console.log('DBG state', JSON.stringify(reloaded));
     check('a reload after a save finds the saved progress', saved.xp > 0 && reloaded.gameStarted && reloaded.xp >= saved.xp,
           `saved ${saved.xp} xp, found ${reloaded.xp} xp after the reload`);
     await screenshot(page, 'after-reload');
