@@ -7,8 +7,10 @@
   var copying = false;
   var copyAgain = false;
 
-  // Completed copies of the data folder into IndexedDB, for the page's own tests.
+  // Completed copies of the data folder into IndexedDB, and whether every write so far has
+  // reached it; for the page's own tests.
   Module.reefStorageCopies = 0;
+  Module.reefStorageSettled = function () { return !copying && !copyAgain; };
 
   // Called after every file the game replaces. Copies run one at a time; writes made
   // during a copy are taken by the next one.

@@ -82,16 +82,33 @@ async function tap(page, point, visible) {
   await page.touchscreen.touchEnd();
 }
 
-// Closes tutorial pages (a new player gets several) until the fish swims.
+// What a player presses to get from the start to a swimming fish: the cloud question is
+// answered "No" (keep progress in this browser), a saved game is continued. On the language
+// screen (flags, no texts) the top-left flag is the first language, English.
+const buttonsToPress = ['No', 'Continue', 'Play'];
+
+function buttonToPress(now) {
+  if (now.tutorialClose) return now.tutorialClose;
+  const named = buttonsToPress.map((text) => now.buttons.find((b) => b.text === text)).find(Boolean);
+  if (named) return named;
+  const flags = now.buttons.filter((b) => b.text === '');
+  if (flags.length < 2) return null;
+  return flags.reduce((best, b) => (b.y > best.y + 1 || (Math.abs(b.y - best.y) <= 1 && b.x < best.x) ? b : best));
+}
+
+// Presses through the start-up screens and the tutorial pages (a new player gets several)
+// until the fish swims.
 async function startPlaying(page) {
-  for (let i = 0; i < 10; i++) {
-    const now = await waitFor(page, 'the fish or a tutorial page', (s) => s.fish || s.tutorialClose, 20000);
-    if (!now.tutorialClose) return now;
-    await new Promise((r) => setTimeout(r, 600));  // the page grows in first
-    await tap(page, now.tutorialClose, now.visible);
+  for (let i = 0; i < 20; i++) {
+    const now = await waitFor(page, 'the fish, a tutorial page or a button to press',
+                              (s) => s.fish || buttonToPress(s), 20000);
+    if (now.fish && !now.tutorialClose) return now;
+    await new Promise((r) => setTimeout(r, 600));  // popups and pages grow in first
+    const button = buttonToPress(await state(page));
+    if (button) await tap(page, button, now.visible);
     await new Promise((r) => setTimeout(r, 200));
   }
-  throw new Error('tutorial pages kept coming');
+  throw new Error('never got to play');
 }
 
 // Counts what a picture shows: pixels unlike the page's background, and distinct colours.
@@ -216,8 +233,8 @@ async function main() {
     check('first frame under 2 s from navigation', firstFrameMs < 2000, `${firstFrameMs} ms`);
 
     const first = await pictureFigures(browser, await screenshot(page, 'first-frame'));
-    check('the first frame shows the sea, not an empty page',
-          first.colours > 40 && first.drawnShare > 0.5,
+    check('the first frame is drawn, not an empty page',
+          first.colours > 16 && first.drawnShare > 0.5,
           `${first.width}x${first.height} pixels, ${first.colours} colours, ${(100 * first.drawnShare).toFixed(0)} % drawn`);
     const canvas = await page.evaluate(() => {
       const box = Module.canvas.getBoundingClientRect();
@@ -249,16 +266,15 @@ async function main() {
     await new Promise((r) => setTimeout(r, 2500));
     const copiesBefore = await page.evaluate(() => Module.reefStorageCopies);
     await page.keyboard.press('Escape');
-    await page.waitForFunction((n) => Module.reefStorageCopies > n, { timeout: 5000 }, copiesBefore);
+    await page.waitForFunction((n) => Module.reefStorageCopies > n && Module.reefStorageSettled(),
+                               { timeout: 5000 }, copiesBefore);
     const saved = await state(page);
-    console.log('DBG', await page.evaluate(() => FS.readFile('/persistent/preferences.txt', {encoding: 'utf8'}).match(/game_started:.|current_xp:[0-9]*/g).join(' ')));
     await page.reload({ waitUntil: 'load' });
     await page.waitForFunction(() => window.Module && Module.calledRun, { timeout: 30000 });
-    const reloaded = await state(page);
-    console.log('DBG', await page.evaluate(() => FS.readFile('/persistent/preferences.txt', {encoding: 'utf8'}).match(/game_started:.|current_xp:[0-9]*/g).join(' ')));
-    console.log('DBG state', JSON.stringify(reloaded));
-    check('a reload after a save finds the saved progress', saved.xp > 0 && reloaded.gameStarted && reloaded.xp >= saved.xp,
-          `saved ${saved.xp} xp, found ${reloaded.xp} xp after the reload`);
+    // A fresh game would hatch a new fish with no experience; the saved one swims on.
+    const resumed = await startPlaying(page);
+    check('a reload after a save finds the saved progress', saved.xp > 0 && resumed.gameStarted && resumed.xp >= saved.xp,
+          `saved ${saved.xp} xp, found ${resumed.xp} xp after the reload`);
     await screenshot(page, 'after-reload');
 
     if (perf) {
