@@ -4,16 +4,21 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "reef/Audio.h"
 #include "reef/Director.h"
 #include "reef/FileUtils.h"
 #include "reef/GLView.h"
 #include "reef/Renderer.h"
 #include "reef/Texture.h"
+#include "reef/UserDefault.h"
 
 namespace bench {
 
@@ -73,11 +78,35 @@ inline void startEngine(reef::Renderer& renderer, const char* resources) {
 
 inline void stopEngine() { reef::Director::getInstance()->shutDown(); }
 
+// The preferences in a new temporary folder and sounds only recorded: a benchmark of the game
+// never touches the player's files and plays nothing.
+inline void useTemporaryDataFolderAndNoSound() {
+    char folder[] = "/tmp/gillcrest-bench-XXXXXX";
+    reef::UserDefault::getInstance().setDataFolder(mkdtemp(folder) ? folder : "/tmp");
+    reef::Audio::setBackend(std::make_unique<reef::NullAudioBackend>());
+}
+
+inline double millisSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
 inline double median(std::vector<double> values) {
     if (values.empty()) return 0;
     auto middle = values.begin() + values.size() / 2;
     std::nth_element(values.begin(), middle, values.end());
     return *middle;
+}
+
+// The median wall time of step() over the benchmark's iterations, in milliseconds.
+template <class Step>
+double medianMillis(benchmark::State& state, Step step) {
+    std::vector<double> millis;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        step();
+        millis.push_back(millisSince(start));
+    }
+    return median(millis);
 }
 
 // The console report, plus each benchmark's wall time per iteration kept for the summary lines.

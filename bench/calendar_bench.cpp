@@ -4,21 +4,17 @@
 // Baseline, in the same run: building an empty scene with one empty layer.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <vector>
 
 #include "BenchEngine.h"
 #include "progress/CalendarScene.h"
 #include "progress/DailyChallenge.h"
-#include "reef/Audio.h"
 #include "reef/AutoreleasePool.h"
 #include "reef/Clock.h"
 #include "reef/Layer.h"
 #include "reef/Scene.h"
-#include "reef/UserDefault.h"
 
 namespace {
 
@@ -32,9 +28,7 @@ Figures g_figures;
 
 // A store with a finished day in every month of two years, and today in the middle of them.
 void prepareCalendar() {
-    char folder[] = "/tmp/gillcrest-calendar-bench-XXXXXX";
-    reef::UserDefault::getInstance().setDataFolder(mkdtemp(folder) ? folder : "/tmp");
-    reef::Audio::setBackend(std::make_unique<reef::NullAudioBackend>());
+    bench::useTemporaryDataFolderAndNoSound();
     for (int year = 2025; year <= 2026; ++year) {
         for (int month = 1; month <= 12; ++month) {
             DailyChallenge::chooseDay({year, month, 3});
@@ -44,16 +38,13 @@ void prepareCalendar() {
     reef::Clock::getInstance().setFixedTime(1781870400);  // mid-June 2026
 }
 
+// What is built goes with the autorelease pool, inside the time measured.
 template <class Build>
 double medianMillis(benchmark::State& state, Build build) {
-    std::vector<double> millis;
-    for (auto _ : state) {
-        auto start = std::chrono::steady_clock::now();
+    return bench::medianMillis(state, [&build] {
         build();
         reef::AutoreleasePool::getInstance().clear();
-        millis.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    return bench::median(millis);
+    });
 }
 
 void BM_CalendarMonth_42Cells_goal_lt_15ms(benchmark::State& state) {

@@ -7,18 +7,13 @@
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <memory>
-#include <vector>
 
 #include "AllocationCounter.h"
 #include "BenchEngine.h"
 #include "data/CloudSaveManager.h"
 #include "data/GameManager.h"
-#include "reef/Audio.h"
 #include "reef/Label.h"
 #include "reef/Scene.h"
-#include "reef/UserDefault.h"
 #include "screens/MainMenuScene.h"
 
 namespace {
@@ -41,9 +36,7 @@ Figures g_figures;
 // A player with a game to continue, in English, a temporary data folder, no sound.
 void startGame(HeadlessRenderer& renderer) {
     bench::startEngine(renderer, GILLCREST_BENCH_RESOURCES);
-    char folder[] = "/tmp/gillcrest-bench-XXXXXX";
-    UserDefault::getInstance().setDataFolder(mkdtemp(folder) ? folder : "/tmp");
-    Audio::setBackend(std::make_unique<NullAudioBackend>());
+    bench::useTemporaryDataFolderAndNoSound();
     CloudSaveManager* store = CloudSaveManager::getInstance();
     store->setStringForKey("language", "en");
     store->setBoolForKey("game_started", true);
@@ -53,21 +46,13 @@ void startGame(HeadlessRenderer& renderer) {
     Director::getInstance()->mainLoop(kDt);
 }
 
-double millisOf(const std::chrono::steady_clock::time_point& start) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-// The median of show(scene()) and one frame, in milliseconds.
+// The median of showing makeScene()'s scene and drawing its first frame, in milliseconds.
 template <class MakeScene>
 double medianShown(benchmark::State& state, MakeScene makeScene) {
-    std::vector<double> millis;
-    for (auto _ : state) {
-        auto start = std::chrono::steady_clock::now();
+    return bench::medianMillis(state, [&makeScene] {
         Director::getInstance()->replaceScene(makeScene());
         Director::getInstance()->mainLoop(kDt);
-        millis.push_back(millisOf(start));
-    }
-    return bench::median(millis);
+    });
 }
 
 void BM_BuildMainMenu_goal_median_lt_10ms(benchmark::State& state) {
@@ -76,7 +61,7 @@ void BM_BuildMainMenu_goal_median_lt_10ms(benchmark::State& state) {
     auto start = std::chrono::steady_clock::now();
     Director::getInstance()->replaceScene(MainMenuScene::scene());  // also loads the pictures and the font
     Director::getInstance()->mainLoop(kDt);
-    g_figures.firstBuild = millisOf(start);
+    g_figures.firstBuild = bench::millisSince(start);
     const long rasterisedBefore = Label::rasterisationCount();
     g_figures.buildMedian = medianShown(state, [] { return MainMenuScene::scene(); });
     g_figures.rasterisedPerBuild = double(Label::rasterisationCount() - rasterisedBefore) / double(state.iterations());
