@@ -17,6 +17,7 @@
 #include "reef/FileUtils.h"
 #include "reef/GLView.h"
 #include "reef/Renderer.h"
+#include "reef/Scene.h"
 #include "reef/Texture.h"
 #include "reef/UserDefault.h"
 
@@ -107,6 +108,16 @@ double medianMillis(benchmark::State& state, Step step) {
         millis.push_back(millisSince(start));
     }
     return median(millis);
+}
+
+// The median of replacing the running scene by makeScene()'s and drawing the first frame
+// (the switch, timers, the draw), in milliseconds.
+template <class MakeScene>
+double medianShownMillis(benchmark::State& state, MakeScene makeScene) {
+    return medianMillis(state, [&makeScene] {
+        reef::Director::getInstance()->replaceScene(makeScene());
+        reef::Director::getInstance()->mainLoop(1.0f / 60);
+    });
 }
 
 // The console report, plus each benchmark's wall time per iteration kept for the summary lines.

@@ -46,15 +46,6 @@ void startGame(HeadlessRenderer& renderer) {
     Director::getInstance()->mainLoop(kDt);
 }
 
-// The median of showing makeScene()'s scene and drawing its first frame, in milliseconds.
-template <class MakeScene>
-double medianShown(benchmark::State& state, MakeScene makeScene) {
-    return bench::medianMillis(state, [&makeScene] {
-        Director::getInstance()->replaceScene(makeScene());
-        Director::getInstance()->mainLoop(kDt);
-    });
-}
-
 void BM_BuildMainMenu_goal_median_lt_10ms(benchmark::State& state) {
     HeadlessRenderer renderer;
     startGame(renderer);
@@ -63,7 +54,7 @@ void BM_BuildMainMenu_goal_median_lt_10ms(benchmark::State& state) {
     Director::getInstance()->mainLoop(kDt);
     g_figures.firstBuild = bench::millisSince(start);
     const long rasterisedBefore = Label::rasterisationCount();
-    g_figures.buildMedian = medianShown(state, [] { return MainMenuScene::scene(); });
+    g_figures.buildMedian = bench::medianShownMillis(state, [] { return MainMenuScene::scene(); });
     g_figures.rasterisedPerBuild = double(Label::rasterisationCount() - rasterisedBefore) / double(state.iterations());
     state.counters["median_ms"] = g_figures.buildMedian;
     state.counters["goal_ms"] = kBuildGoalMillis;
@@ -73,7 +64,7 @@ void BM_BuildMainMenu_goal_median_lt_10ms(benchmark::State& state) {
 void BM_Baseline_EmptySceneBuild(benchmark::State& state) {
     HeadlessRenderer renderer;
     startGame(renderer);
-    g_figures.emptySceneMedian = medianShown(state, [] { return Scene::create(); });
+    g_figures.emptySceneMedian = bench::medianShownMillis(state, [] { return Scene::create(); });
     bench::stopEngine();
 }
 

@@ -76,10 +76,7 @@ void BM_OpenStatisticsBox_goal_median_lt_15ms(benchmark::State& state) {
 void BM_Baseline_EmptySceneBuild(benchmark::State& state) {
     HeadlessRenderer renderer;
     startGame(renderer);
-    g_figures.emptySceneMedian = bench::medianMillis(state, [] {
-        Director::getInstance()->replaceScene(Scene::create());
-        Director::getInstance()->mainLoop(kDt);
-    });
+    g_figures.emptySceneMedian = bench::medianShownMillis(state, [] { return Scene::create(); });
     bench::stopEngine();
 }
 
