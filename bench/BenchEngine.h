@@ -13,9 +13,11 @@
 #include <vector>
 
 #include "reef/Audio.h"
+#include "reef/AutoreleasePool.h"
 #include "reef/Director.h"
 #include "reef/FileUtils.h"
 #include "reef/GLView.h"
+#include "reef/Layer.h"
 #include "reef/Renderer.h"
 #include "reef/Scene.h"
 #include "reef/Texture.h"
@@ -110,6 +112,16 @@ double medianMillis(benchmark::State& state, Step step) {
     return median(millis);
 }
 
+// Median milliseconds of build() over the benchmark's iterations, each followed by the drain of
+// the autorelease pool that ends a frame, so what the build made is freed again.
+template <class Build>
+double medianBuildMillis(benchmark::State& state, Build build) {
+    return medianMillis(state, [&build] {
+        build();
+        reef::AutoreleasePool::getInstance().clear();
+    });
+}
+
 // The median of replacing the running scene by makeScene()'s and drawing the first frame
 // (the switch, timers, the draw), in milliseconds.
 template <class MakeScene>
@@ -118,6 +130,13 @@ double medianShownMillis(benchmark::State& state, MakeScene makeScene) {
         reef::Director::getInstance()->replaceScene(makeScene());
         reef::Director::getInstance()->mainLoop(1.0f / 60);
     });
+}
+
+// The baseline of the screen-building goals: a scene with one empty layer.
+inline reef::Scene* buildEmptyScene() {
+    reef::Scene* scene = reef::Scene::create();
+    scene->addChild(reef::Layer::create());
+    return scene;
 }
 
 // The console report, plus each benchmark's wall time per iteration kept for the summary lines.

@@ -11,9 +11,7 @@
 #include "BenchEngine.h"
 #include "progress/CalendarScene.h"
 #include "progress/DailyChallenge.h"
-#include "reef/AutoreleasePool.h"
 #include "reef/Clock.h"
-#include "reef/Layer.h"
 #include "reef/Scene.h"
 
 namespace {
@@ -38,15 +36,6 @@ void prepareCalendar() {
     reef::Clock::getInstance().setFixedTime(1781870400);  // mid-June 2026
 }
 
-// What is built goes with the autorelease pool, inside the time measured.
-template <class Build>
-double medianMillis(benchmark::State& state, Build build) {
-    return bench::medianMillis(state, [&build] {
-        build();
-        reef::AutoreleasePool::getInstance().clear();
-    });
-}
-
 void BM_CalendarMonth_42Cells_goal_lt_15ms(benchmark::State& state) {
     reef::HeadlessRenderer renderer;
     bench::startEngine(renderer, GILLCREST_BENCH_RESOURCES);
@@ -56,7 +45,7 @@ void BM_CalendarMonth_42Cells_goal_lt_15ms(benchmark::State& state) {
     reef::Director::getInstance()->mainLoop(1.0f / 60);
     auto* calendar = dynamic_cast<CalendarScene*>(scene->getChildren().front());
     int step = 0;
-    g_figures.monthMedian = medianMillis(state, [&] {
+    g_figures.monthMedian = bench::medianBuildMillis(state, [&] {
         // Paging through two years: past, current and future months alike.
         const int month = step++ % 24;
         calendar->initWithMonth(2025 + month / 12, month % 12 + 1, true);
@@ -68,11 +57,7 @@ void BM_CalendarMonth_42Cells_goal_lt_15ms(benchmark::State& state) {
 void BM_Baseline_EmptySceneBuild(benchmark::State& state) {
     reef::HeadlessRenderer renderer;
     bench::startEngine(renderer, GILLCREST_BENCH_RESOURCES);
-    g_figures.emptyMedian = medianMillis(state, [] {
-        reef::Scene* scene = reef::Scene::create();
-        scene->addChild(reef::Layer::create());
-        benchmark::DoNotOptimize(scene);
-    });
+    g_figures.emptyMedian = bench::medianBuildMillis(state, [] { benchmark::DoNotOptimize(bench::buildEmptyScene()); });
     state.counters["median_ms"] = g_figures.emptyMedian;
     bench::stopEngine();
 }

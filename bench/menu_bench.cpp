@@ -64,7 +64,7 @@ void BM_BuildMainMenu_goal_median_lt_10ms(benchmark::State& state) {
 void BM_Baseline_EmptySceneBuild(benchmark::State& state) {
     HeadlessRenderer renderer;
     startGame(renderer);
-    g_figures.emptySceneMedian = bench::medianShownMillis(state, [] { return Scene::create(); });
+    g_figures.emptySceneMedian = bench::medianShownMillis(state, [] { return bench::buildEmptyScene(); });
     bench::stopEngine();
 }
 
@@ -100,7 +100,7 @@ int main(int argc, char** argv) {
                 f.buildMedian, kBuildGoalMillis, f.buildMedian < kBuildGoalMillis ? "met" : "MISSED");
     std::printf("  first build, pictures and font loaded: %.2f ms; texts rasterised per build: %.0f\n", f.firstBuild,
                 f.rasterisedPerBuild);
-    std::printf("  baseline (empty scene built and drawn): median %.1f us, menu / baseline = %.0fx\n",
+    std::printf("  baseline (a scene with an empty layer, built and drawn): median %.1f us, menu / baseline = %.0fx\n",
                 f.emptySceneMedian * 1000, bench::ratio(f.buildMedian, f.emptySceneMedian));
     std::printf("a steady frame of the menu: %.3f heap allocations per frame (goal 0) -> %s\n", f.allocationsPerFrame,
                 f.allocationsPerFrame == 0 ? "met" : "MISSED");

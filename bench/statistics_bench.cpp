@@ -76,7 +76,7 @@ void BM_OpenStatisticsBox_goal_median_lt_15ms(benchmark::State& state) {
 void BM_Baseline_EmptySceneBuild(benchmark::State& state) {
     HeadlessRenderer renderer;
     startGame(renderer);
-    g_figures.emptySceneMedian = bench::medianShownMillis(state, [] { return Scene::create(); });
+    g_figures.emptySceneMedian = bench::medianShownMillis(state, [] { return bench::buildEmptyScene(); });
     bench::stopEngine();
 }
 
