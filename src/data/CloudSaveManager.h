@@ -66,8 +66,12 @@ public:
     bool isDataValid();
     void showSavedGamesUI();
 
-    // Erases all progress except the entries whose key contains "calendar", then saves.
+    // Erases all progress except the entries whose key contains "calendar", then saves. The
+    // store as it was is kept first in the backup file (replacing the previous backup).
     void reset();
+    // The data folder's copy of the store from before the last reset, a snapshot text;
+    // "" while no data folder is set.
+    static std::string resetBackupPath();
     void rememberCalendar();
     void doBackupCalendar();
 

@@ -7,6 +7,7 @@
 #include "reef/Director.h"
 #include "reef/FileUtils.h"
 #include "reef/Label.h"
+#include "reef/Menu.h"
 #include "reef/Scene.h"
 #include "reef/Sprite.h"
 #include "reef/Texture.h"
@@ -203,12 +204,44 @@ TEST_F(CalendarSceneTest, ADayWithoutAQuestShowsAnEmptyCell) {
     EXPECT_EQ(calendar->getSelectedDay(), 10);
 }
 
+// The paging and play buttons, the statistics box, the grid's cells, the title and the month.
+std::vector<reef::Node*> screenParts(CalendarScene* calendar) {
+    std::vector<reef::Node*> parts;
+    for (reef::Node* child : calendar->getChildren()) {
+        if (child == calendar->getSelectionMarker()) continue;
+        if (dynamic_cast<reef::Menu*>(child)) {
+            for (reef::Node* item : child->getChildren()) parts.push_back(item);
+        } else if (dynamic_cast<reef::Label*>(child) || child == calendar->getStatsBox()) {
+            parts.push_back(child);
+        }
+    }
+    return parts;
+}
+
+// Landscape at the design size, portrait at 9:16 and at a phone's 9:19.5, and a square window.
+TEST_F(CalendarSceneTest, EveryPartStaysOnScreenApartInAnyWindow) {
+    for (reef::Size window : {reef::Size(1366, 768), reef::Size(540, 960), reef::Size(360, 780), reef::Size(800, 800)}) {
+        SCOPED_TRACE(std::to_string(int(window.width)) + "x" + std::to_string(int(window.height)));
+        setFrameSize(window);
+        open();
+        calendar->selectDayCallback(cellOfDay(17));
+        const std::vector<reef::Node*> parts = screenParts(calendar);
+        EXPECT_EQ(parts.size(), 42u + 4 + 3);
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            EXPECT_TRUE(isInside(parts[i], calendar)) << "part " << i;
+            for (std::size_t j = 0; j < i; ++j)
+                EXPECT_FALSE(overlap(screenBox(parts[i]), screenBox(parts[j]))) << "parts " << j << " and " << i;
+        }
+    }
+}
+
+// In landscape and in a phone's portrait window.
 TEST_F(CalendarSceneTest, EveryTextStaysOnItsPlateInEveryLanguage) {
     DailyChallenge::chooseDay({2026, 5, 3});
     DailyChallenge::recordCompletion({123456789.0f, 4321, 35999.5f, 99999.99f});
     DailyChallenge::chooseDay({2026, 5, 4});
     DailyChallenge::recordCompletion({0, 4, 30, 10});
-    runInEveryLanguage([&](const std::string&) {
+    auto expectTextsOnPlates = [&](const std::string&) {
         open();
         calendar->selectDayCallback(cellOfDay(3));
         std::vector<reef::Rect> loose;  // texts straight on the screen
@@ -221,7 +254,11 @@ TEST_F(CalendarSceneTest, EveryTextStaysOnItsPlateInEveryLanguage) {
             for (const reef::Rect& other : loose) EXPECT_FALSE(overlap(screenBox(label), other)) << label->getString();
             loose.push_back(screenBox(label));
         });
-    });
+    };
+    for (reef::Size window : {reef::Size(1366, 768), reef::Size(360, 780)}) {
+        setFrameSize(window);
+        runInEveryLanguage(expectTextsOnPlates);
+    }
 }
 
 }  // namespace
