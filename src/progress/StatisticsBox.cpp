@@ -60,6 +60,7 @@ bool StatisticsBox::init(const reef::MenuCallback& closeCallback) {
 
 bool StatisticsBox::initMe(const reef::MenuCallback& closeCallback) {
     AnalyticsHelper::logEvent("ui", "create", "statistics_box");
+    setOnBack([this, closeCallback] { closeCallback(this); });  // the back key is the close button
     addTabMenu(closeCallback);
     addTables();
     return true;

@@ -7,7 +7,6 @@
 
 namespace reef {
 class Menu;
-class Node;
 }  // namespace reef
 class MathStatsTableView;
 class PlayerStatsTableView;
@@ -18,7 +17,8 @@ class StatisticsBox : public ModalPopup {
 public:
     static constexpr int kNewGameQuestionTag = 1011;
 
-    // closeCallback runs on the close button; the creator adds the box and removes it there.
+    // closeCallback runs on the close button and the back key; the creator adds the box and
+    // removes it there.
     static StatisticsBox* create(const reef::MenuCallback& closeCallback);
     // The box's picture, then initMe.
     bool init(const reef::MenuCallback& closeCallback);

@@ -103,6 +103,8 @@ TEST_F(StatisticsBoxTest, EachTabShowsExactlyItsTableAndTheOthersKeepTheirScroll
 
     tap(button(box, 5));
     EXPECT_EQ(closes, 1);
+    pressBack();  // the back key is the close button
+    EXPECT_EQ(closes, 2);
 }
 
 TEST_F(StatisticsBoxTest, TablesScrollByDragAndWheelOnlyWhileShown) {
