@@ -14,6 +14,7 @@
 #include "screens/EndGameScene.h"
 #include "screens/GameWonScene.h"
 #include "screens/LoadingScreen.h"
+#include "screens/MainMenuScene.h"
 #include "screens/SplashScreen.h"
 #include "screens/TranslateScene.h"
 
@@ -53,10 +54,13 @@ void GameFlow::showLoading() { fadeTo(LoadingScreen::scene(), 0.4f); }
 
 void GameFlow::showTranslate() { fadeTo(TranslateScene::scene(), 0.5f); }
 
-// Stand-in until the main menu comes: a new game, continuing the one that was left.
+// A daily challenge ends when the menu is shown; the menu offers to continue the saved game.
 void GameFlow::showMainMenu() {
-    leaveGame(!game().m_gameStarted);
-    playGame();
+    DailyChallenge::stop();
+    game().loadGame();
+    if (store().getIntegerForKey("time_started", 0) == 0)
+        store().setIntegerForKey("time_started", static_cast<int>(reef::Clock::getInstance().now()));
+    show(MainMenuScene::scene());
 }
 
 void GameFlow::playGame() {
@@ -69,10 +73,8 @@ void GameFlow::playDailyChallenge() {
     playGame();
 }
 
-// The calendar only stores the chosen day; playing it is the flow's.
-void GameFlow::showCalendar() {
-    show(CalendarScene::scene([this](reef::Ref*) { playDailyChallenge(); }, true));
-}
+// The calendar stores the chosen day; its play button starts the challenge as the menu does.
+void GameFlow::showCalendar() { show(CalendarScene::scene(&MainMenuScene::startChallengeCallback, true)); }
 
 // The game is booked once, here, before its results are built. After the won screen the
 // results fade in; straight from a game they replace it at once.
@@ -93,11 +95,6 @@ void GameFlow::saveProgress() {
 void GameFlow::quit() {
     saveProgress();
     reef::Director::getInstance()->end();
-}
-
-void GameFlow::leaveGame(bool gameOver) {
-    DailyChallenge::stop();
-    if (gameOver) game().resetLoadedGame();
 }
 
 void GameFlow::startDailyChallenge() {

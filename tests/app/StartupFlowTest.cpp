@@ -9,7 +9,6 @@
 #include "data/CloudSaveManager.h"
 #include "data/GameManager.h"
 #include "data/SingletonRegistry.h"
-#include "game/GameScene.h"
 #include "platform/AnalyticsSdk.h"
 #include "platform/NotificationsHelper.h"
 #include "platform/SignInHelper.h"
@@ -17,6 +16,7 @@
 #include "reef/Director.h"
 #include "reef/UserDefault.h"
 #include "screens/LoadingScreen.h"
+#include "screens/MainMenuScene.h"
 #include "screens/SavedGamesPopup.h"
 #include "screens/SplashScreen.h"
 #include "screens/TranslateScene.h"
@@ -99,8 +99,7 @@ protected:
         }
         return done();
     }
-    // Until the main menu comes, the menu's stand-in starts a game.
-    bool onMainMenu() const { return screen<GameScene>() != nullptr; }
+    bool onMainMenu() const { return screen<MainMenuScene>() != nullptr; }
     bool onLanguageScreen() const { return screen<TranslateScene>() != nullptr; }
     void chooseEnglish() {
         ASSERT_TRUE(stepUntil([this] { return onLanguageScreen() && findByTag(0); }));

@@ -3,6 +3,8 @@
 #include "app/NoticeBanner.h"
 #include "data/CloudSaveManager.h"
 #include "data/GameManager.h"
+#include "data/Quest.h"
+#include "data/QuestManager.h"
 #include "game/GameFixture.h"
 #include "game/GameScene.h"
 #include "game/Player.h"
@@ -11,9 +13,31 @@
 #include "reef/Layer.h"
 #include "reef/Notices.h"
 
+#include <algorithm>
+
 namespace {
 
 class AppDelegateTest : public GameFixture {};
+
+TEST_F(AppDelegateTest, ADailyChallengePlaysTheChosenDaysQuestAndReportsItsSeed) {
+    skipTutorials();
+    CloudSaveManager* store = CloudSaveManager::getInstance();
+    store->setIntegerForKey("calendar_challange_currentYear", 2026);
+    store->setIntegerForKey("calendar_challange_currentMonth", 12);
+    store->setIntegerForKey("calendar_challange_currentDay", 23);
+    flow.playDailyChallenge();
+    stepFrames(1);
+    ASSERT_NE(gameScene(), nullptr);
+    EXPECT_TRUE(store->getBoolForKey("calendar_challange_started", false));
+    Quest* quest = QuestManager::getInstance()->m_currentQuest.get();
+    ASSERT_NE(quest, nullptr);
+    EXPECT_EQ(quest, QuestManager::getInstance()->m_dailyQuest.get());
+    const std::vector<AnalyticsEvent> events = analyticsEvents();
+    auto played = std::find_if(events.begin(), events.end(),
+                               [](const AnalyticsEvent& event) { return event.label == "challenge_play"; });
+    ASSERT_NE(played, events.end());
+    EXPECT_EQ(played->value, 20261223);
+}
 
 // Building the game scene reads the loaded game only: the flow loads it first.
 TEST_F(AppDelegateTest, PlayingLoadsTheSavedGameAndQuittingSavesTheStore) {

@@ -12,6 +12,7 @@
 #include "game/GameScene.h"
 #include "game/Player.h"
 #include "reef/Event.h"
+#include "screens/MainMenuScene.h"
 
 namespace {
 
@@ -162,8 +163,10 @@ TEST_F(BotTest, ContinuedGameGrowsThroughTheLastSizesToAWinAndCanBeContinuedOnTh
         int xp = game().m_currentXP;
         std::size_t meals = game().m_fishesEaten.size();
         EXPECT_GE(meals, mealsBefore);
-        pressKey(reef::KeyCode::KEY_BACK);
+        pressBack();
         stepFrames(2);
+        pressMenuButton(MainMenuScene::kContinueTag);
+        stepFrames(1);
         ASSERT_NE(gameScene(), nullptr);
         ASSERT_NE(gameScene()->getPlayer(), nullptr);
         EXPECT_EQ(gameScene()->getPlayer()->getSize(), kStartSize + 1);
