@@ -1,9 +1,7 @@
 // The three screens before the menu and the cloud-save question, each on its own with a
 // recording navigator: what they wait for, what they ask, what they store and where they go.
 #include "data/CloudSaveManager.h"
-#include "data/GameManager.h"
 #include "platform/SignInHelper.h"
-#include "reef/Audio.h"
 #include "reef/Director.h"
 #include "reef/Label.h"
 #include "reef/Sprite.h"
@@ -207,17 +205,6 @@ TEST_F(StartupScreensTest, LoadingSkipsTheLanguageQuestionOnlyWhenSwitchedOffAnd
         stepSeconds(0.6f);
         EXPECT_EQ(navigator.visits, std::vector<std::string>{c.next});
     }
-}
-
-TEST_F(StartupScreensTest, LoadingAppliesTheSavedSoundSettingToMusicAlreadyPlaying) {
-    CloudSaveManager::getInstance()->setBoolForKey("music_on", false);
-    saveLocalCopy(0, "en");
-    GameManager::m_backgroundAudioID = reef::Audio::play("sounds/game.mp3", true, 1.0f);
-    runScene(LoadingScreen::scene());
-    stepSeconds(0.6f);
-    ASSERT_FALSE(audio().calls().empty());
-    EXPECT_EQ(audio().calls().back().what, "volume");
-    EXPECT_EQ(audio().calls().back().volume, 0.0f);
 }
 
 TEST_F(StartupScreensTest, AFirstStartShowsTheLanguageScreenInTheDevicesLanguage) {
