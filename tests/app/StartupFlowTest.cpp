@@ -17,6 +17,7 @@
 #include "reef/UserDefault.h"
 #include "screens/LoadingScreen.h"
 #include "screens/MainMenuScene.h"
+#include "screens/MainMenuScene.h"
 #include "screens/SavedGamesPopup.h"
 #include "screens/SplashScreen.h"
 #include "screens/TranslateScene.h"
@@ -190,6 +191,23 @@ TEST_F(StartupFlowTest, ASecondStartOnTheSameDayFindsTheNotificationsScheduled) 
     chooseEnglish();
     ASSERT_TRUE(stepUntil([this] { return onMainMenu(); }));
     EXPECT_EQ(bridge.count("scheduleNotification"), 0u);
+}
+
+TEST_F(StartupFlowTest, APlayerWhoMutedTheGameIsNeverGreetedByMusic) {
+    store().setBoolForKey("music_on", false);
+    saveLocally(42, "de");
+    answerSignIn(false);
+    launch();
+    chooseEnglish();
+    ASSERT_TRUE(stepUntil([this] { return onMainMenu(); }));
+    bool musicStarted = false;
+    for (const auto& call : audio().calls()) {
+        if (call.what == "play" && call.file == MainMenuScene::kMusic) musicStarted = true;
+        if (call.what == "play" || call.what == "volume") {
+            EXPECT_EQ(call.volume, 0.0f) << call.what << " " << call.file;
+        }
+    }
+    EXPECT_TRUE(musicStarted);
 }
 
 TEST_F(StartupFlowTest, QuittingBeforeTheProgressIsLoadedKeepsTheSavedProgress) {
