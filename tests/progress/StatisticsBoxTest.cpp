@@ -325,6 +325,7 @@ TEST_F(StatisticsBoxTest, NoTextLeavesItsCellButtonOrBoxInAnyLanguage) {
             expectInside(table->getTableView(), box);
             for (reef::Node* header : table->getChildren()) expectInside(header, box);
         }
+        expectInside(box->getCalendarTable()->getTableView(), box);
         tap(button(box, 4));
         reef::Node* question = box->getChildByTag(StatisticsBox::kNewGameQuestionTag);
         expectInside(question, box);
