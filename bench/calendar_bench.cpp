@@ -6,15 +6,13 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
+#include <vector>
 
 #include "BenchEngine.h"
 #include "progress/CalendarScene.h"
 #include "progress/DailyChallenge.h"
-#include "reef/Audio.h"
 #include "reef/Clock.h"
 #include "reef/Scene.h"
-#include "reef/UserDefault.h"
 
 namespace {
 
@@ -28,9 +26,7 @@ Figures g_figures;
 
 // A store with a finished day in every month of two years, and today in the middle of them.
 void prepareCalendar() {
-    char folder[] = "/tmp/gillcrest-calendar-bench-XXXXXX";
-    reef::UserDefault::getInstance().setDataFolder(mkdtemp(folder) ? folder : "/tmp");
-    reef::Audio::setBackend(std::make_unique<reef::NullAudioBackend>());
+    bench::useTemporaryDataFolderAndNoSound();
     for (int year = 2025; year <= 2026; ++year) {
         for (int month = 1; month <= 12; ++month) {
             DailyChallenge::chooseDay({year, month, 3});
