@@ -91,7 +91,7 @@ TEST_F(ScreenKitTest, APopupDisablesWhatLiesUnderItUntilItsOwnButtonClosesIt) {
     int presses = 0;
     int closes = 0;
     ButtonWithText* under = addButton(683, 384, presses);
-    reef::RefPtr<ModalPopup> popup(openPopup(closes));  // kept, to look at it once it is closed
+    reef::RefPtr<ModalPopup> popup(openPopup(closes));  // still looked at after it is closed
     stepFrames(1);
     auto* menu = dynamic_cast<reef::Menu*>(under->getParent());
     EXPECT_FALSE(menu->isEnabled());
@@ -108,8 +108,6 @@ TEST_F(ScreenKitTest, APopupDisablesWhatLiesUnderItUntilItsOwnButtonClosesIt) {
     EXPECT_EQ(presses, 1);
     popup->close();
     EXPECT_EQ(closes, 1) << "closing twice closes once";
-    popup.reset();
-    stepFrames(1);
 }
 
 TEST_F(ScreenKitTest, TheBackKeyClosesTheTopPopupOnlyAndTheScreenDoesNotHearIt) {

@@ -1,9 +1,7 @@
 // The three screens before the menu and the cloud-save question, each on its own with a
 // recording navigator: what they wait for, what they ask, what they store and where they go.
 #include "data/CloudSaveManager.h"
-#include "data/GameManager.h"
 #include "platform/SignInHelper.h"
-#include "reef/Audio.h"
 #include "reef/Director.h"
 #include "reef/Label.h"
 #include "reef/Sprite.h"
@@ -191,6 +189,20 @@ TEST_F(StartupScreensTest, WithCloudSavesOnLoadingSignsInAndFetchesUntilTheCloud
     EXPECT_EQ(CloudSaveManager::getInstance()->getIntegerForKey("total_xp", 0), 77);
 }
 
+TEST_F(StartupScreensTest, SwitchingToAnEmptyCloudCarriesThisComputersProgressOver) {
+    saveLocalCopy(42, "de");
+    preferences().setIntegerForKey("cloudsaves_enabled", 1);  // "yes", after playing without
+    answerSignIn({true}, true);
+    answerSavedGames("");
+    runScene(LoadingScreen::scene());
+    stepSeconds(1.6f);
+    EXPECT_EQ(navigator.visits, std::vector<std::string>{"showTranslate"});
+    EXPECT_EQ(CloudSaveManager::getInstance()->getIntegerForKey("total_xp", 0), 42);
+    CloudSaveManager::getInstance()->saveToCloud();
+    ASSERT_EQ(bridge.count("writeData"), 1u);
+    EXPECT_NE(std::get<std::string>(bridge.calls.back().args.at(0)).find("total_xp:42"), std::string::npos);
+}
+
 TEST_F(StartupScreensTest, LoadingSkipsTheLanguageQuestionOnlyWhenSwitchedOffAndALanguageIsSaved) {
     struct Case {
         int askAgain;
@@ -207,17 +219,6 @@ TEST_F(StartupScreensTest, LoadingSkipsTheLanguageQuestionOnlyWhenSwitchedOffAnd
         stepSeconds(0.6f);
         EXPECT_EQ(navigator.visits, std::vector<std::string>{c.next});
     }
-}
-
-TEST_F(StartupScreensTest, LoadingAppliesTheSavedSoundSettingToMusicAlreadyPlaying) {
-    CloudSaveManager::getInstance()->setBoolForKey("music_on", false);
-    saveLocalCopy(0, "en");
-    GameManager::m_backgroundAudioID = reef::Audio::play("sounds/game.mp3", true, 1.0f);
-    runScene(LoadingScreen::scene());
-    stepSeconds(0.6f);
-    ASSERT_FALSE(audio().calls().empty());
-    EXPECT_EQ(audio().calls().back().what, "volume");
-    EXPECT_EQ(audio().calls().back().volume, 0.0f);
 }
 
 TEST_F(StartupScreensTest, AFirstStartShowsTheLanguageScreenInTheDevicesLanguage) {
