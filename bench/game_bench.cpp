@@ -17,7 +17,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
-#include <memory>
 #include <new>
 #include <string>
 #include <vector>
@@ -31,11 +30,9 @@
 #include "game/Player.h"
 #include "platform/AchievementHelper.h"
 #include "platform/AnalyticsHelper.h"
-#include "reef/Audio.h"
 #include "reef/Bridge.h"
 #include "reef/Menu.h"
 #include "reef/Scene.h"
-#include "reef/UserDefault.h"
 
 namespace {
 
@@ -99,9 +96,7 @@ void countReports() {
 // A saved game at size 4 with every tutorial page seen, continued in a new game scene.
 GameScene* startGame() {
     countReports();
-    char folder[] = "/tmp/gillcrest-bench-XXXXXX";
-    UserDefault::getInstance().setDataFolder(mkdtemp(folder) ? folder : "/tmp");
-    Audio::setBackend(std::make_unique<NullAudioBackend>());
+    bench::useTemporaryDataFolderAndNoSound();
     CloudSaveManager* store = CloudSaveManager::getInstance();
     store->setBoolForKey("game_started", true);
     store->setIntegerForKey("player_size", 4);

@@ -49,5 +49,5 @@ int main(int argc, char** argv) {
     reef::RunOptions run = options.run;
     run.title = AppDelegate::kTitle;
     if (options.showcase) return ShowcaseApp().run(run);
-    return AppDelegate().run(run);
+    return AppDelegate(AnalyticsKeys::readSettings(options.dataFolder)).run(run);
 }

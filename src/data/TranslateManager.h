@@ -26,6 +26,9 @@ public:
     std::vector<std::string> readAllTranslations();
     // The device's language code; "en" without the platform method.
     std::string getDeviceLanguage();
+    // Stores the device's language when the store holds none and the device's is on offer.
+    // The first getInstance() does it; again after the store was replaced by a loaded one.
+    void settleLanguage();
     // The "dabbing" value of the current language; 0 when it is not listed.
     int isDabbingEnabled();
     // Loads a Resources file into doc; a missing or unreadable file leaves it empty.
@@ -41,7 +44,6 @@ private:
     TranslateManager() = default;
     static TranslateManager* pInstance;
 
-    void settleLanguage();
     // The stored language when the settings file lists it, otherwise English when listed.
     const LanguageEntry* currentLanguage();
     const LanguageEntry* listedLanguage(const std::string& code);

@@ -24,7 +24,6 @@
 #include "platform/VisibleRect.h"
 #include "progress/DailyChallenge.h"
 #include "reef/Actions.h"
-#include "reef/Audio.h"
 #include "reef/Clock.h"
 #include "reef/Director.h"
 #include "reef/EventDispatcher.h"
@@ -36,6 +35,7 @@
 #include "screens/GameInfoBox.h"
 #include "screens/TutorialBox.h"
 #include "screens/kit/GameFont.h"
+#include "screens/kit/GameSound.h"
 #include "screens/kit/Navigator.h"
 
 using namespace reef;
@@ -247,6 +247,10 @@ void GameScene::backToMenu() {
     Navigator::get().showMainMenu();
 }
 
+void GameScene::saveGameInProgress() {
+    if (m_player && game().m_gameStarted && !isScheduled(kLeaveKey)) game().saveGame();
+}
+
 void GameScene::switchToEndScene() {
     GameManager& state = game();
     if (!DailyChallenge::isRunning()) state.m_gameStarted = false;
@@ -416,7 +420,7 @@ GameScene::PassStep GameScene::playerMeets(Enemy* creature) {
 }
 
 void GameScene::playSound(const char* file) const {
-    Audio::play(file, false, store().getBoolForKey("music_on", true) ? 1.0f : 0.0f);
+    playGameSound(file);
 }
 
 void GameScene::playerEats(Enemy* creature) {
@@ -601,6 +605,8 @@ void GameScene::winGame() {
     GameManager::addToInt("total_games_won", 1);
     // Winning completes a daily challenge that is being played, and only then.
     if (DailyChallenge::isRunning()) checkQuests(true);
+    // Saved as over before the won screen: a quit meanwhile must not keep it as one to continue.
+    state.saveGame();
     Navigator::get().showGameWon();
 }
 

@@ -3,12 +3,12 @@
 #include "data/CloudSaveManager.h"
 #include "data/GameManager.h"
 #include "platform/AnalyticsHelper.h"
-#include "reef/Audio.h"
 #include "reef/Label.h"
 #include "reef/Menu.h"
 #include "reef/Sprite.h"
 #include "reef/Texture.h"  // completes the sprite's texture pointer
 #include "screens/kit/CreateNode.h"
+#include "screens/kit/GameSound.h"
 #include "screens/kit/TextStyle.h"
 #include "screens/kit/Tr.h"
 
@@ -114,8 +114,7 @@ void PlayerStatsUpgrade::upgradeCallback(reef::Ref*) {
     const reef::RefPtr<PlayerStatsUpgrade> keepAlive(this);
     const reef::MenuCallback callback = m_callback;
     AnalyticsHelper::logEvent("ui", "button_press", "upgrade_" + m_key);
-    const bool music = CloudSaveManager::getInstance()->getBoolForKey("music_on", true);
-    reef::Audio::play("sounds/kasa.mp3", false, music ? 1.0f : 0.0f);
+    playGameSound("sounds/kasa.mp3");
     GameManager* game = GameManager::getInstance();
     game->increaseUpgradeValue(m_key);
     // A new starting size makes the enemy of that size known, as growing into it would.

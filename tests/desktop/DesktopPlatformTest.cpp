@@ -12,7 +12,7 @@
 #include "platform/AnalyticsHelper.h"
 #include "platform/NotificationsHelper.h"
 #include "platform/QuorvexLeaderboardHelper.h"
-#include "platform/RatingHelper.h"
+#include "screens/RatingHelper.h"
 #include "platform/SignInHelper.h"
 #include "reef/Clock.h"
 #include "reef/FileUtils.h"

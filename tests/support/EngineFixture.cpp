@@ -86,6 +86,9 @@ Node* EngineFixture::findByTag(Node* root, int tag) {
 void EngineFixture::touchDown(float x, float y, int id) { dispatcher().dispatchTouchBegan(id, toView(x, y)); }
 void EngineFixture::touchMove(float x, float y, int id) { dispatcher().dispatchTouchMoved(id, toView(x, y)); }
 void EngineFixture::touchUp(float x, float y, int id) { dispatcher().dispatchTouchEnded(id, toView(x, y)); }
+void EngineFixture::scrollWheel(float x, float y, float notches) {
+    dispatcher().dispatchMouseScroll(toView(x, y), notches);
+}
 
 void EngineFixture::tap(float x, float y, int id) {
     touchDown(x, y, id);
