@@ -6,15 +6,12 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <memory>
 
 #include "AllocationCounter.h"
 #include "BenchEngine.h"
 #include "data/CloudSaveManager.h"
-#include "reef/Audio.h"
+#include "reef/Label.h"
 #include "reef/Scene.h"
-#include "reef/UserDefault.h"
 #include "screens/TranslateScene.h"
 
 namespace {
@@ -26,30 +23,28 @@ struct Figures {
     double buildMedian = 0;
     double emptyMedian = 0;
     double allocationsPerFrame = -1;
+    double rasterisedPerBuild = 0;
 };
 Figures g_figures;
 
+// In English, with an empty scene running, a temporary data folder and no sound.
 void prepare(reef::HeadlessRenderer& renderer) {
     bench::startEngine(renderer, GILLCREST_BENCH_RESOURCES);
-    char folder[] = "/tmp/gillcrest-startup-bench-XXXXXX";
-    reef::UserDefault::getInstance().setDataFolder(mkdtemp(folder) ? folder : "/tmp");
-    reef::Audio::setBackend(std::make_unique<reef::NullAudioBackend>());
+    bench::useTemporaryDataFolderAndNoSound();
     CloudSaveManager::getInstance()->setStringForKey("language", "en");
-}
-
-// A screen change: the scene replaces the running one and its first frame is drawn.
-void show(reef::Scene* scene) {
-    reef::Director* director = reef::Director::getInstance();
-    director->replaceScene(scene);
-    director->mainLoop(1.0f / 60);
+    reef::Director::getInstance()->runWithScene(reef::Scene::create());
 }
 
 void BM_LanguageScreenChange_goal_lt_10ms(benchmark::State& state) {
     reef::HeadlessRenderer renderer;
     prepare(renderer);
-    reef::Director::getInstance()->runWithScene(reef::Scene::create());
-    show(TranslateScene::scene());  // the files and the font are read once per process, as in the game
-    g_figures.buildMedian = bench::medianBuildMillis(state, [] { show(TranslateScene::scene()); });
+    // The files, pictures and font are read once per process, as in the game.
+    reef::Director::getInstance()->replaceScene(TranslateScene::scene());
+    reef::Director::getInstance()->mainLoop(1.0f / 60);
+    const long rasterisedBefore = reef::Label::rasterisationCount();
+    g_figures.buildMedian = bench::medianShownMillis(state, [] { return TranslateScene::scene(); });
+    g_figures.rasterisedPerBuild =
+        double(reef::Label::rasterisationCount() - rasterisedBefore) / double(state.iterations());
     state.counters["median_ms"] = g_figures.buildMedian;
     bench::stopEngine();
 }
@@ -57,8 +52,7 @@ void BM_LanguageScreenChange_goal_lt_10ms(benchmark::State& state) {
 void BM_Baseline_EmptySceneBuild(benchmark::State& state) {
     reef::HeadlessRenderer renderer;
     prepare(renderer);
-    reef::Director::getInstance()->runWithScene(reef::Scene::create());
-    g_figures.emptyMedian = bench::medianBuildMillis(state, [] { show(bench::buildEmptyScene()); });
+    g_figures.emptyMedian = bench::medianShownMillis(state, [] { return bench::buildEmptyScene(); });
     state.counters["median_ms"] = g_figures.emptyMedian;
     bench::stopEngine();
 }
@@ -67,7 +61,7 @@ void BM_LanguageScreenSteadyFrame_goal_0_allocations(benchmark::State& state) {
     reef::HeadlessRenderer renderer;
     prepare(renderer);
     reef::Director* director = reef::Director::getInstance();
-    director->runWithScene(TranslateScene::scene());
+    director->replaceScene(TranslateScene::scene());
     for (int i = 0; i < 120; ++i) director->mainLoop(1.0f / 60);  // on screen, labels drawn once
     long allocations = 0;
     long frames = 0;
@@ -95,6 +89,7 @@ int main(int argc, char** argv) {
     const Figures& f = g_figures;
     std::printf("\nchange to the language screen (build and first frame): median %.3f ms (goal < %.0f ms) -> %s\n",
                 f.buildMedian, kGoalMillis, f.buildMedian < kGoalMillis ? "met" : "MISSED");
+    std::printf("  texts rasterised per change: %.1f\n", f.rasterisedPerBuild);
     std::printf("  baseline (change to an empty scene and layer): median %.4f ms, language screen / baseline = %.0fx\n",
                 f.emptyMedian, bench::ratio(f.buildMedian, f.emptyMedian));
     std::printf("language screen steady frame: %.3f heap allocations a frame (goal 0) -> %s\n", f.allocationsPerFrame,

@@ -1,6 +1,5 @@
 #include "screens/EndGameScene.h"
 
-#include "data/CloudSaveManager.h"
 #include "data/GameManager.h"
 #include "platform/AnalyticsHelper.h"
 #include "platform/VisibleRect.h"
@@ -8,7 +7,6 @@
 #include "progress/PlayerLevelButton.h"
 #include "progress/PlayerUpgradeBox.h"
 #include "reef/Actions.h"
-#include "reef/Audio.h"
 #include "reef/Director.h"
 #include "reef/Event.h"
 #include "reef/EventDispatcher.h"
@@ -20,6 +18,7 @@
 #include "screens/RatingHelper.h"
 #include "screens/kit/ButtonWithText.h"
 #include "screens/kit/CreateNode.h"
+#include "screens/kit/GameSound.h"
 #include "screens/kit/ModalPopup.h"
 #include "screens/kit/Navigator.h"
 #include "screens/kit/TextStyle.h"
@@ -48,10 +47,6 @@ Title titleOf(EndGameRecords::Result result) {
     return {"you_were_eaten", "main", kRed};
 }
 
-void playSound(const char* file) {
-    Audio::play(file, false, CloudSaveManager::getInstance()->getBoolForKey("music_on", true) ? 1.0f : 0.0f);
-}
-
 void popIn(Node* node, float seconds) {
     node->setScale(0.0f);
     node->runAction(ScaleTo::create(seconds, 1.0f));
@@ -78,7 +73,7 @@ bool EndGameScene::init(const EndGameRecords::Outcome& outcome) {
     addChild(box);
     addButtons();
     listenForBackKey();
-    playSound(EndGameRecords::applauseFor(GameManager::getInstance()->m_currentXP));
+    playGameSound(EndGameRecords::applauseFor(GameManager::getInstance()->m_currentXP));
     if (outcome.levelGained) scheduleOnce([this](float) { showLevelUp(); }, kLevelUpDelay, "level_up");
     if (outcome.askRating) showRatingBox();
     return true;
@@ -113,7 +108,6 @@ void EndGameScene::listenForBackKey() {
 }
 
 void EndGameScene::menuCloseCallback(Ref* sender) {
-    GameManager* game = GameManager::getInstance();
     if (static_cast<Node*>(sender)->getTag() == MENU_TAG) {
         AnalyticsHelper::logEvent("ui", "button_press", "end_game_menu");
         Navigator::get().showMainMenu();
@@ -122,6 +116,7 @@ void EndGameScene::menuCloseCallback(Ref* sender) {
     AnalyticsHelper::logEvent("ui", "button_press", "end_game_restart");
     // A daily challenge stays on and is played again from zero.
     if (DailyChallenge::isRunning()) DailyChallenge::restartProgress();
+    GameManager* game = GameManager::getInstance();
     game->m_currentXP = 0;
     game->m_fishesEaten.clear();
     game->resetLoadedGame();
@@ -136,7 +131,7 @@ void EndGameScene::backCallback() {
 }
 
 void EndGameScene::showLevelUp() {
-    playSound("sounds/lvlup.mp3");
+    playGameSound("sounds/lvlup.mp3");
     MenuItem* button = PlayerLevelButton::create([this](Ref* sender) { openPlayerCallback(sender); });
     button->setPosition(VisibleRect::center() + Vec2(0, 40));
     popIn(button, 0.2f);

@@ -189,6 +189,20 @@ TEST_F(StartupScreensTest, WithCloudSavesOnLoadingSignsInAndFetchesUntilTheCloud
     EXPECT_EQ(CloudSaveManager::getInstance()->getIntegerForKey("total_xp", 0), 77);
 }
 
+TEST_F(StartupScreensTest, SwitchingToAnEmptyCloudCarriesThisComputersProgressOver) {
+    saveLocalCopy(42, "de");
+    preferences().setIntegerForKey("cloudsaves_enabled", 1);  // "yes", after playing without
+    answerSignIn({true}, true);
+    answerSavedGames("");
+    runScene(LoadingScreen::scene());
+    stepSeconds(1.6f);
+    EXPECT_EQ(navigator.visits, std::vector<std::string>{"showTranslate"});
+    EXPECT_EQ(CloudSaveManager::getInstance()->getIntegerForKey("total_xp", 0), 42);
+    CloudSaveManager::getInstance()->saveToCloud();
+    ASSERT_EQ(bridge.count("writeData"), 1u);
+    EXPECT_NE(std::get<std::string>(bridge.calls.back().args.at(0)).find("total_xp:42"), std::string::npos);
+}
+
 TEST_F(StartupScreensTest, LoadingSkipsTheLanguageQuestionOnlyWhenSwitchedOffAndALanguageIsSaved) {
     struct Case {
         int askAgain;
