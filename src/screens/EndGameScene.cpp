@@ -30,6 +30,7 @@ namespace {
 
 const Color3B kGreen(6, 117, 0);
 const Color3B kRed(212, 0, 0);
+constexpr float kScreenMargin = 10;
 
 struct Title {
     const char* key;
@@ -47,10 +48,15 @@ Title titleOf(EndGameRecords::Result result) {
     return {"you_were_eaten", "main", kRed};
 }
 
+// Grows the node from nothing to the scale it has now.
 void popIn(Node* node, float seconds) {
+    const float scale = node->getScale();
     node->setScale(0.0f);
-    node->runAction(ScaleTo::create(seconds, 1.0f));
+    node->runAction(ScaleTo::create(seconds, scale));
 }
+
+// On a narrow (portrait) window a box shrinks to the visible width, keeping a margin.
+void fitToScreen(Node* node) { fitToWidth(node, VisibleRect::getVisibleRect().size.width - 2 * kScreenMargin); }
 
 }  // namespace
 
@@ -70,6 +76,7 @@ bool EndGameScene::init(const EndGameRecords::Outcome& outcome) {
     EndGameBox* box = EndGameBox::create();
     box->setAnchorPoint(Vec2(0.5f, 0.0f));
     box->setPosition(VisibleRect::center());
+    fitToScreen(box);
     addChild(box);
     addButtons();
     listenForBackKey();
@@ -82,7 +89,7 @@ bool EndGameScene::init(const EndGameRecords::Outcome& outcome) {
 void EndGameScene::addTitle(EndGameRecords::Result result) {
     const Title title = titleOf(result);
     Label* label = styledLabel(tr(title.key, title.group),
-                               TextStyle{70, title.color, VisibleRect::getVisibleRect().size.width - 40});
+                               TextStyle{70, title.color, VisibleRect::getVisibleRect().size.width - 4 * kScreenMargin});
     label->setPosition(VisibleRect::center() + Vec2(0, 300));
     addChild(label);
 }
@@ -147,6 +154,7 @@ void EndGameScene::openPlayerCallback(Ref*) {
     // The back key closes the box as its close button does.
     box->setOnBack([this] { closePlayerCallback(nullptr); });
     box->setPosition(VisibleRect::center());
+    fitToScreen(box);
     addChild(box, 10, UPGRADE_BOX_TAG);
     popIn(box, 0.4f);
 }
@@ -160,6 +168,7 @@ void EndGameScene::closePlayerCallback(Ref*) {
 void EndGameScene::showRatingBox() {
     Node* box = RatingHelper::getInstance()->createWantRateBox([this](Ref* sender) { closeRateCallback(sender); });
     box->setPosition(VisibleRect::center());
+    fitToScreen(box);
     popIn(box, 1.2f);
     addChild(box, 10, RATING_BOX_TAG);
     m_menu->setEnabled(false);
