@@ -65,7 +65,9 @@ void BM_CalendarMonth_42Cells_goal_lt_15ms(benchmark::State& state) {
     g_figures.monthMedian = pageThroughMonths(state, false);
 }
 
-void BM_CalendarMonthAndItsFirstFrame(benchmark::State& state) { g_figures.shownMedian = pageThroughMonths(state, true); }
+void BM_CalendarMonthAndItsFirstFrame(benchmark::State& state) {
+    g_figures.shownMedian = pageThroughMonths(state, true);
+}
 
 void BM_Baseline_EmptySceneBuild(benchmark::State& state) {
     reef::HeadlessRenderer renderer;

@@ -70,7 +70,8 @@ TEST(CalendarDates, WeekdaysFromSunday) {
     } cases[] = {{1, 1, 2023, 0}, {1, 5, 2023, 1}, {1, 1, 2000, 6}, {29, 2, 2000, 2},
                  {1, 1, 1900, 1}, {1, 3, 1900, 4}, {29, 2, 2024, 4}, {31, 12, 2024, 2}};
     for (const Case& c : cases)
-        EXPECT_EQ(CalendarScene::dayOfweek(c.day, c.month, c.year), c.weekday) << c.day << "/" << c.month << "/" << c.year;
+        EXPECT_EQ(CalendarScene::dayOfweek(c.day, c.month, c.year), c.weekday)
+            << c.day << "/" << c.month << "/" << c.year;
 }
 
 // Weeks start on Monday: day 1 sits in the column of its weekday, the rest of the grid is blank.
@@ -259,7 +260,8 @@ std::vector<reef::Node*> screenParts(CalendarScene* calendar) {
 
 // Landscape at the design size, portrait at 9:16 and at a phone's 9:19.5, and a square window.
 TEST_F(CalendarSceneTest, EveryPartStaysOnScreenApartInAnyWindow) {
-    for (reef::Size window : {reef::Size(1366, 768), reef::Size(540, 960), reef::Size(360, 780), reef::Size(800, 800)}) {
+    const reef::Size windows[] = {{1366, 768}, {540, 960}, {360, 780}, {800, 800}};
+    for (reef::Size window : windows) {
         SCOPED_TRACE(std::to_string(int(window.width)) + "x" + std::to_string(int(window.height)));
         setFrameSize(window);
         open();
