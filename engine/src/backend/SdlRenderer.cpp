@@ -36,13 +36,15 @@ std::unique_ptr<SdlRenderer> SdlRenderer::create(SDL_Window* window, bool forceS
     return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, software));
 }
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool software) : m_renderer(renderer), m_software(software) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool software)
+    : m_renderer(renderer), m_software(software), m_prescaled(renderer) {
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
     m_batchVertices.reserve(4096);
     m_batchIndices.reserve(6144);
 }
 
 SdlRenderer::~SdlRenderer() {
+    m_prescaled.clear();
     for (TextureSlot& slot : m_textures)
         if (slot.texture) SDL_DestroyTexture(slot.texture);
     SDL_DestroyRenderer(m_renderer);
@@ -70,7 +72,7 @@ void SdlRenderer::updateMapping() {
 
 void SdlRenderer::beginFrame(const Color4B& clearColor) {
     updateMapping();
-    m_batchTexture = 0;
+    m_batchTexture = nullptr;
     SDL_RenderSetClipRect(m_renderer, nullptr);
     SDL_SetRenderDrawColor(m_renderer, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
     SDL_RenderClear(m_renderer);
@@ -78,10 +80,16 @@ void SdlRenderer::beginFrame(const Color4B& clearColor) {
 
 void SdlRenderer::drawTriangles(std::uint32_t texture, const Vertex* vertices, int vertexCount,
                                 const std::uint16_t* indices, int indexCount) {
-    if (texture != m_batchTexture) {
-        flush();
-        m_batchTexture = texture;
+    const TextureSlot* slot = nullptr;
+    if (texture != 0) {
+        // A handle that is gone draws nothing rather than an untextured block.
+        if (texture > m_textures.size() || !m_textures[texture - 1].texture) return;
+        slot = &m_textures[texture - 1];
     }
+    m_stats.triangles += indexCount / 3;
+    if (slot && m_software && drawPrescaled(slot->texture, slot->opaque, vertices, vertexCount, indices, indexCount))
+        return;
+    useBatch(slot ? slot->texture : nullptr, !slot || slot->opaque);
     if (m_software) indices = rectangleFriendlyFan(vertices, vertexCount, indices, indexCount);
     const int base = int(m_batchVertices.size());
     for (int i = 0; i < vertexCount; ++i) {
@@ -92,7 +100,92 @@ void SdlRenderer::drawTriangles(std::uint32_t texture, const Vertex* vertices, i
         m_batchOpaqueColours = m_batchOpaqueColours && v.color.a == 255;
     }
     for (int i = 0; i < indexCount; ++i) m_batchIndices.push_back(base + indices[i]);
-    m_stats.triangles += indexCount / 3;
+}
+
+void SdlRenderer::useBatch(SDL_Texture* texture, bool opaque) {
+    if (texture == m_batchTexture) return;
+    flush();
+    m_batchTexture = texture;
+    m_batchOpaqueTexture = opaque;
+}
+
+namespace {
+
+bool near(float a, float b) { return std::fabs(a - b) < 1e-3f; }
+
+// The pixel rectangle a quad covers and which way its picture runs, when the quad is a whole
+// picture on an upright rectangle of one colour (what sprites and labels draw).
+struct UprightQuad {
+    float left, top, right, bottom;
+    bool mirrorX, mirrorY;
+};
+
+bool uprightQuad(const Vec2 (&pixel)[4], const Vertex* vertices, UprightQuad& quad) {
+    quad.left = std::min({pixel[0].x, pixel[1].x, pixel[2].x, pixel[3].x});
+    quad.right = std::max({pixel[0].x, pixel[1].x, pixel[2].x, pixel[3].x});
+    quad.top = std::min({pixel[0].y, pixel[1].y, pixel[2].y, pixel[3].y});
+    quad.bottom = std::max({pixel[0].y, pixel[1].y, pixel[2].y, pixel[3].y});
+    int leftCorners = 0;
+    int topCorners = 0;
+    for (int i = 0; i < 4; ++i) {
+        const Vertex& v = vertices[i];
+        bool onLeft = near(pixel[i].x, quad.left);
+        bool onTop = near(pixel[i].y, quad.top);
+        if ((!onLeft && !near(pixel[i].x, quad.right)) || (!onTop && !near(pixel[i].y, quad.bottom))) return false;
+        if ((v.u != 0 && v.u != 1) || (v.v != 0 && v.v != 1) || !(v.color == vertices[0].color)) return false;
+        leftCorners += onLeft;
+        topCorners += onTop;
+        // Which texture edge lies on the left and on the top tells the mirroring.
+        if (onLeft) quad.mirrorX = v.u == 1;
+        if (onTop) quad.mirrorY = v.v == 1;
+    }
+    if (leftCorners != 2 || topCorners != 2) return false;
+    // Each corner must carry its own texture corner: the left ones agree on u, the top ones on v.
+    for (int i = 0; i < 4; ++i) {
+        bool onLeft = near(pixel[i].x, quad.left);
+        bool onTop = near(pixel[i].y, quad.top);
+        if ((vertices[i].u == 1) != (onLeft == quad.mirrorX)) return false;
+        if ((vertices[i].v == 1) != (onTop == quad.mirrorY)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+// A whole picture on an upright rectangle, shown at another size than its own or mirrored, is
+// drawn 1:1 from a version made at that size and way round, on whole pixels. False when the
+// quad is something else or the version is not there (yet): then it is drawn the usual way.
+bool SdlRenderer::drawPrescaled(SDL_Texture* texture, bool opaque, const Vertex* vertices, int vertexCount,
+                                const std::uint16_t* indices, int indexCount) {
+    static const std::uint16_t fan[6] = {0, 1, 2, 0, 2, 3};
+    if (vertexCount != 4 || indexCount != 6 || !std::equal(indices, indices + 6, fan)) return false;
+    const Vec2 pixel[4] = {toPixel(vertices[0].position), toPixel(vertices[1].position),
+                           toPixel(vertices[2].position), toPixel(vertices[3].position)};
+    UprightQuad quad{};
+    if (!uprightQuad(pixel, vertices, quad)) return false;
+    const int left = int(std::lround(quad.left));
+    const int top = int(std::lround(quad.top));
+    const int width = int(std::lround(quad.right)) - left;
+    const int height = int(std::lround(quad.bottom)) - top;
+    int textureWidth = 0;
+    int textureHeight = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
+    if (width <= 0 || height <= 0) return false;
+    if (width == textureWidth && height == textureHeight && !quad.mirrorX && !quad.mirrorY) return false;
+    SDL_Texture* version = m_prescaled.find({texture, width, height, quad.mirrorX, quad.mirrorY});
+    if (!version) return false;
+    useBatch(version, opaque);
+    const Color4B& c = vertices[0].color;
+    const SDL_Color colour{c.r, c.g, c.b, c.a};
+    const float x0 = float(left), y0 = float(top), x1 = float(left + width), y1 = float(top + height);
+    const int base = int(m_batchVertices.size());
+    m_batchVertices.push_back({{x0, y0}, colour, {0, 0}});
+    m_batchVertices.push_back({{x1, y0}, colour, {1, 0}});
+    m_batchVertices.push_back({{x1, y1}, colour, {1, 1}});
+    m_batchVertices.push_back({{x0, y1}, colour, {0, 1}});
+    for (std::uint16_t i : fan) m_batchIndices.push_back(base + i);
+    m_batchOpaqueColours = m_batchOpaqueColours && c.a == 255;
+    return true;
 }
 
 // SDL's software renderer copies a two-triangle fan as a rectangle (instead of rasterising two
@@ -110,16 +203,10 @@ const std::uint16_t* SdlRenderer::rectangleFriendlyFan(const Vertex* vertices, i
 
 void SdlRenderer::flush() {
     if (m_batchIndices.empty()) return;
-    const TextureSlot* slot = nullptr;
-    if (m_batchTexture != 0 && m_batchTexture <= m_textures.size()) slot = &m_textures[m_batchTexture - 1];
-    // A handle that is gone draws nothing rather than an untextured block.
-    if (m_batchTexture == 0 || (slot && slot->texture)) {
-        SDL_Texture* texture = slot ? slot->texture : nullptr;
-        setBlending(texture, !(m_batchOpaqueColours && (!slot || slot->opaque)));
-        SDL_RenderGeometry(m_renderer, texture, m_batchVertices.data(), int(m_batchVertices.size()),
-                           m_batchIndices.data(), int(m_batchIndices.size()));
-        ++m_stats.drawCalls;
-    }
+    setBlending(m_batchTexture, !(m_batchOpaqueColours && m_batchOpaqueTexture));
+    SDL_RenderGeometry(m_renderer, m_batchTexture, m_batchVertices.data(), int(m_batchVertices.size()),
+                       m_batchIndices.data(), int(m_batchIndices.size()));
+    ++m_stats.drawCalls;
     m_batchVertices.clear();
     m_batchIndices.clear();
     m_batchOpaqueColours = true;
@@ -156,6 +243,8 @@ void SdlRenderer::endFrame() {
         m_captureNextFrame = false;
     }
     SDL_RenderPresent(m_renderer);
+    m_prescaled.endFrame();
+    m_stats.textureBytes = (long long)(m_sourceBytes + m_prescaled.bytes());
     ++m_stats.frames;
 }
 
@@ -181,19 +270,23 @@ bool SdlRenderer::readPixels(Image& out) {
     return true;
 }
 
+// In software, textures are streaming (their pixels can be read back to make pre-scaled
+// versions) and in the window's own channel order, which SDL copies and blends fastest.
 std::uint32_t SdlRenderer::createTexture(const Image& image) {
     if (image.empty()) return 0;
-    SDL_Texture* texture =
-        SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+    const Uint32 format = m_software ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGBA32;
+    const int access = m_software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
+    SDL_Texture* texture = SDL_CreateTexture(m_renderer, format, access, image.width, image.height);
     if (!texture) {
         SDL_Log("reef: cannot create a %dx%d texture: %s", image.width, image.height, SDL_GetError());
         return 0;
     }
-    SDL_UpdateTexture(texture, nullptr, image.rgba.data(), image.width * 4);
+    upload(texture, image, format);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     ++m_stats.texturesCreated;
-    TextureSlot slot{texture, isOpaque(image)};
+    TextureSlot slot{texture, isOpaque(image), image.rgba.size()};
+    m_sourceBytes += slot.bytes;
     if (!m_freeHandles.empty()) {
         std::uint32_t handle = m_freeHandles.back();
         m_freeHandles.pop_back();
@@ -204,11 +297,26 @@ std::uint32_t SdlRenderer::createTexture(const Image& image) {
     return std::uint32_t(m_textures.size());
 }
 
+void SdlRenderer::upload(SDL_Texture* texture, const Image& image, Uint32 format) {
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (format != SDL_PIXELFORMAT_RGBA32 && SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0) {
+        SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), image.width * 4, format,
+                          pixels, pitch);
+        SDL_UnlockTexture(texture);
+        return;
+    }
+    SDL_UpdateTexture(texture, nullptr, image.rgba.data(), image.width * 4);
+}
+
 void SdlRenderer::destroyTexture(std::uint32_t texture) {
     if (texture == 0 || texture > m_textures.size() || !m_textures[texture - 1].texture) return;
-    if (texture == m_batchTexture) flush();
-    SDL_DestroyTexture(m_textures[texture - 1].texture);
-    m_textures[texture - 1] = TextureSlot();
+    TextureSlot& slot = m_textures[texture - 1];
+    flush();
+    m_prescaled.forget(slot.texture);
+    SDL_DestroyTexture(slot.texture);
+    m_sourceBytes -= slot.bytes;
+    slot = TextureSlot();
     m_freeHandles.push_back(texture);
 }
 
