@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <optional>
+#include <string_view>
 
 namespace reef {
 
@@ -12,10 +13,19 @@ namespace {
 
 // File format: a header line, one "key=value" line per entry (backslash escapes for '\\',
 // '=', newline, carriage return and NUL), and a trailer with the entry count. A file that
-// breaks any of these rules is not ours or not whole, and reads as empty.
-constexpr const char* kHeader = "gillcrest-preferences 1";
+// breaks any of these rules is not ours or not whole, and reads as empty. The header is
+// "<name>-preferences 1": this engine writes its own name, and reads the files that a game
+// wrote under its name before.
+constexpr const char* kHeader = "reef-preferences 1";
+constexpr std::string_view kHeaderEnding = "-preferences 1";
 constexpr const char* kTrailer = "end ";
 constexpr const char* kFileName = "preferences.txt";
+
+bool isHeader(std::string_view line) {
+    if (line.size() <= kHeaderEnding.size()) return false;
+    std::string_view name = line.substr(0, line.size() - kHeaderEnding.size());
+    return line.substr(name.size()) == kHeaderEnding && name.find_first_of(" \t=") == std::string_view::npos;
+}
 
 void appendEscaped(std::string& out, const std::string& text) {
     for (char c : text) {
@@ -63,7 +73,7 @@ std::optional<std::map<std::string, std::string>> parsePreferences(const std::st
         std::string line = file.substr(start, end - start);
         start = end + 1;
         if (lineNumber++ == 0) {
-            if (line != kHeader) return std::nullopt;
+            if (!isHeader(line)) return std::nullopt;
             continue;
         }
         // The trailer is the one line without an '=' (every entry line has one, keys escape theirs).
@@ -104,13 +114,6 @@ std::string formatPreferences(const std::map<std::string, std::string>& values) 
 UserDefault& UserDefault::getInstance() {
     static UserDefault instance;
     return instance;
-}
-
-std::string UserDefault::defaultDataFolder() {
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg && *xdg == '/') return std::string(xdg) + "/gillcrest";
-    const char* home = std::getenv("HOME");
-    return std::string(home ? home : ".") + "/.local/share/gillcrest";
 }
 
 void UserDefault::setDataFolder(const std::string& folder) {

@@ -1,29 +1,30 @@
 #include "app/AppDelegate.h"
 
 #include "data/CloudSaveManager.h"
-#include "game/GameScene.h"
-#include "progress/DailyChallenge.h"
+#include "game/GameCreatureArt.h"
+#include "progress/CalendarScene.h"
 #include "reef/Director.h"
 #include "reef/GLView.h"
+
+// The flow is the navigator for as long as the application runs.
+AppDelegate::AppDelegate() { Navigator::install(&m_flow); }
+
+AppDelegate::~AppDelegate() {
+    if (&Navigator::get() == &m_flow) Navigator::install(nullptr);
+}
 
 reef::ContextAttributes AppDelegate::initContextAttributes() { return {8, 8, 8, 8, 24, 8, 0}; }
 
 bool AppDelegate::applicationDidFinishLaunching() {
     reef::Director* director = reef::Director::getInstance();
-    if (!director->getOpenGLView()) director->setOpenGLView(reef::GLView::create("Gillcrest"));
+    if (!director->getOpenGLView()) director->setOpenGLView(reef::GLView::create(kTitle));
     director->setDisplayStats(false);
     director->setAnimationInterval(1.0 / 60.0);
     director->getOpenGLView()->setDesignResolutionSize(1366, 768, reef::ResolutionPolicy::FIXED_HEIGHT);
+    CalendarScene::m_creatureArt = gameCreatureArt();
     CloudSaveManager::getInstance()->loadFromCloud();
-    startStoredChallenge();
-    director->runWithScene(GameScene::scene());
+    m_flow.showFirstScene();
     return true;
-}
-
-// Until the calendar can start one, a daily challenge is started by setting its keys in the
-// store: the quest of the stored day is drawn as the calendar would draw it.
-void AppDelegate::startStoredChallenge() {
-    if (DailyChallenge::isRunning()) DailyChallenge::start();
 }
 
 void AppDelegate::applicationDidEnterBackground() {

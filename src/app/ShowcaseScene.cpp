@@ -11,7 +11,7 @@
 #include "reef/Scene.h"
 #include "reef/Sprite.h"
 #include "reef/Texture.h"
-#include "screens/GameFont.h"
+#include "screens/kit/GameFont.h"
 
 using namespace reef;
 

@@ -26,6 +26,8 @@ int main(int argc, char** argv) {
     platform.cloudDir = options.cloudFolder;
     platform.analyticsEnabled = desktop::analyticsOptedIn();
     desktop::registerPlatformServices(platform);
-    if (options.showcase) return ShowcaseApp().run(options.run);
-    return AppDelegate().run(options.run);
+    reef::RunOptions run = options.run;
+    run.title = AppDelegate::kTitle;
+    if (options.showcase) return ShowcaseApp().run(run);
+    return AppDelegate().run(run);
 }

@@ -1,6 +1,7 @@
 #include "data/CalendarManager.h"
 
 #include "data/CloudSaveManager.h"
+#include "data/SingletonRegistry.h"
 #include "data/TextNumbers.h"
 
 #include <limits>
@@ -44,6 +45,10 @@ CalendarManager* CalendarManager::getInstance() {
     if (!pInstance) pInstance = new CalendarManager();
     return pInstance;
 }
+
+namespace {
+[[maybe_unused]] const bool kRegistered = SingletonRegistry::add(&CalendarManager::resetForTests);
+}  // namespace
 
 void CalendarManager::resetForTests() {
     if (pInstance) pInstance->release();

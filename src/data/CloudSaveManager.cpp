@@ -1,5 +1,6 @@
 #include "data/CloudSaveManager.h"
 
+#include "data/SingletonRegistry.h"
 #include "data/TextNumbers.h"
 #include "reef/Bridge.h"
 #include "reef/UserDefault.h"
@@ -222,6 +223,10 @@ CloudSaveManager* CloudSaveManager::getInstance() {
     if (!mInstance) mInstance = new CloudSaveManager();
     return mInstance;
 }
+
+namespace {
+[[maybe_unused]] const bool kRegistered = SingletonRegistry::add(&CloudSaveManager::resetForTests);
+}  // namespace
 
 void CloudSaveManager::resetForTests() {
     delete mInstance;

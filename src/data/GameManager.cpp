@@ -2,6 +2,7 @@
 
 #include "data/CloudSaveManager.h"
 #include "data/ExperienceCurve.h"
+#include "data/SingletonRegistry.h"
 #include "data/TextNumbers.h"
 
 #include <algorithm>
@@ -90,6 +91,10 @@ GameManager* GameManager::getInstance() {
     }
     return m_instance;
 }
+
+namespace {
+[[maybe_unused]] const bool kRegistered = SingletonRegistry::add(&GameManager::resetForTests);
+}  // namespace
 
 void GameManager::resetForTests() {
     if (m_instance) m_instance->release();

@@ -1,6 +1,7 @@
 #include "data/PlayerLevelManager.h"
 
 #include "data/CatalogueInstance.h"
+#include "data/SingletonRegistry.h"
 
 PlayerLevelManager* PlayerLevelManager::pInstance = nullptr;
 
@@ -9,5 +10,10 @@ PlayerLevelManager::PlayerLevelManager() : CatalogueList("xml/player_level.xml",
 PlayerLevelManager* PlayerLevelManager::getInstance() {
     return CatalogueInstance::getOrLoad(pInstance, [] { return new PlayerLevelManager(); });
 }
+
+namespace {
+[[maybe_unused]] const bool kRegistered = SingletonRegistry::add(&PlayerLevelManager::resetForTests,
+                                                                  SingletonRegistry::Holds::LoadedFiles);
+}  // namespace
 
 void PlayerLevelManager::resetForTests() { CatalogueInstance::release(pInstance); }

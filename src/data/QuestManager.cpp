@@ -1,7 +1,7 @@
 #include "data/QuestManager.h"
 
 #include "data/QuestXMLReader.h"
-#include "platform/AnalyticsHelper.h"
+#include "data/SingletonRegistry.h"
 
 #include <cstdlib>
 
@@ -13,15 +13,19 @@ QuestManager* QuestManager::getInstance() {
     return pInstance;
 }
 
+namespace {
+[[maybe_unused]] const bool kRegistered = SingletonRegistry::add(&QuestManager::resetForTests);
+}  // namespace
+
 void QuestManager::resetForTests() {
     if (pInstance) pInstance->release();
     pInstance = nullptr;
 }
 
+long long QuestManager::daySeed(int year, int month, int day) { return year * 10000LL + month * 100LL + day; }
+
 void QuestManager::setRandomForDay(int year, int month, int day) {
-    long long seed = year * 10000LL + month * 100LL + day;
-    std::srand(static_cast<unsigned>(seed));
-    AnalyticsHelper::logEvent("ui", "button_press", "challenge_play", seed);
+    std::srand(static_cast<unsigned>(daySeed(year, month, day)));
 }
 
 Quest* QuestManager::generateRandomDailyQuest(int year, int month, int day) {

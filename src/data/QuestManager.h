@@ -14,7 +14,10 @@ public:
     reef::RefPtr<Quest> m_dailyQuest;
     reef::RefPtr<Quest> m_currentQuest;
 
-    // Seeds the C generator with year * 10000 + month * 100 + day and reports it to analytics.
+    // year * 10000 + month * 100 + day: 3 May 2021 gives 20210503.
+    static long long daySeed(int year, int month, int day);
+    // Seeds the C generator with the day's seed. Drawing a day's quest reports nothing: the
+    // flow that starts a daily challenge reports "challenge_play" with the seed.
     void setRandomForDay(int year, int month, int day);
     Quest* generateRandomDailyQuest(int year, int month, int day);
     Quest* generateRandomQuest();

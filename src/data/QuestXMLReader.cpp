@@ -1,5 +1,6 @@
 #include "data/QuestXMLReader.h"
 
+#include "data/SingletonRegistry.h"
 #include "data/TextNumbers.h"
 #include "data/XmlFile.h"
 
@@ -30,6 +31,11 @@ QuestXMLReader* QuestXMLReader::getInstance(const std::string& path) {
     pInstance->m_path = path;
     return pInstance;
 }
+
+namespace {
+[[maybe_unused]] const bool kRegistered = SingletonRegistry::add(&QuestXMLReader::resetForTests,
+                                                                  SingletonRegistry::Holds::LoadedFiles);
+}  // namespace
 
 void QuestXMLReader::resetForTests() {
     if (pInstance) pInstance->release();

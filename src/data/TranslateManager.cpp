@@ -1,6 +1,7 @@
 #include "data/TranslateManager.h"
 
 #include "data/CloudSaveManager.h"
+#include "data/SingletonRegistry.h"
 #include "data/XmlFile.h"
 #include "reef/Bridge.h"
 
@@ -24,6 +25,11 @@ TranslateManager* TranslateManager::getInstance() {
     }
     return pInstance;
 }
+
+namespace {
+[[maybe_unused]] const bool kRegistered = SingletonRegistry::add(&TranslateManager::resetForTests,
+                                                                  SingletonRegistry::Holds::LoadedFiles);
+}  // namespace
 
 void TranslateManager::resetForTests() {
     if (pInstance) pInstance->release();

@@ -1,6 +1,7 @@
 #include "data/TutorialManager.h"
 
 #include "data/CatalogueInstance.h"
+#include "data/SingletonRegistry.h"
 #include "data/XmlFile.h"
 
 TutorialManager* TutorialManager::pInstance = nullptr;
@@ -8,6 +9,11 @@ TutorialManager* TutorialManager::pInstance = nullptr;
 TutorialManager* TutorialManager::getInstance() {
     return CatalogueInstance::getOrLoad(pInstance, [] { return new TutorialManager(); });
 }
+
+namespace {
+[[maybe_unused]] const bool kRegistered = SingletonRegistry::add(&TutorialManager::resetForTests,
+                                                                  SingletonRegistry::Holds::LoadedFiles);
+}  // namespace
 
 void TutorialManager::resetForTests() { CatalogueInstance::release(pInstance); }
 

@@ -15,7 +15,7 @@
 #include "game/AchievementRules.h"
 #include "game/Enemy.h"
 #include "game/Fisherman.h"
-#include "game/GameFlow.h"
+#include "game/GameCreatureArt.h"
 #include "game/Player.h"
 #include "game/PlayerEgg.h"
 #include "platform/AnalyticsHelper.h"
@@ -33,9 +33,10 @@
 #include "reef/Scene.h"
 #include "reef/Sprite.h"
 #include "screens/BubbleWithXP.h"
-#include "screens/GameFont.h"
 #include "screens/GameInfoBox.h"
 #include "screens/TutorialBox.h"
+#include "screens/kit/GameFont.h"
+#include "screens/kit/Navigator.h"
 
 using namespace reef;
 
@@ -111,7 +112,7 @@ bool GameScene::init() {
 }
 
 void GameScene::buildField() {
-    loadSavedState();
+    settleLoadedState();
     placeFishOrEgg();
     placeBackgroundAndBoat();
     std::srand(static_cast<unsigned int>(Clock::getInstance().now()));
@@ -127,10 +128,10 @@ void GameScene::buildField() {
     openFirstTutorial();
 }
 
-void GameScene::loadSavedState() {
+// The flow loaded the saved game before building this scene.
+void GameScene::settleLoadedState() {
     GameManager& state = game();
     state.m_gameRunning = false;
-    state.loadGame();
     // A store edited by hand may hold any size; play goes on at the nearest size the game has.
     state.m_playerSize = std::clamp(state.m_playerSize, kFirstSize, kLastSize);
     state.m_bonusTimeImmortality = 0.0f;  // never saved: a continued game starts without it
@@ -164,7 +165,7 @@ void GameScene::placeBackgroundAndBoat() {
 }
 
 void GameScene::placeInfoBox() {
-    m_infoBox = GameInfoBox::create();
+    m_infoBox = GameInfoBox::create(gameCreatureArt());
     m_infoBox->setAnchorPoint(Vec2(0.5f, 1.0f));
     m_infoBox->setPosition(VisibleRect::top());
     addChild(m_infoBox, 100);
@@ -243,14 +244,14 @@ void GameScene::backToMenu() {
         return;
     }
     game().saveGame();
-    GameFlow::showMainMenu();
+    Navigator::get().showMainMenu();
 }
 
 void GameScene::switchToEndScene() {
     GameManager& state = game();
     if (!DailyChallenge::isRunning()) state.m_gameStarted = false;
     state.saveGame();
-    GameFlow::showEndOfGame();
+    Navigator::get().showEndOfGame();
 }
 
 void GameScene::switchToMenuScene() { switchToEndScene(); }
@@ -603,7 +604,7 @@ void GameScene::winGame() {
     s.setIntegerForKey("total_games_won", s.getIntegerForKey("total_games_won", 0) + 1);
     // Winning completes a daily challenge that is being played, and only then.
     if (DailyChallenge::isRunning()) checkQuests(true);
-    GameFlow::showGameWon();
+    Navigator::get().showGameWon();
 }
 
 // --- bubbles ------------------------------------------------------------------------------

@@ -80,7 +80,7 @@ private:
     enum class PassStep { GoOn, CreatureLeft, EndPass };
 
     void buildField();
-    void loadSavedState();
+    void settleLoadedState();
     void placeFishOrEgg();
     void placeBackgroundAndBoat();
     void placeInfoBox();

@@ -12,7 +12,7 @@
 #include "reef/Scene.h"
 #include "reef/Sprite.h"
 #include "reef/Texture.h"  // completes the sprite's texture pointer
-#include "screens/GameFont.h"
+#include "screens/kit/GameFont.h"
 
 #include <cmath>
 #include <sstream>
@@ -31,6 +31,7 @@ std::string CalendarScene::m_bgImage;
 reef::Color3B CalendarScene::m_textColor = reef::Color3B::WHITE;
 std::string CalendarScene::m_imgScoreImage;
 bool CalendarScene::mEnableScoreImage = false;
+CreatureArt CalendarScene::m_creatureArt;
 
 const reef::Color3B CalendarScene::kLockedColor{237, 143, 149};
 const reef::Color3B CalendarScene::kFinishedColor{143, 220, 237};
@@ -308,7 +309,7 @@ void CalendarScene::showFinishedDay(reef::MenuItemImage* cell, int day) {
 void CalendarScene::showOpenDay(reef::MenuItemImage* cell, int day) {
     const reef::Size size = cell->getContentSize();
     reef::Node* quest = CalendarSceneNodeCreator::createNodeForCalendarDay(
-        DailyChallenge::questOfDay({m_year, m_month, day}), m_textColor);
+        DailyChallenge::questOfDay({m_year, m_month, day}), m_textColor, m_creatureArt);
     quest->setPosition(size.width / 2, size.height / 2 - 8);
     cell->addChild(quest);
 }
@@ -339,7 +340,8 @@ void CalendarScene::selectDayCallback(reef::Ref* sender) {
     m_selectionMarker->setVisible(true);
     m_statsBox->removeAllChildren();
     m_statsBox->addChild(
-        CalendarSceneNodeCreator::createNodeForDailyStats(m_year, m_month, m_selectedDay, m_statsBox, m_textColor));
+        CalendarSceneNodeCreator::createNodeForDailyStats(m_year, m_month, m_selectedDay, m_statsBox, m_textColor,
+                                                          m_creatureArt));
 }
 
 void CalendarScene::playCallback(reef::Ref*) {

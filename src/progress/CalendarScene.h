@@ -6,6 +6,7 @@
 #include "reef/Layer.h"
 #include "reef/MenuItem.h"
 #include "reef/Types.h"
+#include "screens/kit/CreatureArt.h"
 
 #include <string>
 #include <vector>
@@ -36,6 +37,9 @@ public:
     static reef::Color3B m_textColor;
     static std::string m_imgScoreImage;
     static bool mEnableScoreImage;
+    // How the quests' creatures are drawn: the game's creatures live in the layer above, so the
+    // application hands them over with the rest of the look. Without them no creature is shown.
+    static CreatureArt m_creatureArt;
 
     static constexpr int kRows = 6;
     static constexpr int kColumns = 7;

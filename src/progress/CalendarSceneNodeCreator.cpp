@@ -3,13 +3,12 @@
 #include "data/GameManager.h"
 #include "data/Quest.h"
 #include "data/TranslateManager.h"
-#include "game/Enemy.h"
-#include "game/Player.h"
 #include "progress/DailyChallenge.h"
 #include "reef/Label.h"
 #include "reef/Sprite.h"
 #include "reef/Texture.h"  // completes the sprite's texture pointer
-#include "screens/GameFont.h"
+#include "screens/kit/CreatureArt.h"
+#include "screens/kit/GameFont.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -46,29 +45,25 @@ reef::Label* fittedLabel(const std::string& text, float fontSize, const reef::Co
     return label;
 }
 
-// The body picture's width, by which a fish is measured.
-float bodyWidth(const NPC* creature) {
-    return creature && creature->getImage() ? creature->getImage()->getContentSize().width : 0.0f;
-}
-
 // The picture a quest shows, with the width it is measured by; null for a quest that measures
 // nothing the game knows.
-reef::Node* questIcon(const Quest& quest, float& width) {
+reef::Node* questIcon(const Quest& quest, const CreatureArt& art, float& width) {
     const std::optional<QuestMeasure> shown =
         quest.m_category.firstOf({QuestMeasure::Enemy, QuestMeasure::Swim, QuestMeasure::Time, QuestMeasure::Xp});
     if (!shown) return nullptr;
     switch (*shown) {
     case QuestMeasure::Enemy: {
         const std::optional<int> size = quest.missionIconSize();
-        Enemy* enemy = size ? Enemy::create(NPC::ENEMY, *size, 1.0f) : nullptr;
-        width = bodyWidth(enemy);
-        return enemy;
+        const CreatureIcon enemy = size && art.enemyIcon ? art.enemyIcon(*size) : CreatureIcon();
+        width = enemy.pictureSize.width;
+        return enemy.node;
     }
     case QuestMeasure::Swim: {
         // Before any game was loaded the size is 0, which has no picture: show the first size.
-        Player* fish = Player::create(std::max(1, GameManager::getInstance()->m_playerSize), false, true);
-        width = bodyWidth(fish);
-        return fish;
+        const int fishSize = std::max(1, GameManager::getInstance()->m_playerSize);
+        const CreatureIcon fish = art.playerIcon ? art.playerIcon(fishSize, true) : CreatureIcon();
+        width = fish.pictureSize.width;
+        return fish.node;
     }
     case QuestMeasure::Time:
     case QuestMeasure::Xp: {
@@ -83,10 +78,11 @@ reef::Node* questIcon(const Quest& quest, float& width) {
 
 }  // namespace
 
-reef::Node* CalendarSceneNodeCreator::createNodeForCalendarDay(const Quest* quest, const reef::Color3B& color) {
+reef::Node* CalendarSceneNodeCreator::createNodeForCalendarDay(const Quest* quest, const reef::Color3B& color,
+                                                               const CreatureArt& art) {
     reef::Node* node = reef::Node::create();
     float width = 0.0f;
-    reef::Node* icon = quest ? questIcon(*quest, width) : nullptr;
+    reef::Node* icon = quest ? questIcon(*quest, art, width) : nullptr;
     if (!icon) return node;
     if (width > 0) icon->setScale(kIconWidth / width);
     icon->setPosition(0, 0);  // a creature starts where it would enter the field
@@ -99,7 +95,7 @@ reef::Node* CalendarSceneNodeCreator::createNodeForCalendarDay(const Quest* ques
 }
 
 reef::Node* CalendarSceneNodeCreator::createNodeForDailyStats(int year, int month, int day, reef::Node* box,
-                                                              const reef::Color3B& color) {
+                                                              const reef::Color3B& color, const CreatureArt& art) {
     const reef::LocalDate date{year, month, day};
     const reef::Size size = box->getContentSize();
     reef::Node* node = reef::Node::create();
@@ -116,7 +112,7 @@ reef::Node* CalendarSceneNodeCreator::createNodeForDailyStats(int year, int mont
     // One word: in a 180-wide box it would break between its digits; it shrinks instead.
     place(fittedLabel(std::to_string(day) + "/" + std::to_string(month) + "/" + std::to_string(year), 35, color, 0, 150),
           20);
-    reef::Node* quest = createNodeForCalendarDay(DailyChallenge::questOfDay(date), color);
+    reef::Node* quest = createNodeForCalendarDay(DailyChallenge::questOfDay(date), color, art);
     quest->setPosition(size.width / 2, size.height - 90);
     node->addChild(quest);
 

@@ -7,14 +7,16 @@ namespace reef {
 class Node;
 }  // namespace reef
 class Quest;
+struct CreatureArt;
 
 class CalendarSceneNodeCreator {
 public:
     // Centred on its origin. A null quest, or one that measures nothing the game knows, gives
-    // an empty node.
-    static reef::Node* createNodeForCalendarDay(const Quest* quest, const reef::Color3B& color);
+    // an empty node. Creatures are drawn with art.
+    static reef::Node* createNodeForCalendarDay(const Quest* quest, const reef::Color3B& color,
+                                                const CreatureArt& art);
     // Origin at the box's lower-left corner, laid out for the box's size. Draws the day's quest,
     // which becomes the current quest, as the calendar's cells do.
     static reef::Node* createNodeForDailyStats(int year, int month, int day, reef::Node* box,
-                                               const reef::Color3B& color);
+                                               const reef::Color3B& color, const CreatureArt& art);
 };

@@ -7,7 +7,7 @@
 #include "reef/Label.h"
 #include "reef/Sprite.h"
 #include "reef/Texture.h"  // completes the sprite's texture pointer
-#include "screens/GameFont.h"
+#include "screens/kit/GameFont.h"
 
 #include <cstdio>
 #include <sstream>

@@ -9,7 +9,7 @@
 #include "reef/Menu.h"
 #include "reef/Sprite.h"
 #include "reef/Texture.h"  // completes the sprite's texture pointer
-#include "screens/GameFont.h"
+#include "screens/kit/GameFont.h"
 
 #include <sstream>
 

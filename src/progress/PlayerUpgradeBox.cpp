@@ -11,7 +11,7 @@
 #include "reef/Label.h"
 #include "reef/Menu.h"
 #include "reef/Texture.h"  // completes the sprite's texture pointer
-#include "screens/GameFont.h"
+#include "screens/kit/GameFont.h"
 
 #include <algorithm>
 #include <optional>

@@ -3,7 +3,8 @@
 #include "reef/Label.h"
 #include "reef/Texture.h"  // completes the sprite's texture pointer
 #include "reef/Sprite.h"
-#include "screens/GameFont.h"
+#include "screens/kit/GameFont.h"
+#include "screens/kit/TextStyle.h"
 
 #include <algorithm>
 
@@ -43,7 +44,5 @@ void BubbleWithXP::addParts() {
 
     // The text ends where the icon begins, so the two never overlap inside the small bubble.
     const float iconLeft = kIconPosition.x - icon->getContentSize().width * kIconScale / 2;
-    const float allowed = std::min(kMaxLabelWidth, iconLeft - kLabelPosition.x);
-    const float width = label->getContentSize().width;
-    if (width > allowed) label->setScale(allowed / width);
+    fitToWidth(label, std::min(kMaxLabelWidth, iconLeft - kLabelPosition.x));
 }

@@ -2,14 +2,12 @@
 
 #include "data/GameManager.h"
 #include "data/Quest.h"
-#include "data/TranslateManager.h"
-#include "game/Enemy.h"
-#include "game/Player.h"
 #include "progress/DailyChallenge.h"
 #include "reef/Label.h"
 #include "reef/Texture.h"  // completes the sprite's texture pointer
-#include "screens/GameFont.h"
 #include "screens/XPProgressBar.h"
+#include "screens/kit/TextStyle.h"
+#include "screens/kit/Tr.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -26,10 +24,6 @@ constexpr float kEnemyRowLeft = 20.0f;
 constexpr float kEnemyRowRight = kEnemyRowLeft + kEnemyKinds * (kEnemyIconWidth + kEnemyIconGap);
 constexpr float kQuestIconSide = 40.0f;
 
-std::string translated(const std::string& key, const std::string& group) {
-    return TranslateManager::getInstance()->readTextValue(key, group);
-}
-
 
 // The default stream format: up to six significant digits, no trailing zeros.
 template <class Number>
@@ -45,40 +39,29 @@ reef::Node* pictureIcon(const char* picture, reef::Size& pictureSize) {
     return icon;
 }
 
-// A creature shown as a picture only: its hit circle is moved far off the field, so that it
-// never touches anything.
-reef::Node* creatureIcon(NPC* creature, reef::Size& pictureSize) {
-    if (!creature) return nullptr;
-    creature->setHitSize(0);
-    creature->setHitPoint(reef::Vec2(500000, 500000));
-    creature->countHitPointAndSizeReal();
-    pictureSize = creature->getImage() ? creature->getImage()->getContentSize() : reef::Size();
-    return creature;
+reef::Node* creatureIcon(const CreatureIcon& icon, reef::Size& pictureSize) {
+    pictureSize = icon.pictureSize;
+    return icon.node;
 }
 
-Enemy* enemyOfMission(const Quest& quest) {
+CreatureIcon enemyOfMission(const CreatureArt& art, const Quest& quest) {
     std::optional<int> size = quest.missionIconSize();
-    return size ? Enemy::create(NPC::ENEMY, *size, 1.0f) : nullptr;
+    return size ? art.enemyIcon(*size) : CreatureIcon();
 }
 
-reef::Label* blackLabel(const std::string& text, float fontSize, float maxLineWidth = 0,
-                        reef::TextHAlignment alignment = reef::TextHAlignment::LEFT) {
-    reef::Label* label = reef::Label::createWithTTF(text, kGameFont, fontSize, maxLineWidth, alignment);
-    label->setTextColor(reef::Color4B(reef::Color3B::BLACK, 255));
-    return label;
+reef::Label* blackLabel(const std::string& text, float fontSize) {
+    return styledLabel(text, {fontSize, reef::Color3B::BLACK, 0, reef::TextHAlignment::LEFT, TextFit::Shrink});
 }
 
 }  // namespace
 
-GameInfoBox* GameInfoBox::create() {
-    auto* widget = new GameInfoBox();
-    if (!widget->initWithFile("images/game/info_bar.png")) {
-        delete widget;
-        return nullptr;
-    }
-    widget->addParts();
-    widget->autorelease();
-    return widget;
+GameInfoBox* GameInfoBox::create(const CreatureArt& art) { return reef::makeAutoreleased<GameInfoBox>(art); }
+
+bool GameInfoBox::init(const CreatureArt& art) {
+    if (!initWithFile("images/game/info_bar.png")) return false;
+    m_art = art;
+    addParts();
+    return true;
 }
 
 void GameInfoBox::addParts() {
@@ -109,7 +92,8 @@ void GameInfoBox::createBonusLabels() {
 void GameInfoBox::createGoal() {
     const reef::Size size = getContentSize();
     if (!DailyChallenge::isRunning()) {
-        m_goalLabel = blackLabel(translated("survive_mode", "quests"), 25, 250, reef::TextHAlignment::CENTER);
+        m_goalLabel = styledLabel(tr("survive_mode", "quests"),
+                                  {25, reef::Color3B::BLACK, 250, reef::TextHAlignment::CENTER, TextFit::Wrap});
         m_goalLabel->setAnchorPoint(reef::Vec2(1, 1));
         m_goalLabel->setPosition(size.width - 20, size.height - 10);
         addChild(m_goalLabel);
@@ -120,7 +104,7 @@ void GameInfoBox::createGoal() {
 
 void GameInfoBox::createChallengeGoal() {
     const reef::Size size = getContentSize();
-    m_goalLabel = blackLabel(translated("goal", "quests"), 30);
+    m_goalLabel = blackLabel(tr("goal", "quests"), 30);
     m_goalLabel->setAnchorPoint(reef::Vec2(1, 1));
     m_goalLabel->setPosition(size.width - 100, size.height - 10);
     addChild(m_goalLabel);
@@ -147,11 +131,11 @@ reef::Node* GameInfoBox::createQuestIcon() const {
     reef::Node* icon = nullptr;
     reef::Size pictureSize;
     switch (*shown) {
-    case QuestMeasure::Enemy: icon = creatureIcon(enemyOfMission(*quest), pictureSize); break;
+    case QuestMeasure::Enemy: icon = creatureIcon(enemyOfMission(m_art, *quest), pictureSize); break;
     case QuestMeasure::Xp: icon = pictureIcon("images/game/xp.png", pictureSize); break;
     case QuestMeasure::Time: icon = pictureIcon("images/game/clock.png", pictureSize); break;
     case QuestMeasure::Swim:
-        icon = creatureIcon(Player::create(GameManager::getInstance()->m_playerSize, false, false), pictureSize);
+        icon = creatureIcon(m_art.playerIcon(GameManager::getInstance()->m_playerSize, false), pictureSize);
         break;
     }
     // The smaller side of the picture becomes 40.
@@ -168,7 +152,7 @@ void GameInfoBox::showEnemies(int count) {
     for (int kind = 0; kind < kEnemyKinds; ++kind) {
         std::string picture = "images/game/lock.png";
         if (game->IsEnemyKnown(kind))
-            picture = Enemy::getEnemyPrefixByType(NPC::ENEMY, kind) + (kind < count ? "_small.png" : "_small_off.png");
+            picture = m_art.enemyPicturePrefix(kind) + (kind < count ? "_small.png" : "_small_off.png");
         reef::Sprite* icon = reef::Sprite::create(picture);
         icon->setAnchorPoint(reef::Vec2(0, 0.5f));
         const float width = icon->getContentSize().width;
@@ -185,7 +169,7 @@ std::string GameInfoBox::bonusTimeText(const char* key, float seconds) {
     if (!(seconds > 0)) return "";
     char time[64];
     std::snprintf(time, sizeof time, "%.1f", seconds);
-    return translated(key, "main") + ": " + time + translated("second_shortcut", "main") + "\n";
+    return tr(key, "main") + ": " + time + tr("second_shortcut", "main") + "\n";
 }
 
 std::string GameInfoBox::questProgressText() {
@@ -202,7 +186,7 @@ std::string GameInfoBox::questProgressText() {
     case QuestMeasure::Swim: {
         char left[64];
         std::snprintf(left, sizeof left, "%.2f", double(float(target) - progress));
-        return std::string(left) + " " + translated("meters", "main");
+        return std::string(left) + " " + tr("meters", "main");
     }
     case QuestMeasure::Xp: return streamed(progress) + "/" + std::to_string(target);
     }
@@ -213,9 +197,7 @@ void GameInfoBox::showBonusTime(reef::Label* label, const std::string& text) {
     if (label->getString() == text) return;
     label->setString(text);
     // Centred on its column, a long translation would run over the enemy icons and the goal.
-    const float allowed = 2 * (label->getPositionX() - kEnemyRowRight);
-    const float width = label->getContentSize().width;
-    label->setScale(width > allowed ? allowed / width : 1.0f);
+    fitToWidth(label, 2 * (label->getPositionX() - kEnemyRowRight));
 }
 
 void GameInfoBox::update(float) {

@@ -4,6 +4,7 @@
 // with what is left of it). Refreshes its texts every frame while on screen; the enemy icons
 // and the experience bar change only through showEnemies() and updateScore().
 #include "reef/Sprite.h"
+#include "screens/kit/CreatureArt.h"
 
 #include <string>
 
@@ -17,7 +18,9 @@ public:
     // Every enemy icon is a child under this tag.
     static constexpr int kEnemyIconTag = 10;
 
-    static GameInfoBox* create();
+    // The creatures of the enemy row and of the quest icon are drawn with art.
+    static GameInfoBox* create(const CreatureArt& art);
+    bool init(const CreatureArt& art);
 
     // Rebuilds the enemy icons: the first count kinds lit, the other known kinds dimmed,
     // kinds never met locked.
@@ -54,6 +57,7 @@ private:
     // The quest's picture (an enemy, the experience icon, the clock or the fish), or null.
     reef::Node* createQuestIcon() const;
 
+    CreatureArt m_art;
     // Children of this bar.
     XPProgressBar* m_xpProgressBar = nullptr;
     reef::Label* m_speedLabel = nullptr;

@@ -15,7 +15,9 @@
 #include "data/GameManager.h"
 #include "data/QuestManager.h"
 #include "data/QuestXMLReader.h"
+#include "data/SingletonRegistry.h"
 #include "game/Enemy.h"
+#include "game/GameCreatureArt.h"
 #include "game/GameScene.h"
 #include "game/Player.h"
 #include "reef/Director.h"
@@ -25,14 +27,8 @@
 #include "screens/BubbleWithXP.h"
 #include "screens/GameInfoBox.h"
 #include "support/EngineFixture.h"
-#include "support/GameDataFixture.h"
 
 namespace {
-
-// The shared reset of every data singleton, opened to this test.
-struct GameData : GameDataFixture {
-    using GameDataFixture::resetDataSingletons;
-};
 
 CloudSaveManager& store() { return *CloudSaveManager::getInstance(); }
 
@@ -69,7 +65,7 @@ class AssetPathsTest : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        GameData::resetDataSingletons();
+        SingletonRegistry::resetAll();
         reef::TextureCache::getInstance().setRequestObserver(
             [this](const std::string& name, bool) { pictures.insert(name); });
         reef::FontCache::getInstance().setRequestObserver([this](const std::string& name, bool) { fonts.insert(name); });
@@ -78,11 +74,12 @@ protected:
         reef::TextureCache::getInstance().setRequestObserver(nullptr);
         reef::FontCache::getInstance().setRequestObserver(nullptr);
         EngineFixture::TearDown();
-        GameData::resetDataSingletons();
+        SingletonRegistry::resetAll();
     }
 
     // A game scene on a quiet field (nothing spawns at random), running at once.
     GameScene* startGame() {
+        GameManager::getInstance()->loadGame();
         reef::Scene* next = GameScene::scene();
         auto* game = dynamic_cast<GameScene*>(next->getChildren().front());
         game->setRandomSpawning(false);
@@ -139,7 +136,7 @@ protected:
         EXPECT_GT(count, 0);
         for (int id = 0; id < count; ++id) {
             QuestManager::getInstance()->m_currentQuest = quests->getQuestById(static_cast<unsigned>(id));
-            GameInfoBox::create();
+            GameInfoBox::create(gameCreatureArt());
         }
     }
 

@@ -24,18 +24,16 @@ protected:
     TempDir resources;
 };
 
-TEST_F(QuestTest, TheSeedIsTheDateAndIsReported) {
+// Drawing a day's quest reports nothing: the calendar draws days to show them, and only
+// playing one reports "challenge_play" (the flow does).
+TEST_F(QuestTest, TheSeedIsTheDateAndDrawingReportsNothing) {
     bridge.answer(kAnalytics, "logEvent", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;J)V");
+    EXPECT_EQ(QuestManager::daySeed(2021, 5, 3), 20210503);
     quests.setRandomForDay(2024, 12, 31);
     int drawn = std::rand();
     std::srand(20241231);
     EXPECT_EQ(drawn, std::rand());
-    ASSERT_EQ(bridge.calls.size(), 1u);
-    const reef::BridgeArgs& args = bridge.calls[0].args;
-    EXPECT_EQ(std::get<std::string>(args.at(0)), "ui");
-    EXPECT_EQ(std::get<std::string>(args.at(1)), "button_press");
-    EXPECT_EQ(std::get<std::string>(args.at(2)), "challenge_play");
-    EXPECT_EQ(std::get<std::int64_t>(args.at(3)), 20241231);
+    EXPECT_TRUE(bridge.calls.empty());
 }
 
 TEST_F(QuestTest, ADateAlwaysGivesTheSameQuestAndTarget) {

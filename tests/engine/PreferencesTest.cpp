@@ -58,6 +58,7 @@ TEST_F(PreferencesTest, AFileThatIsNotWholeReadsAsEmpty) {
         "gillcrest-preferences 1\na\\q=1\nend 1\n",        // unknown escape
         "gillcrest-preferences 1\nno separator\nend 1\n",  // entry without '='
         "other-format 1\na=1\nend 1\n",
+        "-preferences 1\na=1\nend 1\n",                   // no name
         "",
     };
     for (const std::string& content : files) {
@@ -65,6 +66,13 @@ TEST_F(PreferencesTest, AFileThatIsNotWholeReadsAsEmpty) {
         prefs.setDataFolder(dir.path());
         EXPECT_EQ(prefs.getStringForKey("a", "none"), "none") << content;
     }
+}
+
+// Files the game wrote before the engine wrote its own name in the header stay readable.
+TEST_F(PreferencesTest, AFileUnderAnotherNameStillReads) {
+    dir.write("preferences.txt", "gillcrest-preferences 1\na=1\nend 1\n");
+    prefs.setDataFolder(dir.path());
+    EXPECT_EQ(prefs.getStringForKey("a", "none"), "1");
 }
 
 TEST_F(PreferencesTest, FlushWithoutAFolderWritesNothing) {

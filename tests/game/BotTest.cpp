@@ -189,7 +189,7 @@ TEST_F(BotTest, ContinuedGameGrowsThroughTheLastSizesToAWinAndCanBeContinuedOnTh
 
 TEST_F(BotTest, NewGameGrowsAndThenEndsInADeathTheStoreCounts) {
     skipTutorials();
-    runScene(GameScene::scene());
+    runScene(loadedGameScene());
     GameScene* scene = gameScene();
     ASSERT_NE(scene, nullptr);
     liveField(scene, 77u);

@@ -3,16 +3,9 @@
 #include <algorithm>
 #include <variant>
 
-#include "data/CalendarManager.h"
 #include "data/CloudSaveManager.h"
-#include "data/EnemiesManager.h"
 #include "data/GameManager.h"
-#include "data/LevelManager.h"
-#include "data/PlayerLevelManager.h"
-#include "data/QuestManager.h"
-#include "data/QuestXMLReader.h"
-#include "data/TranslateManager.h"
-#include "data/TutorialManager.h"
+#include "data/SingletonRegistry.h"
 #include "game/Enemy.h"
 #include "game/Player.h"
 #include "platform/AchievementHelper.h"
@@ -23,19 +16,6 @@
 #include "reef/Scene.h"
 
 namespace {
-
-void resetDataSingletons() {
-    EnemiesManager::resetForTests();
-    LevelManager::resetForTests();
-    PlayerLevelManager::resetForTests();
-    TutorialManager::resetForTests();
-    TranslateManager::resetForTests();
-    QuestXMLReader::resetForTests();
-    CloudSaveManager::resetForTests();
-    GameManager::resetForTests();
-    CalendarManager::resetForTests();
-    QuestManager::resetForTests();
-}
 
 GameScene* gameLayerOf(reef::Scene* scene) {
     if (!scene) return nullptr;
@@ -54,7 +34,8 @@ std::string textArg(const BridgeRecorder::Call& call, std::size_t index) {
 
 void GameFixture::SetUp() {
     EngineFixture::SetUp();
-    resetDataSingletons();
+    SingletonRegistry::resetAll();
+    Navigator::install(&flow);
     const char* analytics = AnalyticsHelper::mAnalyticsClassName;
     bridge.answer(analytics, "logEvent", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V");
     bridge.answer(analytics, "logEvent", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;J)V");
@@ -63,8 +44,9 @@ void GameFixture::SetUp() {
 }
 
 void GameFixture::TearDown() {
+    Navigator::install(nullptr);
     EngineFixture::TearDown();
-    resetDataSingletons();
+    SingletonRegistry::resetAll();
 }
 
 void GameFixture::skipTutorials() {
@@ -79,7 +61,7 @@ GameScene* GameFixture::continueGame(int size, int xp) {
     store->setBoolForKey("game_started", true);
     store->setIntegerForKey("player_size", size);
     store->setIntegerForKey("current_xp", xp);
-    reef::Scene* next = GameScene::scene();
+    reef::Scene* next = loadedGameScene();
     if (GameScene* game = gameLayerOf(next)) game->setRandomSpawning(false);
     if (runningScene()) {
         reef::Director::getInstance()->replaceScene(next);
@@ -88,6 +70,11 @@ GameScene* GameFixture::continueGame(int size, int xp) {
         runScene(next);
     }
     return gameScene();
+}
+
+reef::Scene* GameFixture::loadedGameScene() {
+    GameManager::getInstance()->loadGame();
+    return GameScene::scene();
 }
 
 GameScene* GameFixture::gameScene() const { return gameLayerOf(runningScene()); }

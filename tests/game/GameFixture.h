@@ -1,10 +1,11 @@
 #pragma once
-// A game scene on the headless engine with the real Resources: data singletons forgotten,
-// every bridge call the game makes recorded, and helpers to place creatures and read what the
-// platform was told.
+// A game scene on the headless engine with the real Resources: every singleton forgotten, the
+// game's own flow as the navigator (a game that ends goes on to the next), every bridge call
+// the game makes recorded, and helpers to place creatures and read what the platform was told.
 #include <string>
 #include <vector>
 
+#include "app/GameFlow.h"
 #include "game/GameScene.h"
 #include "game/NPC.h"
 #include "support/BridgeRecorder.h"
@@ -22,6 +23,8 @@ protected:
     // A saved game at that size and experience, continued in a new game scene (no egg, no page)
     // on a quiet field: nothing spawns at random, so a scenario meets only what it places.
     GameScene* continueGame(int size, int xp = 0);
+    // A new game scene of the saved game, loaded as the flow loads it.
+    static reef::Scene* loadedGameScene();
     // The game scene on the running scene, or nullptr.
     GameScene* gameScene() const;
 
@@ -37,4 +40,5 @@ protected:
     std::vector<int> openedAchievements() const;
 
     BridgeRecorder bridge;
+    GameFlow flow;
 };

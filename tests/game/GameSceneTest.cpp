@@ -19,7 +19,7 @@ class GameSceneTest : public GameFixture {};
 TEST_F(GameSceneTest, NewGameCountsAPlayHatchesTheEggAfterThreeSecondsAndDropsItAfterFour) {
     skipTutorials();
     store().setIntegerForKey("player_size", 2);
-    runScene(GameScene::scene());
+    runScene(loadedGameScene());
     GameScene* scene = gameScene();
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(game().getStatsPlayerOnLevelTimes(2), 1);
@@ -62,7 +62,7 @@ TEST_F(GameSceneTest, FishermanStartsJustAboveTheBackground) {
 TEST_F(GameSceneTest, TutorialPagesPauseOneAfterAnotherAndPlayResumesAfterTheLast) {
     store().setBoolForKey("game_started", true);
     store().setIntegerForKey("player_size", 3);
-    runScene(GameScene::scene());
+    runScene(loadedGameScene());
     GameScene* scene = gameScene();
     ASSERT_NE(scene->getChildByTag(GameScene::TUTORIAL_TAG), nullptr);
     EXPECT_TRUE(game().wasTutorialShown("level3"));
@@ -85,13 +85,13 @@ TEST_F(GameSceneTest, TutorialPagesPauseOneAfterAnotherAndPlayResumesAfterTheLas
 
 TEST_F(GameSceneTest, WithEveryPageShownNoneOpensAndAnyOtherOpensTheFishermanPage) {
     skipTutorials();
-    runScene(GameScene::scene());
+    runScene(loadedGameScene());
     EXPECT_EQ(gameScene()->getChildByTag(GameScene::TUTORIAL_TAG), nullptr);
 
     GameManager::resetForTests();
     CloudSaveManager::resetForTests();
     game().setTutorialShown("level1");
-    runScene(GameScene::scene());
+    runScene(loadedGameScene());
     stepFrames(1);
     EXPECT_NE(gameScene()->getChildByTag(GameScene::TUTORIAL_TAG), nullptr);
     EXPECT_TRUE(game().wasTutorialShown("fisherman"));
@@ -99,7 +99,7 @@ TEST_F(GameSceneTest, WithEveryPageShownNoneOpensAndAnyOtherOpensTheFishermanPag
 }
 
 TEST_F(GameSceneTest, PageOpenedDuringTheEggDoesNotStopTheHatching) {
-    runScene(GameScene::scene());
+    runScene(loadedGameScene());
     GameScene* scene = gameScene();
     ASSERT_NE(scene->getChildByTag(GameScene::TUTORIAL_TAG), nullptr);
     stepFrames(190);

@@ -2,7 +2,7 @@
 // what a plus button spends and books, the double rebuild, and texts that fit in every language.
 #include "screens/HudFixture.h"
 
-#include "data/PlayerLevelManager.h"
+#include "data/TranslateManager.h"
 #include "progress/PlayerLevelButton.h"
 #include "progress/PlayerStatsUpgrade.h"
 #include "progress/PlayerUpgradeBox.h"
@@ -22,16 +22,6 @@ struct Levels {
 
 class PlayerUpgradeTest : public HudFixture {
 protected:
-    void SetUp() override {
-        HudFixture::SetUp();
-        bridge.answer(AnalyticsHelper::mAnalyticsClassName, "logEvent",
-                      "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;J)V");
-        PlayerLevelManager::resetForTests();
-    }
-    void TearDown() override {
-        PlayerLevelManager::resetForTests();
-        HudFixture::TearDown();
-    }
 
     static void storeLevels(const Levels& levels) {
         store().setIntegerForKey("player_level", levels.playerLevel);

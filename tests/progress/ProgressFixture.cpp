@@ -1,12 +1,7 @@
 #include "progress/ProgressFixture.h"
 
-#include "data/CalendarManager.h"
 #include "data/CloudSaveManager.h"
-#include "data/EnemiesManager.h"
-#include "data/GameManager.h"
-#include "data/LevelManager.h"
-#include "data/QuestManager.h"
-#include "data/QuestXMLReader.h"
+#include "data/SingletonRegistry.h"
 #include "data/TranslateManager.h"
 #include "reef/Clock.h"
 #include "reef/MenuItem.h"
@@ -16,32 +11,17 @@
 #include <cmath>
 #include <ctime>
 
-namespace {
-
-void resetGameData() {
-    CloudSaveManager::resetForTests();
-    GameManager::resetForTests();
-    QuestManager::resetForTests();
-    QuestXMLReader::resetForTests();
-    TranslateManager::resetForTests();
-    CalendarManager::resetForTests();
-    EnemiesManager::resetForTests();
-    LevelManager::resetForTests();
-}
-
-}  // namespace
-
 const char* const kLanguages[9] = {"en", "de", "fr", "es", "it", "pt", "pl", "nl", "tr"};
 
 void ProgressFixture::SetUp() {
     EngineFixture::SetUp();
-    resetGameData();
+    SingletonRegistry::resetAll();
     useLanguage("en");
     fixToday(2026, 5, 17);
 }
 
 void ProgressFixture::TearDown() {
-    resetGameData();
+    SingletonRegistry::resetAll();
     reef::Clock::getInstance().useSystemTime();
     EngineFixture::TearDown();
 }

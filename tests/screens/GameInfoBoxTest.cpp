@@ -3,7 +3,9 @@
 #include <limits>
 
 #include "data/ExperienceCurve.h"
+#include "data/TranslateManager.h"
 #include "game/Enemy.h"
+#include "game/GameCreatureArt.h"
 #include "game/GameScene.h"
 #include "game/Player.h"
 #include "reef/ProgressTimer.h"
@@ -14,7 +16,7 @@ class GameInfoBoxTest : public HudFixture {
 protected:
     // A bar on the scene as the game places it, refreshed for a frame.
     GameInfoBox* showBox() {
-        GameInfoBox* box = GameInfoBox::create();
+        GameInfoBox* box = GameInfoBox::create(gameCreatureArt());
         box->setAnchorPoint(reef::Vec2(0.5f, 1));
         scene->addChild(box, 100);
         stepFrames(1);

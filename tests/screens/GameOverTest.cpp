@@ -19,6 +19,7 @@ protected:
         store->setBoolForKey("game_started", true);
         store->setIntegerForKey("player_size", size);
         for (const char* page : pagesShown) GameManager::getInstance()->setTutorialShown(page);
+        GameManager::getInstance()->loadGame();
         reef::Scene* next = GameScene::scene();
         auto* field = static_cast<GameScene*>(next->getChildren().front());
         field->setRandomSpawning(false);
@@ -35,7 +36,7 @@ protected:
 };
 
 // Pressed in the moment between the death and the results, the key must not save the lost
-// game as one to continue: the next game starts from the egg.
+// game as one to continue: it goes to the results with nothing left to continue.
 TEST_F(GameOverTest, BackKeyRightAfterADeathDoesNotKeepTheLostGame) {
     GameScene* field = playContinuedGame(3, {"level3", "move", "bonus", "fisherman"});
     ASSERT_EQ(gameScene(), field);
@@ -49,13 +50,10 @@ TEST_F(GameOverTest, BackKeyRightAfterADeathDoesNotKeepTheLostGame) {
     stepFrames(1);
     ASSERT_TRUE(fish->isBeingEaten());
 
-    pressKey(reef::KeyCode::KEY_BACK);
+    pressBack();
     stepFrames(2);
     EXPECT_FALSE(CloudSaveManager::getInstance()->getBoolForKey("game_started", true));
-    GameScene* fresh = gameScene();
-    ASSERT_NE(fresh, nullptr);
-    EXPECT_NE(fresh, field);
-    EXPECT_NE(fresh->getChildByTag(GameScene::EGG_TAG), nullptr);
+    EXPECT_EQ(navigator.visits, std::vector<std::string>{"showEndOfGame"});
 }
 
 // A meal that completes the challenge and grows the fish opens the new size's page; closing

@@ -1,5 +1,7 @@
 #include "HudFixture.h"
 
+#include "data/TranslateManager.h"
+#include "data/TutorialManager.h"
 #include "reef/Menu.h"
 #include "screens/BubbleWithXP.h"
 #include "screens/TutorialBox.h"

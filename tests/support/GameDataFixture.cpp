@@ -1,15 +1,6 @@
 #include "support/GameDataFixture.h"
 
-#include "data/CalendarManager.h"
-#include "data/CloudSaveManager.h"
-#include "data/EnemiesManager.h"
-#include "data/GameManager.h"
-#include "data/LevelManager.h"
-#include "data/PlayerLevelManager.h"
-#include "data/QuestManager.h"
-#include "data/QuestXMLReader.h"
-#include "data/TranslateManager.h"
-#include "data/TutorialManager.h"
+#include "data/SingletonRegistry.h"
 #include "reef/AutoreleasePool.h"
 #include "reef/Clock.h"
 #include "reef/FileUtils.h"
@@ -36,19 +27,6 @@ void GameDataFixture::useResources(const std::string& folder) {
     forgetLoadedFiles();
 }
 
-void GameDataFixture::forgetLoadedFiles() {
-    EnemiesManager::resetForTests();
-    LevelManager::resetForTests();
-    PlayerLevelManager::resetForTests();
-    TutorialManager::resetForTests();
-    TranslateManager::resetForTests();
-    QuestXMLReader::resetForTests();
-}
+void GameDataFixture::forgetLoadedFiles() { SingletonRegistry::resetLoadedFiles(); }
 
-void GameDataFixture::resetDataSingletons() {
-    forgetLoadedFiles();
-    CloudSaveManager::resetForTests();
-    GameManager::resetForTests();
-    CalendarManager::resetForTests();
-    QuestManager::resetForTests();
-}
+void GameDataFixture::resetDataSingletons() { SingletonRegistry::resetAll(); }

@@ -16,7 +16,7 @@ struct RunOptions {
     int windowWidth = 1366;
     int windowHeight = 768;
     bool fullscreen = false;
-    std::string title = "Gillcrest";
+    std::string title;  // of the window, and of the messages the run loop prints
 };
 
 class Application {

@@ -11,10 +11,6 @@ class UserDefault {
 public:
     static UserDefault& getInstance();
 
-    // $XDG_DATA_HOME/gillcrest, or ~/.local/share/gillcrest without it: where the game keeps
-    // its files unless --data-dir says otherwise.
-    static std::string defaultDataFolder();
-
     // The folder that holds the preferences file; created on the first flush. Setting it
     // reloads the store from the file found there (an unreadable or torn file reads as empty).
     // Until it is set, flush() fails and nothing is written.

@@ -1,0 +1,54 @@
+#pragma once
+// The one fixture of every screen test: the headless engine with the real Resources (see
+// EngineFixture), every game singleton forgotten before and after the test, the store in
+// English, a bridge that records analytics events, and a recording navigator installed, so a
+// test asserts where the flow went instead of following it.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "support/BridgeRecorder.h"
+#include "support/EngineFixture.h"
+#include "support/RecordingNavigator.h"
+
+class ScreenFixture : public EngineFixture {
+protected:
+    ScreenFixture();
+    ~ScreenFixture() override;
+    void TearDown() override;
+
+    // Every manager the game registered with the singleton registry.
+    static void resetSingletons();
+
+    // The nine language codes on offer, in the settings file's order.
+    static std::vector<std::string> languages();
+    // Runs fn once per language with that language stored (each run starts from a new scene
+    // running, on which fn builds what it checks); English again afterwards.
+    void runInEveryLanguage(const std::function<void(const std::string& language)>& fn);
+
+    // Taps the middle of the node as the player sees it; tapAt takes a design point.
+    void tap(const reef::Node* node);
+    void tapAt(reef::Vec2 point);
+    using EngineFixture::tap;
+    // The back key (Escape), pressed and released.
+    void pressBack();
+    void stepSeconds(float seconds);
+
+    // The node's box on the screen (axis-aligned, in design coordinates).
+    static reef::Rect screenBox(const reef::Node* node);
+    // The child's box lies within the parent's (half a point of rounding allowed).
+    static ::testing::AssertionResult isInside(const reef::Node* child, const reef::Node* parent);
+    void expectInside(const reef::Node* child, const reef::Node* parent) const { EXPECT_TRUE(isInside(child, parent)); }
+
+    struct AnalyticsEvent {
+        std::string category, action, label;
+        bool hasValue = false;
+        std::int64_t value = 0;
+    };
+    std::vector<AnalyticsEvent> analyticsEvents() const;
+    std::vector<std::string> analyticsLabels() const;
+
+    BridgeRecorder bridge;
+    RecordingNavigator navigator;
+};
