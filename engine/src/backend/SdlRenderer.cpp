@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "backend/UprightQuad.h"
 #include "reef/GLView.h"
 
 namespace reef {
@@ -109,85 +110,6 @@ void SdlRenderer::useBatch(SDL_Texture* texture, bool opaque) {
     m_batchOpaqueTexture = opaque;
 }
 
-namespace {
-
-bool near(float a, float b) { return std::fabs(a - b) < 1e-3f; }
-
-// The pixel rectangle a quad covers and which way its picture runs, when the quad is a whole
-// picture on an upright rectangle of one colour (what sprites and labels draw).
-struct UprightQuad {
-    float left, top, right, bottom;
-    bool mirrorX, mirrorY;
-};
-
-bool uprightQuad(const Vec2 (&pixel)[4], const Vertex* vertices, UprightQuad& quad) {
-    quad.left = std::min({pixel[0].x, pixel[1].x, pixel[2].x, pixel[3].x});
-    quad.right = std::max({pixel[0].x, pixel[1].x, pixel[2].x, pixel[3].x});
-    quad.top = std::min({pixel[0].y, pixel[1].y, pixel[2].y, pixel[3].y});
-    quad.bottom = std::max({pixel[0].y, pixel[1].y, pixel[2].y, pixel[3].y});
-    int leftCorners = 0;
-    int topCorners = 0;
-    for (int i = 0; i < 4; ++i) {
-        const Vertex& v = vertices[i];
-        bool onLeft = near(pixel[i].x, quad.left);
-        bool onTop = near(pixel[i].y, quad.top);
-        if ((!onLeft && !near(pixel[i].x, quad.right)) || (!onTop && !near(pixel[i].y, quad.bottom))) return false;
-        if ((v.u != 0 && v.u != 1) || (v.v != 0 && v.v != 1) || !(v.color == vertices[0].color)) return false;
-        leftCorners += onLeft;
-        topCorners += onTop;
-        // Which texture edge lies on the left and on the top tells the mirroring.
-        if (onLeft) quad.mirrorX = v.u == 1;
-        if (onTop) quad.mirrorY = v.v == 1;
-    }
-    if (leftCorners != 2 || topCorners != 2) return false;
-    // Each corner must carry its own texture corner: the left ones agree on u, the top ones on v.
-    for (int i = 0; i < 4; ++i) {
-        bool onLeft = near(pixel[i].x, quad.left);
-        bool onTop = near(pixel[i].y, quad.top);
-        if ((vertices[i].u == 1) != (onLeft == quad.mirrorX)) return false;
-        if ((vertices[i].v == 1) != (onTop == quad.mirrorY)) return false;
-    }
-    return true;
-}
-
-}  // namespace
-
-// A whole picture on an upright rectangle, shown at another size than its own or mirrored, is
-// drawn 1:1 from a version made at that size and way round, on whole pixels. False when the
-// quad is something else or the version is not there (yet): then it is drawn the usual way.
-bool SdlRenderer::drawPrescaled(SDL_Texture* texture, bool opaque, const Vertex* vertices, int vertexCount,
-                                const std::uint16_t* indices, int indexCount) {
-    static const std::uint16_t fan[6] = {0, 1, 2, 0, 2, 3};
-    if (vertexCount != 4 || indexCount != 6 || !std::equal(indices, indices + 6, fan)) return false;
-    const Vec2 pixel[4] = {toPixel(vertices[0].position), toPixel(vertices[1].position),
-                           toPixel(vertices[2].position), toPixel(vertices[3].position)};
-    UprightQuad quad{};
-    if (!uprightQuad(pixel, vertices, quad)) return false;
-    const int left = int(std::lround(quad.left));
-    const int top = int(std::lround(quad.top));
-    const int width = int(std::lround(quad.right)) - left;
-    const int height = int(std::lround(quad.bottom)) - top;
-    int textureWidth = 0;
-    int textureHeight = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
-    if (width <= 0 || height <= 0) return false;
-    if (width == textureWidth && height == textureHeight && !quad.mirrorX && !quad.mirrorY) return false;
-    SDL_Texture* version = m_prescaled.find({texture, width, height, quad.mirrorX, quad.mirrorY});
-    if (!version) return false;
-    useBatch(version, opaque);
-    const Color4B& c = vertices[0].color;
-    const SDL_Color colour{c.r, c.g, c.b, c.a};
-    const float x0 = float(left), y0 = float(top), x1 = float(left + width), y1 = float(top + height);
-    const int base = int(m_batchVertices.size());
-    m_batchVertices.push_back({{x0, y0}, colour, {0, 0}});
-    m_batchVertices.push_back({{x1, y0}, colour, {1, 0}});
-    m_batchVertices.push_back({{x1, y1}, colour, {1, 1}});
-    m_batchVertices.push_back({{x0, y1}, colour, {0, 1}});
-    for (std::uint16_t i : fan) m_batchIndices.push_back(base + i);
-    m_batchOpaqueColours = m_batchOpaqueColours && c.a == 255;
-    return true;
-}
-
 // SDL's software renderer copies a two-triangle fan as a rectangle (instead of rasterising two
 // triangles, several times slower) only when the shared diagonal runs from top left to bottom
 // right. Mirrored nodes turn it the other way: start the fan one corner later, same pixels.
@@ -199,6 +121,37 @@ const std::uint16_t* SdlRenderer::rectangleFriendlyFan(const Vertex* vertices, i
     Vec2 a = toPixel(vertices[0].position);
     Vec2 c = toPixel(vertices[2].position);
     return (a.x - c.x) * (a.y - c.y) < 0 ? turnedFan : indices;
+}
+
+// A whole picture on an upright rectangle, shown at another size than its own or mirrored, is
+// drawn 1:1 from a version made at that size and way round, on whole pixels. False when the
+// quad is something else or the version is not there (yet): then it is drawn the usual way.
+bool SdlRenderer::drawPrescaled(SDL_Texture* texture, bool opaque, const Vertex* vertices, int vertexCount,
+                                const std::uint16_t* indices, int indexCount) {
+    if (vertexCount != 4) return false;
+    const Vec2 pixel[4] = {toPixel(vertices[0].position), toPixel(vertices[1].position),
+                           toPixel(vertices[2].position), toPixel(vertices[3].position)};
+    UprightQuad quad;
+    if (!findUprightQuad(pixel, vertices, vertexCount, indices, indexCount, quad)) return false;
+    int textureWidth = 0;
+    int textureHeight = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
+    if (quad.width == textureWidth && quad.height == textureHeight && !quad.mirrorX && !quad.mirrorY) return false;
+    SDL_Texture* version = m_prescaled.find({texture, quad.width, quad.height, quad.mirrorX, quad.mirrorY});
+    if (!version) return false;
+    useBatch(version, opaque);
+    const Color4B& c = vertices[0].color;
+    const SDL_Color colour{c.r, c.g, c.b, c.a};
+    const float x0 = float(quad.left), y0 = float(quad.top);
+    const float x1 = float(quad.left + quad.width), y1 = float(quad.top + quad.height);
+    const int base = int(m_batchVertices.size());
+    m_batchVertices.push_back({{x0, y0}, colour, {0, 0}});
+    m_batchVertices.push_back({{x1, y0}, colour, {1, 0}});
+    m_batchVertices.push_back({{x1, y1}, colour, {1, 1}});
+    m_batchVertices.push_back({{x0, y1}, colour, {0, 1}});
+    for (int i : {0, 1, 2, 0, 2, 3}) m_batchIndices.push_back(base + i);
+    m_batchOpaqueColours = m_batchOpaqueColours && c.a == 255;
+    return true;
 }
 
 void SdlRenderer::flush() {
