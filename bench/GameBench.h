@@ -37,8 +37,8 @@ inline void topUpCreatures(GameScene* scene, int& placed, std::size_t count) {
     }
 }
 
-// The game at playerSize after half a second of play, the fish swimming right for ever.
-inline GameScene* startGame(int playerSize) {
+// A saved game at playerSize with every tutorial page seen, in a fresh data folder, loaded.
+inline void prepareSavedGame(int playerSize) {
     char folder[] = "/tmp/gillcrest-bench-XXXXXX";
     reef::UserDefault::getInstance().setDataFolder(mkdtemp(folder) ? folder : "/tmp");
     reef::Audio::setBackend(std::make_unique<reef::NullAudioBackend>());
@@ -49,12 +49,22 @@ inline GameScene* startGame(int playerSize) {
     for (const char* page : {"move", "bonus", "fisherman"}) game->setTutorialShown(page);
     for (int size = 1; size <= 8; ++size) game->setTutorialShown("level" + std::to_string(size));
     game->loadGame();
+}
+
+// The fish swims right for ever, wrapping round.
+inline void swimForEver(GameScene* scene) {
+    scene->getPlayer()->setPosition(100, 100);
+    scene->getPlayer()->setTarget(reef::Vec2(100000, 100));
+}
+
+// The game at playerSize after half a second of play, the fish swimming.
+inline GameScene* startGame(int playerSize) {
+    prepareSavedGame(playerSize);
     reef::Director* director = reef::Director::getInstance();
     director->runWithScene(GameScene::scene());
     for (int i = 0; i < 30; ++i) director->mainLoop(1.0f / 60);
     GameScene* scene = gameScene();
-    scene->getPlayer()->setPosition(100, 100);
-    scene->getPlayer()->setTarget(reef::Vec2(100000, 100));
+    swimForEver(scene);
     return scene;
 }
 

@@ -76,6 +76,28 @@ void SdlRenderer::beginFrame(const Color4B& clearColor) {
     m_batchTexture = nullptr;
     SDL_RenderSetClipRect(m_renderer, nullptr);
     SDL_SetRenderDrawColor(m_renderer, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
+    m_clearPending = true;
+}
+
+// The clear waits for the first batch: when that is one opaque picture over the whole frame
+// (the sea behind a game), clearing would only be painted over. In software that saves a
+// write of every pixel of the frame.
+void SdlRenderer::clearUnlessCovered() {
+    m_clearPending = false;
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(m_renderer, &width, &height);
+    if (m_batchVertices.size() == 4 && m_batchOpaqueTexture && m_batchOpaqueColours && m_batchTexture) {
+        float left = m_batchVertices[0].position.x, right = left;
+        float top = m_batchVertices[0].position.y, bottom = top;
+        for (const SDL_Vertex& v : m_batchVertices) {
+            left = std::min(left, v.position.x);
+            right = std::max(right, v.position.x);
+            top = std::min(top, v.position.y);
+            bottom = std::max(bottom, v.position.y);
+        }
+        if (left <= 0 && top <= 0 && right >= float(width) && bottom >= float(height)) return;
+    }
     SDL_RenderClear(m_renderer);
 }
 
@@ -155,6 +177,7 @@ bool SdlRenderer::drawPrescaled(SDL_Texture* texture, bool opaque, const Vertex*
 }
 
 void SdlRenderer::flush() {
+    if (m_clearPending) clearUnlessCovered();
     if (m_batchIndices.empty()) return;
     setBlending(m_batchTexture, !(m_batchOpaqueColours && m_batchOpaqueTexture));
     SDL_RenderGeometry(m_renderer, m_batchTexture, m_batchVertices.data(), int(m_batchVertices.size()),

@@ -41,6 +41,7 @@ private:
                        const std::uint16_t* indices, int indexCount);
     void useBatch(SDL_Texture* texture, bool opaque);
     void flush();
+    void clearUnlessCovered();
     void setBlending(SDL_Texture* texture, bool blend);
     void capture();
     static void upload(SDL_Texture* texture, const Image& image, Uint32 format);
@@ -60,6 +61,7 @@ private:
     SDL_Texture* m_batchTexture = nullptr;  // nullptr = untextured
     bool m_batchOpaqueTexture = true;
     bool m_batchOpaqueColours = true;  // every vertex of the batch has alpha 255
+    bool m_clearPending = false;       // the frame's clear waits for its first batch
     ScaledTextureCache m_prescaled;
     std::size_t m_sourceBytes = 0;
     float m_originX = 0, m_originY = 0, m_scaleX = 1, m_scaleY = -1;
