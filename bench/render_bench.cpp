@@ -13,8 +13,8 @@
 #include <memory>
 
 #include "BenchEngine.h"
-#include "backend/SdlRenderer.h"
 #include "reef/Scene.h"
+#include "reef/SdlRenderer.h"
 #include "reef/Sprite.h"
 
 namespace {

@@ -23,8 +23,8 @@
 
 #include "app/AppDelegate.h"
 #include "app/ShowcaseApp.h"
-#include "backend/SdlRunLoop.h"
 #include "reef/FileUtils.h"
+#include "reef/SdlRenderer.h"
 #include "reef/UserDefault.h"
 
 extern char** environ;
@@ -69,7 +69,7 @@ int bareSdlFrame() {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return 1;
     SDL_Window* window = SDL_CreateWindow("baseline", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1366, 768,
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    Uint32 kind = reef::SdlRunLoop::chooseSoftwareRenderer() ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
+    Uint32 kind = reef::SdlRenderer::chooseSoftwareRenderer() ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
     SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, kind) : nullptr;
     if (!renderer) return 1;
     SDL_Event event;

@@ -4,7 +4,6 @@
 #include "reef/FileUtils.h"
 
 #include <cstdio>
-#include <fstream>
 
 namespace desktop {
 
@@ -49,8 +48,8 @@ void AnalyticsLog::logEvent(const std::string& category, const std::string& acti
     if (!m_enabled) return;
     std::size_t slash = m_path.find_last_of('/');
     if (slash != std::string::npos && slash > 0) reef::FileUtils::createFolders(m_path.substr(0, slash));
-    std::ofstream(m_path, std::ios::app | std::ios::binary)
-        << formatEvent(static_cast<long long>(reef::Clock::getInstance().now()), category, action, label, value);
+    reef::FileUtils::appendToFile(
+        m_path, formatEvent(static_cast<long long>(reef::Clock::getInstance().now()), category, action, label, value));
 }
 
 }  // namespace desktop

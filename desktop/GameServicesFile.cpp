@@ -1,7 +1,6 @@
 #include "desktop/GameServicesFile.h"
 
 #include "gillcrest_config/BuildConfig.h"
-#include "reef/FileUtils.h"
 
 #include <algorithm>
 #include <climits>
@@ -27,7 +26,7 @@ int achievementCount() {
 
 }  // namespace
 
-GameServicesFile::GameServicesFile(std::string path) : m_path(std::move(path)) { load(); }
+GameServicesFile::GameServicesFile(std::string path) : m_file(std::move(path)) { load(); }
 
 bool GameServicesFile::isValidIdentifier(const std::string& identifier) {
     if (identifier.empty() || identifier.size() > 128) return false;
@@ -52,8 +51,10 @@ void GameServicesFile::submitScore(const std::string& identifier, int score) {
 
 void GameServicesFile::increaseScore(const std::string& identifier, int amount) {
     if (!isValidIdentifier(identifier)) return;
+    // A stored score may be anything: clamp it first, so adding an int cannot overflow.
     long long& score = m_scores[identifier];
-    score = std::clamp<long long>(score + amount, LLONG_MIN / 2, LLONG_MAX / 2);
+    score = std::clamp<long long>(std::clamp<long long>(score, LLONG_MIN / 2, LLONG_MAX / 2) + amount, LLONG_MIN / 2,
+                                  LLONG_MAX / 2);
     save();
 }
 
@@ -79,7 +80,7 @@ std::string GameServicesFile::describeLeaderboard(const std::string& identifier)
 
 // Lines that do not parse are skipped: a hand-edited file loses only its broken lines.
 void GameServicesFile::load() {
-    std::istringstream in(reef::FileUtils::readFile(m_path));
+    std::istringstream in(m_file.load());
     std::string line;
     while (std::getline(in, line)) {
         std::istringstream fields(line);
@@ -93,11 +94,11 @@ void GameServicesFile::load() {
     }
 }
 
-void GameServicesFile::save() const {
+void GameServicesFile::save() {
     std::ostringstream out;
     for (const std::string& identifier : m_achievements) out << "achievement " << identifier << "\n";
     for (const auto& [identifier, score] : m_scores) out << "leaderboard " << identifier << " " << score << "\n";
-    reef::FileUtils::writeFileAtomically(m_path, out.str());
+    m_file.save(out.str());
 }
 
 }  // namespace desktop

@@ -6,6 +6,8 @@
 #include <set>
 #include <string>
 
+#include "reef/SaveFile.h"
+
 namespace desktop {
 
 class GameServicesFile {
@@ -26,9 +28,9 @@ public:
 private:
     static bool isValidIdentifier(const std::string& identifier);
     void load();
-    void save() const;
+    void save();
 
-    std::string m_path;
+    reef::SaveFile m_file;
     std::set<std::string> m_achievements;
     std::map<std::string, long long> m_scores;
 };

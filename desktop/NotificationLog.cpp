@@ -2,7 +2,6 @@
 
 #include "desktop/ExternalCommand.h"
 #include "reef/Clock.h"
-#include "reef/FileUtils.h"
 
 #include <algorithm>
 #include <sstream>
@@ -37,9 +36,19 @@ std::string unescape(const std::string& text) {
     return out;
 }
 
+void showWithDesktopNotifier(const std::string& title, const std::string& text) {
+    if (ExternalCommand::isAvailable("notify-send")) {
+        ExternalCommand::start({"notify-send", "--app-name=Gillcrest", "--", title, text});
+    }
+}
+
 }  // namespace
 
-NotificationLog::NotificationLog(std::string path, bool useNotifier) : m_path(std::move(path)), m_useNotifier(useNotifier) {
+NotificationLog::NotificationLog(std::string path, bool useNotifier)
+    : NotificationLog(std::move(path), useNotifier ? Notifier(showWithDesktopNotifier) : Notifier()) {}
+
+NotificationLog::NotificationLog(std::string path, Notifier notifier)
+    : m_file(std::move(path)), m_notifier(std::move(notifier)) {
     load();
 }
 
@@ -51,20 +60,21 @@ void NotificationLog::schedule(int delaySeconds, const std::string& title, const
 void NotificationLog::deliverDue(std::time_t now) {
     auto firstLater = std::stable_partition(m_pending.begin(), m_pending.end(),
                                             [now](const PendingNotification& n) { return n.due <= now; });
-    if (firstLater == m_pending.begin()) return;
-    std::for_each(m_pending.begin(), firstLater, [this](const PendingNotification& n) { show(n); });
+    std::size_t due = static_cast<std::size_t>(firstLater - m_pending.begin());
+    if (due == 0) return;
+    // One process a start however many fell due: the latest one stands for the rest.
+    if (m_notifier) {
+        const PendingNotification& latest = *std::max_element(
+            m_pending.begin(), firstLater, [](const auto& a, const auto& b) { return a.due < b.due; });
+        std::string text = due == 1 ? latest.text : latest.text + " (and " + std::to_string(due - 1) + " more)";
+        m_notifier(latest.title, text);
+    }
     m_pending.erase(m_pending.begin(), firstLater);
     save();
 }
 
-void NotificationLog::show(const PendingNotification& notification) const {
-    if (m_useNotifier && ExternalCommand::isAvailable("notify-send")) {
-        ExternalCommand::start({"notify-send", "--app-name=Gillcrest", "--", notification.title, notification.text});
-    }
-}
-
 void NotificationLog::load() {
-    std::istringstream in(reef::FileUtils::readFile(m_path));
+    std::istringstream in(m_file.load());
     std::string line;
     while (std::getline(in, line)) {
         std::size_t firstTab = line.find('\t');
@@ -79,12 +89,12 @@ void NotificationLog::load() {
     }
 }
 
-void NotificationLog::save() const {
+void NotificationLog::save() {
     std::string out;
     for (const PendingNotification& n : m_pending) {
         out += std::to_string(n.due) + "\t" + escape(n.title) + "\t" + escape(n.text) + "\n";
     }
-    reef::FileUtils::writeFileAtomically(m_path, out);
+    m_file.save(out);
 }
 
 }  // namespace desktop

@@ -3,8 +3,11 @@
 // that fell due while the game was closed are shown (through the desktop's notifier, when
 // there is one) at the next start and then forgotten.
 #include <ctime>
+#include <functional>
 #include <string>
 #include <vector>
+
+#include "reef/SaveFile.h"
 
 namespace desktop {
 
@@ -16,20 +19,25 @@ struct PendingNotification {
 
 class NotificationLog {
 public:
+    // Shows one notification to the player.
+    using Notifier = std::function<void(const std::string& title, const std::string& text)>;
+
+    // useNotifier: show through the desktop's notifier (notify-send) when it is installed.
     NotificationLog(std::string path, bool useNotifier);
+    NotificationLog(std::string path, Notifier notifier);
 
     void schedule(int delaySeconds, const std::string& title, const std::string& text);
-    // Shows and drops every notification due at now.
+    // Drops every notification due at now and shows them: the one itself, or one summary
+    // when several fell due while the game was closed.
     void deliverDue(std::time_t now);
     const std::vector<PendingNotification>& pending() const { return m_pending; }
 
 private:
     void load();
-    void save() const;
-    void show(const PendingNotification& notification) const;
+    void save();
 
-    std::string m_path;
-    bool m_useNotifier;
+    reef::SaveFile m_file;
+    Notifier m_notifier;
     std::vector<PendingNotification> m_pending;
 };
 

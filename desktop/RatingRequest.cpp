@@ -2,8 +2,9 @@
 
 #include "desktop/ExternalCommand.h"
 #include "reef/Clock.h"
+#include "reef/FileUtils.h"
 
-#include <fstream>
+#include <string>
 
 namespace desktop {
 
@@ -18,7 +19,7 @@ RatingRequest::RatingRequest(std::string recordPath, std::string projectUrl, boo
     : m_recordPath(std::move(recordPath)), m_projectUrl(std::move(projectUrl)), m_useBrowser(useBrowser) {}
 
 void RatingRequest::show() {
-    std::ofstream(m_recordPath, std::ios::app) << reef::Clock::getInstance().now() << " rating requested\n";
+    reef::FileUtils::appendToFile(m_recordPath, std::to_string(reef::Clock::getInstance().now()) + " rating requested\n");
     if (m_useBrowser && isWebAddress(m_projectUrl) && ExternalCommand::isAvailable("xdg-open")) {
         ExternalCommand::start({"xdg-open", m_projectUrl});
     }

@@ -1,17 +1,11 @@
 #include "desktop/SavedGamesFolder.h"
 
-#include "reef/FileUtils.h"
-
 namespace desktop {
 
-SavedGamesFolder::SavedGamesFolder(std::string folder) : m_folder(std::move(folder)) {}
+SavedGamesFolder::SavedGamesFolder(const std::string& folder) : m_file(folder + "/snapshot.txt") {}
 
-std::string SavedGamesFolder::snapshotPath() const { return m_folder + "/snapshot.txt"; }
+std::string SavedGamesFolder::loadSnapshot() { return m_file.load(); }
 
-std::string SavedGamesFolder::loadSnapshot() const { return reef::FileUtils::readFile(snapshotPath()); }
-
-bool SavedGamesFolder::writeData(const std::string& snapshot) const {
-    return reef::FileUtils::writeFileAtomically(snapshotPath(), snapshot);
-}
+bool SavedGamesFolder::writeData(const std::string& snapshot) { return m_file.save(snapshot); }
 
 }  // namespace desktop

@@ -1,6 +1,7 @@
 #include "reef/Audio.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "reef/FileUtils.h"
 
@@ -24,23 +25,29 @@ std::string relativeToResources(const std::string& fullPath) {
 
 }  // namespace
 
+// When full, the older half goes at once: one shift per kKeptCalls / 2 calls.
+void NullAudioBackend::record(Call call) {
+    if (m_calls.size() == kKeptCalls) m_calls.erase(m_calls.begin(), m_calls.begin() + kKeptCalls / 2);
+    m_calls.push_back(std::move(call));
+}
+
 int NullAudioBackend::play(const std::string& fullPath, bool loop, float volume) {
     int id = m_nextId++;
-    m_calls.push_back({"play", relativeToResources(fullPath), id, loop, volume});
+    record({"play", relativeToResources(fullPath), id, loop, volume});
     // A one-shot sound counts as finished at once; a loop plays until it is stopped.
     if (loop) m_playing.push_back(id);
     return id;
 }
 
-void NullAudioBackend::setVolume(int id, float volume) { m_calls.push_back({"volume", "", id, false, volume}); }
+void NullAudioBackend::setVolume(int id, float volume) { record({"volume", "", id, false, volume}); }
 
 void NullAudioBackend::stop(int id) {
-    m_calls.push_back({"stop", "", id, false, 0});
+    record({"stop", "", id, false, 0});
     m_playing.erase(std::remove(m_playing.begin(), m_playing.end(), id), m_playing.end());
 }
 
 void NullAudioBackend::stopAll() {
-    m_calls.push_back({"stopAll", "", Audio::INVALID_ID, false, 0});
+    record({"stopAll", "", Audio::INVALID_ID, false, 0});
     m_playing.clear();
 }
 

@@ -24,4 +24,10 @@ EventListenerKeyboard* EventListenerKeyboard::create() {
     return listener;
 }
 
+EventListenerMouse* EventListenerMouse::create() {
+    auto* listener = new EventListenerMouse();
+    listener->autorelease();
+    return listener;
+}
+
 }  // namespace reef

@@ -1,7 +1,6 @@
 #include "reef/EventDispatcher.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 #include "reef/Director.h"
 #include "reef/Node.h"
@@ -11,33 +10,37 @@ namespace reef {
 
 namespace {
 
-// A listener and its node, both kept alive while callbacks run: a callback may remove its
-// own node, its parent, or every listener.
-struct Recipient {
-    RefPtr<EventListener> listener;
-    RefPtr<Node> node;
-};
-
-std::vector<Recipient> holdAll(const std::vector<EventListener*>& listeners) {
-    std::vector<Recipient> held;
-    held.reserve(listeners.size());
-    for (EventListener* listener : listeners) held.push_back({listener, listener->getNode()});
-    return held;
-}
-
 // Appends node and its subtree in the order Node::visit draws them.
 void collectInDrawingOrder(Node* node, std::vector<Node*>& out) {
-    std::vector<Node*> children(node->getChildren());
-    std::stable_sort(children.begin(), children.end(),
-                     [](const Node* a, const Node* b) { return a->getLocalZOrder() < b->getLocalZOrder(); });
-    auto behind = std::find_if(children.begin(), children.end(),
-                               [](const Node* child) { return child->getLocalZOrder() >= 0; });
-    for (auto it = children.begin(); it != behind; ++it) collectInDrawingOrder(*it, out);
+    node->sortChildrenIfNeeded();
+    const std::vector<Node*>& children = node->getChildren();
+    std::size_t i = 0;
+    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) collectInDrawingOrder(children[i], out);
     out.push_back(node);
-    for (auto it = behind; it != children.end(); ++it) collectInDrawingOrder(*it, out);
+    for (; i < children.size(); ++i) collectInDrawingOrder(children[i], out);
 }
 
 }  // namespace
+
+class EventDispatcher::BufferLease {
+public:
+    explicit BufferLease(EventDispatcher& dispatcher)
+        : m_dispatcher(dispatcher), m_outermost(!dispatcher.m_buffersInUse) {
+        dispatcher.m_buffersInUse = true;
+    }
+    ~BufferLease() {
+        buffers().recipients.clear();
+        if (m_outermost) m_dispatcher.m_buffersInUse = false;
+    }
+    BufferLease(const BufferLease&) = delete;
+    BufferLease& operator=(const BufferLease&) = delete;
+    Buffers& buffers() { return m_outermost ? m_dispatcher.m_buffers : m_nested; }
+
+private:
+    EventDispatcher& m_dispatcher;
+    bool m_outermost;
+    Buffers m_nested;
+};
 
 void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
     if (!listener || !node) return;
@@ -90,24 +93,30 @@ bool EventDispatcher::canHear(const EventListener* listener) const {
                        [listener](const RefPtr<EventListener>& l) { return l == listener; });
 }
 
-std::vector<EventListener*> EventDispatcher::listenersInFrontToBackOrder() const {
-    std::vector<EventListener*> ordered;
+void EventDispatcher::collectInFrontToBackOrder(Buffers& buffers) const {
+    buffers.recipients.clear();
     Scene* scene = Director::getInstance()->getRunningScene();
-    if (!scene || m_listeners.empty()) return ordered;
-    std::vector<Node*> drawn;
-    collectInDrawingOrder(scene, drawn);
-    std::unordered_map<const Node*, std::size_t> place;
-    for (std::size_t i = 0; i < drawn.size(); ++i) place[drawn[i]] = i;
+    if (!scene || m_listeners.empty()) return;
+    buffers.drawn.clear();
+    collectInDrawingOrder(scene, buffers.drawn);
+    buffers.places.clear();
+    for (std::size_t i = 0; i < buffers.drawn.size(); ++i) buffers.places.emplace_back(buffers.drawn[i], i);
+    std::sort(buffers.places.begin(), buffers.places.end());
 
-    for (const auto& listener : m_listeners) {
-        if (listener->isEnabled() && place.count(listener->getNode()) && listener->getNode()->isRunning())
-            ordered.push_back(listener.get());
+    buffers.order.clear();
+    for (std::size_t i = 0; i < m_listeners.size(); ++i) {
+        const EventListener* listener = m_listeners[i].get();
+        if (!listener->isEnabled() || !listener->getNode() || !listener->getNode()->isRunning()) continue;
+        auto found = std::lower_bound(buffers.places.begin(), buffers.places.end(),
+                                      std::make_pair(static_cast<const Node*>(listener->getNode()), std::size_t(0)));
+        if (found != buffers.places.end() && found->first == listener->getNode()) buffers.order.emplace_back(found->second, i);
     }
     // Last drawn hears first; listeners of one node keep the order they were added in.
-    std::stable_sort(ordered.begin(), ordered.end(), [&place](const EventListener* a, const EventListener* b) {
-        return place.at(a->getNode()) > place.at(b->getNode());
+    std::sort(buffers.order.begin(), buffers.order.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first > b.first : a.second < b.second;
     });
-    return ordered;
+    for (const auto& [place, index] : buffers.order)
+        buffers.recipients.push_back({m_listeners[index], m_listeners[index]->getNode()});
 }
 
 void EventDispatcher::dispatchTouchBegan(int id, const Vec2& viewLocation) {
@@ -117,8 +126,10 @@ void EventDispatcher::dispatchTouchBegan(int id, const Vec2& viewLocation) {
     touch.locationInView = touch.previousLocationInView = touch.startLocationInView = viewLocation;
     m_touches[id].touch = touch;
 
+    BufferLease lease(*this);
+    collectInFrontToBackOrder(lease.buffers());
     Event event;
-    for (const Recipient& recipient : holdAll(listenersInFrontToBackOrder())) {
+    for (const Recipient& recipient : lease.buffers().recipients) {
         auto* listener = dynamic_cast<EventListenerTouchOneByOne*>(recipient.listener.get());
         if (!listener || !listener->onTouchBegan || !canHear(listener)) continue;
         if (!listener->onTouchBegan(&touch, &event)) {
@@ -141,12 +152,14 @@ void EventDispatcher::dispatchTouchMoved(int id, const Vec2& viewLocation) {
     stored.previousLocationInView = stored.locationInView;
     stored.locationInView = viewLocation;
     Touch touch = stored;
-    auto claimers = active->second.claimedBy;  // held: callbacks may remove listeners
+    BufferLease lease(*this);  // held, as callbacks may remove listeners
+    std::vector<Recipient>& claimers = lease.buffers().recipients;
+    for (const auto& claimer : active->second.claimedBy) claimers.push_back({claimer.get(), claimer->getNode()});
 
     Event event;
-    for (const auto& listener : claimers) {
-        if (!canHear(listener.get()) || !listener->onTouchMoved) continue;
-        RefPtr<Node> node(listener->getNode());
+    for (const Recipient& claimer : claimers) {
+        auto* listener = static_cast<EventListenerTouchOneByOne*>(claimer.listener.get());
+        if (!canHear(listener) || !listener->onTouchMoved) continue;
         listener->onTouchMoved(&touch, &event);
         if (event.isStopped()) break;
     }
@@ -186,9 +199,21 @@ void EventDispatcher::dispatchKeyPressed(KeyCode key) { dispatchKey(key, true); 
 
 void EventDispatcher::dispatchKeyReleased(KeyCode key) { dispatchKey(key, false); }
 
+void EventDispatcher::dispatchMouseScroll(const Vec2& viewLocation, float scrollY) {
+    BufferLease lease(*this);
+    collectInFrontToBackOrder(lease.buffers());
+    for (const Recipient& recipient : lease.buffers().recipients) {
+        auto* listener = dynamic_cast<EventListenerMouse*>(recipient.listener.get());
+        if (!listener || !listener->onMouseScroll || !canHear(listener)) continue;
+        if (listener->onMouseScroll(viewLocation, scrollY)) break;
+    }
+}
+
 void EventDispatcher::dispatchKey(KeyCode key, bool pressed) {
+    BufferLease lease(*this);
+    collectInFrontToBackOrder(lease.buffers());
     Event event;
-    for (const Recipient& recipient : holdAll(listenersInFrontToBackOrder())) {
+    for (const Recipient& recipient : lease.buffers().recipients) {
         auto* listener = dynamic_cast<EventListenerKeyboard*>(recipient.listener.get());
         if (!listener || !canHear(listener)) continue;
         auto& callback = pressed ? listener->onKeyPressed : listener->onKeyReleased;

@@ -1,10 +1,11 @@
 #include "reef/FileUtils.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
-#include <fstream>
-#include <iterator>
+#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -35,6 +36,71 @@ bool writeAll(int fd, const char* data, std::size_t size) {
         size -= static_cast<std::size_t>(written);
     }
     return true;
+}
+
+// A name no other writer picks: the target's name, ".tmp-", the process and random digits
+// (a forked copy of the process draws the same digits, but under its own process id).
+std::string temporaryNameFor(const std::string& path) {
+    static std::mt19937_64 random(std::random_device{}());
+    char suffix[48];
+    std::snprintf(suffix, sizeof suffix, ".tmp-%ld-%016llx", static_cast<long>(::getpid()),
+                  static_cast<unsigned long long>(random()));
+    return path + suffix;
+}
+
+// Creates a fresh temporary file beside path; O_EXCL never opens an existing file or a link.
+int createTemporary(const std::string& path, std::string& temporary) {
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        temporary = temporaryNameFor(path);
+        int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
+constexpr const char* kTooLarge = "it is larger than 64 MB";
+static_assert(FileUtils::kMaxSaveFileSize == 64u << 20, "the refusal names the size cap");
+
+FileUtils::SaveFileRead refused(const std::string& why) {
+    FileUtils::SaveFileRead result;
+    result.status = FileUtils::SaveFileRead::Status::refused;
+    result.problem = why;
+    return result;
+}
+
+// The rest of an open file, refused once it passes the size cap (it may grow while read).
+FileUtils::SaveFileRead readOpenFile(int fd) {
+    FileUtils::SaveFileRead result;
+    result.status = FileUtils::SaveFileRead::Status::ok;
+    char buffer[65536];
+    for (;;) {
+        ssize_t count = ::read(fd, buffer, sizeof buffer);
+        if (count == 0) return result;
+        if (count < 0) {
+            if (errno == EINTR) continue;
+            return refused(std::strerror(errno));
+        }
+        result.bytes.append(buffer, static_cast<std::size_t>(count));
+        if (result.bytes.size() > FileUtils::kMaxSaveFileSize) return refused(kTooLarge);
+    }
+}
+
+// Reads a regular file of at most the save size cap. O_NONBLOCK: opening a FIFO must not wait
+// for a writer; it is refused right after, as is anything that is not a regular file.
+FileUtils::SaveFileRead readRegularFile(const std::string& path, bool followLinks) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | (followLinks ? 0 : O_NOFOLLOW));
+    if (fd < 0) {
+        if (errno == ENOENT) return {};
+        return refused(errno == ELOOP ? "it is a link" : std::strerror(errno));
+    }
+    FileUtils::SaveFileRead result = refused("it is not a regular file");
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+        bool tooLarge = static_cast<std::uintmax_t>(info.st_size) > FileUtils::kMaxSaveFileSize;
+        result = tooLarge ? refused(kTooLarge) : readOpenFile(fd);
+    }
+    ::close(fd);
+    return result;
 }
 
 bool syncFolder(const std::string& folder) {
@@ -85,30 +151,51 @@ bool FileUtils::createFolders(const std::string& folder) {
         if (::mkdir(part.c_str(), 0755) != 0 && errno != EEXIST) return false;
     }
     struct stat info {};
-    return ::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+    if (::stat(folder.c_str(), &info) != 0) return false;
+    if (S_ISDIR(info.st_mode)) return true;
+    errno = ENOTDIR;
+    return false;
 }
 
 bool FileUtils::writeFileAtomically(const std::string& path, const std::string& bytes) {
     std::string folder = folderOf(path);
     if (!createFolders(folder)) return false;
-    // One fixed temporary name per target: a writer killed half-way leaves at most this one
-    // stray file, which the next save truncates.
-    std::string temporary = path + ".tmp";
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    std::string temporary;
+    int fd = createTemporary(path, temporary);
     if (fd < 0) return false;
     bool ok = writeAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
+    // rename replaces a link planted at path itself, never what it points to.
     if (!ok || std::rename(temporary.c_str(), path.c_str()) != 0) {
+        int reason = errno;
         std::remove(temporary.c_str());
+        errno = reason;
         return false;
     }
     return syncFolder(folder);
 }
 
-std::string FileUtils::readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return "";
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+bool FileUtils::isWritableFolder(const std::string& folder, std::string& problem) {
+    std::string temporary;
+    int fd = createFolders(folder) ? createTemporary(folder + "/.write-test", temporary) : -1;
+    bool ok = fd >= 0 && writeAll(fd, "\n", 1) && ::fsync(fd) == 0;
+    if (!ok) problem = "cannot write in the folder \"" + folder + "\": " + std::strerror(errno);
+    if (fd >= 0) {
+        ::close(fd);
+        ::unlink(temporary.c_str());
+    }
+    return ok;
 }
+
+bool FileUtils::appendToFile(const std::string& path, const std::string& bytes) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    bool ok = writeAll(fd, bytes.data(), bytes.size());
+    return (::close(fd) == 0) && ok;
+}
+
+std::string FileUtils::readFile(const std::string& path) { return readRegularFile(path, true).bytes; }
+
+FileUtils::SaveFileRead FileUtils::readSaveFile(const std::string& path) { return readRegularFile(path, false); }
 
 }  // namespace reef

@@ -1,4 +1,4 @@
-#include "FontCache.h"
+#include "reef/FontCache.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>

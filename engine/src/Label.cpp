@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "FontCache.h"
 #include "TexturedQuad.h"
+#include "reef/FontCache.h"
 #include "reef/GLView.h"
 #include "reef/Renderer.h"
 #include "reef/Texture.h"

@@ -144,7 +144,9 @@ bool Scheduler::isScheduled(const std::string& key, const void* target) const {
     return owner && findTimer(*owner, key);
 }
 
-void Scheduler::pauseTarget(const void* target) { targetOf(target).paused = true; }
+void Scheduler::pauseTarget(const void* target) {
+    if (Target* owner = findTarget(target)) owner->paused = true;
+}
 
 void Scheduler::resumeTarget(const void* target) {
     if (Target* owner = findTarget(target)) {

@@ -22,6 +22,8 @@ constexpr float kStopSpeed = 5.0f;
 // Past its ends a bounceable list follows the finger at half speed and eases back on release.
 constexpr float kOverscrollResistance = 0.5f;
 constexpr float kEaseBackRate = 12.0f;
+// One notch of the mouse wheel scrolls this far (design units), about a short row.
+constexpr float kWheelStep = 40.0f;
 
 // The axis-aligned hull of a node-space rectangle in world coordinates.
 Rect worldHull(const AffineTransform& transform, const Rect& rect) {
@@ -82,7 +84,14 @@ bool TableView::initWithViewSize(TableViewDataSource* dataSource, const Size& vi
     listener->onTouchMoved = [this](Touch* touch, Event*) { onTouchMoved(touch); };
     listener->onTouchEnded = [this](Touch* touch, Event*) { onTouchEnded(touch); };
     listener->onTouchCancelled = [this](Touch*, Event*) { m_dragging = false; };
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
+    dispatcher->addEventListenerWithSceneGraphPriority(listener, this);
+
+    auto* wheel = EventListenerMouse::create();
+    wheel->onMouseScroll = [this](const Vec2& locationInView, float scrollY) {
+        return onMouseScroll(locationInView, scrollY);
+    };
+    dispatcher->addEventListenerWithSceneGraphPriority(wheel, this);
     return true;
 }
 
@@ -188,6 +197,10 @@ void TableView::refreshVisibleCells() {
         if (!overlapsView(idx) || cellAtIndex(idx)) continue;
         RefPtr<TableViewCell> cell(m_dataSource->tableCellAtIndex(this, idx));
         if (!cell) continue;
+        // A data source that keeps its cells hands back one that waits in the free list.
+        auto waiting = std::find_if(m_cellsFree.begin(), m_cellsFree.end(),
+                                    [&cell](const RefPtr<TableViewCell>& free) { return free.get() == cell.get(); });
+        if (waiting != m_cellsFree.end()) m_cellsFree.erase(waiting);
         cell->setIdx(idx);
         cell->setPosition(Vec2(0, m_cellOffsets[idx]));
         if (cell->getParent() != m_container.get()) {
@@ -272,6 +285,15 @@ void TableView::onTouchEnded(const Touch* touch) {
     if (!cell) return;
     RefPtr<TableView> self(this);
     m_delegate->tableCellTouched(this, cell.get());
+}
+
+// Wheel away from the player shows what is above, as in a document; no overscroll.
+bool TableView::onMouseScroll(const Vec2& locationInView, float scrollY) {
+    Vec2 location = convertToNodeSpace(Director::getInstance()->convertToGL(locationInView));
+    if (m_dragging || !isShownOnScreen(*this) || !Rect(Vec2(), m_viewSize).containsPoint(location)) return false;
+    m_velocity = 0;
+    setContentOffset(m_contentOffset - Vec2(0, scrollY * kWheelStep));
+    return true;
 }
 
 void TableView::update(float dt) {

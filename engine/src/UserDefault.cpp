@@ -1,7 +1,7 @@
 #include "reef/UserDefault.h"
 
-#include "reef/FileUtils.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <optional>
@@ -13,13 +13,15 @@ namespace {
 
 // File format: a header line, one "key=value" line per entry (backslash escapes for '\\',
 // '=', newline, carriage return and NUL), and a trailer with the entry count. A file that
-// breaks any of these rules is not ours or not whole, and reads as empty. The header is
+// breaks any of these rules is not ours or not whole. What an editor may add to a whole file
+// is accepted: a byte-order mark, CRLF line ends, no newline after the trailer. The header is
 // "<name>-preferences 1": this engine writes its own name, and reads the files that a game
 // wrote under its name before.
 constexpr const char* kHeader = "reef-preferences 1";
 constexpr std::string_view kHeaderEnding = "-preferences 1";
 constexpr const char* kTrailer = "end ";
 constexpr const char* kFileName = "preferences.txt";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 bool isHeader(std::string_view line) {
     if (line.size() <= kHeaderEnding.size()) return false;
@@ -65,13 +67,14 @@ std::optional<std::string> readEscaped(const std::string& line, std::size_t& pos
 
 std::optional<std::map<std::string, std::string>> parsePreferences(const std::string& file) {
     std::map<std::string, std::string> values;
-    std::size_t start = 0;
+    std::size_t start = file.compare(0, kByteOrderMark.size(), kByteOrderMark) == 0 ? kByteOrderMark.size() : 0;
     std::size_t lineNumber = 0;
     while (start < file.size()) {
-        std::size_t end = file.find('\n', start);
-        if (end == std::string::npos) return std::nullopt;  // every line ends with a newline
+        std::size_t end = std::min(file.find('\n', start), file.size());
         std::string line = file.substr(start, end - start);
-        start = end + 1;
+        start = std::min(end + 1, file.size());
+        // A carriage return inside a value is written escaped, so a raw one ends a CRLF line.
+        if (!line.empty() && line.back() == '\r') line.pop_back();
         if (lineNumber++ == 0) {
             if (!isHeader(line)) return std::nullopt;
             continue;
@@ -118,6 +121,7 @@ UserDefault& UserDefault::getInstance() {
 
 void UserDefault::setDataFolder(const std::string& folder) {
     m_folder = folder;
+    m_file = reef::SaveFile(getFilePath(), [](const std::string& bytes) { return parsePreferences(bytes).has_value(); });
     load();
 }
 
@@ -157,7 +161,7 @@ void UserDefault::deleteValueForKey(const std::string& key) { m_values.erase(key
 
 bool UserDefault::flush() {
     if (m_folder.empty()) return false;
-    return FileUtils::writeFileAtomically(getFilePath(), formatPreferences(m_values));
+    return m_file.save(formatPreferences(m_values));
 }
 
 void UserDefault::clearForTests() { m_values.clear(); }
@@ -165,7 +169,7 @@ void UserDefault::clearForTests() { m_values.clear(); }
 void UserDefault::load() {
     m_values.clear();
     if (m_folder.empty()) return;
-    std::optional<std::map<std::string, std::string>> parsed = parsePreferences(FileUtils::readFile(getFilePath()));
+    std::optional<std::map<std::string, std::string>> parsed = parsePreferences(m_file.load());
     if (parsed) m_values = std::move(*parsed);
 }
 

@@ -1,13 +1,18 @@
 #include "app/AppDelegate.h"
 
-#include "data/CloudSaveManager.h"
+#include "app/CalendarLook.h"
+#include "app/NoticeBanner.h"
 #include "game/GameCreatureArt.h"
+#include "platform/AnalyticsSdk.h"
 #include "progress/CalendarScene.h"
 #include "reef/Director.h"
 #include "reef/GLView.h"
+#include "screens/TranslateScene.h"
 
 // The flow is the navigator for as long as the application runs.
-AppDelegate::AppDelegate() { Navigator::install(&m_flow); }
+AppDelegate::AppDelegate(AnalyticsKeys analyticsKeys) : m_analyticsKeys(std::move(analyticsKeys)) {
+    Navigator::install(&m_flow);
+}
 
 AppDelegate::~AppDelegate() {
     if (&Navigator::get() == &m_flow) Navigator::install(nullptr);
@@ -15,21 +20,37 @@ AppDelegate::~AppDelegate() {
 
 reef::ContextAttributes AppDelegate::initContextAttributes() { return {8, 8, 8, 8, 24, 8, 0}; }
 
+// The day's notifications are scheduled by the loading screen, once the saved store (which
+// holds the day flag) is loaded.
 bool AppDelegate::applicationDidFinishLaunching() {
     reef::Director* director = reef::Director::getInstance();
     if (!director->getOpenGLView()) director->setOpenGLView(reef::GLView::create(kTitle));
     director->setDisplayStats(false);
     director->setAnimationInterval(1.0 / 60.0);
     director->getOpenGLView()->setDesignResolutionSize(1366, 768, reef::ResolutionPolicy::FIXED_HEIGHT);
+    NoticeBanner::start();
+    startAnalytics();
+    assignCalendarLook();
     CalendarScene::m_creatureArt = gameCreatureArt();
-    CloudSaveManager::getInstance()->loadFromCloud();
+    TranslateScene::m_columnsCount = 3;
     m_flow.showFirstScene();
     return true;
 }
 
+void AppDelegate::startAnalytics() const {
+    AnalyticsSdk& sdk = AnalyticsSdk::getInstance();
+    sdk.configureBuild(kAnalyticsBuild);
+    sdk.configureAutoDetectAppVersion(true);
+    sdk.setEnabledInfoLog(true);
+    sdk.setEnabledVerboseLog(true);
+    // No keys: the client stays off without a word; keys of another form are reported once.
+    if (m_analyticsKeys.given() && sdk.initialize(m_analyticsKeys.gameKey, m_analyticsKeys.secretKey))
+        sdk.startSession();
+}
+
 void AppDelegate::applicationDidEnterBackground() {
     reef::Director::getInstance()->stopAnimation();
-    CloudSaveManager::getInstance()->saveToCloud();
+    m_flow.saveProgress();
 }
 
 void AppDelegate::applicationWillEnterForeground() { reef::Director::getInstance()->startAnimation(); }

@@ -1,12 +1,16 @@
 #pragma once
-// The application object: sets up the view and the frame rate, loads the saved store and
-// hands over to the flow for the first scene. Going to the background saves the store.
+// The application object: sets up the view and the frame rate, starts the analytics client,
+// gives the calendar and the language table their look and hands over to the flow, whose
+// start-up screens load the saved store. Going to the background, and quitting, saves the
+// game being played and the store.
+#include "app/AnalyticsKeys.h"
 #include "app/GameFlow.h"
 #include "reef/Application.h"
 
 class AppDelegate : public reef::Application {
 public:
-    AppDelegate();
+    // Without keys the analytics client stays off.
+    explicit AppDelegate(AnalyticsKeys analyticsKeys = {});
     ~AppDelegate() override;
 
     reef::ContextAttributes initContextAttributes() override;
@@ -16,7 +20,12 @@ public:
 
     // Of the window, and of the messages the engine prints.
     static constexpr const char* kTitle = "Gillcrest";
+    // The build the analytics service files this game's events under.
+    static constexpr const char* kAnalyticsBuild = "android 1.6.0";
 
 private:
+    void startAnalytics() const;
+
+    AnalyticsKeys m_analyticsKeys;
     GameFlow m_flow;
 };

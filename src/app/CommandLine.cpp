@@ -13,6 +13,9 @@ namespace {
 constexpr long kMinWidth = 320;   // the window's minimum size
 constexpr long kMinHeight = 180;
 constexpr long kMaxSide = 16384;
+// The largest window the game opens: a bigger one takes seconds a frame and gigabytes.
+constexpr long kLargestWidth = 3840;
+constexpr long kLargestHeight = 2160;
 constexpr long kMaxFrames = 1000000000;
 
 bool takesValue(const std::string& flag) {
@@ -43,6 +46,7 @@ std::string variable(const char* name) {
 bool CommandLine::parse(const std::vector<std::string>& arguments, const LaunchEnvironment& environment) {
     m_options = LaunchOptions();
     m_error.clear();
+    m_warning.clear();
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         std::string flag = arguments[i];
         std::size_t equals = flag.find('=');
@@ -105,6 +109,17 @@ bool CommandLine::readSize(const std::string& value) {
     if (!ok)
         return refuse("--size needs WIDTHxHEIGHT in pixels, from 320x180 to 16384x16384 (e.g. 1366x768), not \"" +
                       value + "\"");
+    if (width > kLargestWidth || height > kLargestHeight) {
+        // Shrunk as a whole, so the window keeps the shape asked for.
+        double scale = std::min(double(kLargestWidth) / double(width), double(kLargestHeight) / double(height));
+        long fitWidth = std::max(kMinWidth, long(double(width) * scale));
+        long fitHeight = std::max(kMinHeight, long(double(height) * scale));
+        m_warning = "--size " + value + " is larger than the largest window (" + std::to_string(kLargestWidth) + "x" +
+                    std::to_string(kLargestHeight) + "); using " + std::to_string(fitWidth) + "x" +
+                    std::to_string(fitHeight);
+        width = fitWidth;
+        height = fitHeight;
+    }
     m_options.run.windowWidth = int(width);
     m_options.run.windowHeight = int(height);
     return true;
@@ -154,12 +169,13 @@ std::string CommandLine::usage() {
            "  --headless          run without a window (with --frames N it stops by itself)\n"
            "  --frames N          stop after N frames\n"
            "  --screenshot FILE   draw offscreen and save frame N (--frames, default 1) as a PNG\n"
-           "  --size WxH          window size in pixels (default 1366x768)\n"
+           "  --size WxH          window size in pixels (default 1366x768, at most 3840x2160)\n"
            "  --fullscreen        fill the screen (F11 switches while playing)\n"
            "  --data-dir DIR      where progress is kept\n"
            "                      (default $XDG_DATA_HOME/gillcrest or ~/.local/share/gillcrest)\n"
-           "  --cloud-dir DIR     where the saved-game snapshot is kept (default DATA_DIR/cloud);\n"
-           "                      point it at a synced folder and your saves follow you\n"
+           "  --cloud-dir DIR     where the saved-game snapshot is kept while cloud saves are on\n"
+           "                      (default DATA_DIR/cloud); point it at a synced folder and\n"
+           "                      your saves follow you\n"
            "  --resources DIR     the game's Resources folder (also GILLCREST_RESOURCES;\n"
            "                      default: next to the program, then the working folder)\n"
            "  --showcase          the engine showcase (sprites, actions, a menu, a table) instead of the game\n"

@@ -32,6 +32,8 @@ public:
     bool parse(const std::vector<std::string>& arguments, const LaunchEnvironment& environment);
     const LaunchOptions& options() const { return m_options; }
     const std::string& error() const { return m_error; }
+    // Something the player should know about a command line that was still taken, or "".
+    const std::string& warning() const { return m_warning; }
 
     static std::string usage();
     static LaunchEnvironment environmentOfThisProcess();
@@ -47,4 +49,5 @@ private:
 
     LaunchOptions m_options;
     std::string m_error;
+    std::string m_warning;
 };

@@ -1,19 +1,38 @@
 #include "app/GameFlow.h"
 
-#include "app/NextGameStandIn.h"
-
 #include "data/CloudSaveManager.h"
 #include "data/GameManager.h"
 #include "data/QuestManager.h"
 #include "game/GameScene.h"
 #include "platform/AnalyticsHelper.h"
+#include "progress/CalendarScene.h"
 #include "progress/DailyChallenge.h"
+#include "reef/Clock.h"
 #include "reef/Director.h"
+#include "reef/TransitionFade.h"
+#include "screens/EndGameRecords.h"
+#include "screens/EndGameScene.h"
+#include "screens/GameWonScene.h"
+#include "screens/LoadingScreen.h"
+#include "screens/MainMenuScene.h"
+#include "screens/SplashScreen.h"
+#include "screens/TranslateScene.h"
 
 namespace {
 
+constexpr float kWonScreenFade = 0.4f;
+
 CloudSaveManager& store() { return *CloudSaveManager::getInstance(); }
 GameManager& game() { return *GameManager::getInstance(); }
+
+// The game scene on screen, or nullptr.
+GameScene* runningGame() {
+    reef::Scene* running = reef::Director::getInstance()->getRunningScene();
+    if (!running) return nullptr;
+    for (reef::Node* child : running->getChildren())
+        if (auto* scene = dynamic_cast<GameScene*>(child)) return scene;
+    return nullptr;
+}
 
 }  // namespace
 
@@ -25,25 +44,23 @@ void GameFlow::show(reef::Scene* scene) {
         director->runWithScene(scene);
 }
 
-// Until the start-up screens come, a launch goes straight into the game: the saved one, or
-// the daily challenge whose keys are set.
-void GameFlow::showFirstScene() {
-    if (DailyChallenge::isRunning())
-        playDailyChallenge();
-    else
-        playGame();
+void GameFlow::fadeTo(reef::Scene* scene, float seconds) {
+    reef::Director::getInstance()->replaceScene(reef::TransitionFade::create(seconds, scene));
 }
 
-// Stand-in until the loading screen comes.
-void GameFlow::showLoading() { playGame(); }
+void GameFlow::showFirstScene() { show(SplashScreen::scene()); }
 
-// Stand-in until the language screen comes.
-void GameFlow::showTranslate() { playGame(); }
+void GameFlow::showLoading() { fadeTo(LoadingScreen::scene(), 0.4f); }
 
-// Stand-in until the main menu comes: a new game, continuing the one that was left.
+void GameFlow::showTranslate() { fadeTo(TranslateScene::scene(), 0.5f); }
+
+// A daily challenge ends when the menu is shown; the menu offers to continue the saved game.
 void GameFlow::showMainMenu() {
-    leaveGame(!game().m_gameStarted);
-    playGame();
+    DailyChallenge::stop();
+    game().loadGame();
+    if (store().getIntegerForKey("time_started", 0) == 0)
+        store().setIntegerForKey("time_started", static_cast<int>(reef::Clock::getInstance().now()));
+    show(MainMenuScene::scene());
 }
 
 void GameFlow::playGame() {
@@ -56,30 +73,28 @@ void GameFlow::playDailyChallenge() {
     playGame();
 }
 
-// Stand-in until the calendar comes.
-void GameFlow::showCalendar() { playGame(); }
+// The calendar stores the chosen day; its play button starts the challenge as the menu does.
+void GameFlow::showCalendar() { show(CalendarScene::scene(&MainMenuScene::startChallengeCallback, true)); }
 
-// Stand-in until the results come.
-void GameFlow::showEndOfGame() { show(nextGameStandIn()); }
+// The game is booked once, here, before its results are built. After the won screen the
+// results fade in; straight from a game they replace it at once.
+void GameFlow::showEndOfGame() {
+    const bool fromWonScreen = game().m_gameWon;
+    reef::Scene* results = EndGameScene::scene(EndGameRecords::book(reef::Clock::getInstance().today()));
+    show(fromWonScreen ? reef::TransitionFade::create(kWonScreenFade, results) : results);
+}
 
-// Stand-in until the won screen comes.
-void GameFlow::showGameWon() { show(nextGameStandIn()); }
+void GameFlow::showGameWon() { show(GameWonScene::scene()); }
 
-reef::Scene* GameFlow::nextGameStandIn() {
-    return NextGameStandIn::create([this] {
-        leaveGame(true);
-        playGame();
-    });
+void GameFlow::saveProgress() {
+    if (!store().holdsSavedProgress()) return;  // quitting before loading: nothing to keep
+    if (GameScene* playing = runningGame()) playing->saveGameInProgress();
+    store().saveToCloud();
 }
 
 void GameFlow::quit() {
-    store().saveToCloud();
+    saveProgress();
     reef::Director::getInstance()->end();
-}
-
-void GameFlow::leaveGame(bool gameOver) {
-    DailyChallenge::stop();
-    if (gameOver) game().resetLoadedGame();
 }
 
 void GameFlow::startDailyChallenge() {

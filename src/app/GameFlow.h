@@ -1,8 +1,7 @@
 #pragma once
 // The navigator of the game: the one place that replaces the running scene. It loads what a
 // screen shows before building it (the saved game for a game scene), so building a scene never
-// changes the saved state. One small function a destination; screens still to come replace
-// the stand-ins marked below.
+// changes the saved state. One small function a destination.
 #include "screens/kit/Navigator.h"
 
 namespace reef {
@@ -11,8 +10,10 @@ class Scene;
 
 class GameFlow : public Navigator {
 public:
-    // The first scene of a launch, once the store is loaded.
+    // The first scene of a launch: the splash, which leads through loading the store.
     void showFirstScene();
+    // Before the process may end (background, quit): the game being played, then the store.
+    void saveProgress();
 
     void showLoading() override;
     void showTranslate() override;
@@ -25,11 +26,8 @@ public:
     void quit() override;
 
 private:
-    // A daily challenge ends when its game is left; a game that is over is discarded, so the
-    // next one starts at the starting size.
-    static void leaveGame(bool gameOver);
     // Runs the challenge of the day in the calendar keys, its quest the one being played.
     static void startDailyChallenge();
-    reef::Scene* nextGameStandIn();
     static void show(reef::Scene* scene);
+    static void fadeTo(reef::Scene* scene, float seconds);
 };

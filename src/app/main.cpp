@@ -1,12 +1,29 @@
-// gillcrest: reads the command line, points the engine at the game's folders and runs.
+// gillcrest: reads the command line, claims the save folders, points the engine at the
+// game's folders and runs.
 #include <iostream>
+#include <memory>
 
 #include "app/CommandLine.h"
 #include "app/AppDelegate.h"
 #include "app/ShowcaseApp.h"
 #include "desktop/DesktopPlatform.h"
 #include "reef/FileUtils.h"
+#include "reef/FolderLock.h"
 #include "reef/UserDefault.h"
+
+namespace {
+
+// One copy of the game per data folder, and only folders that take a save: otherwise the
+// player hears why before any play, rather than losing the progress made.
+std::unique_ptr<reef::FolderLock> claimSaveFolders(const LaunchOptions& options) {
+    std::string problem;
+    std::unique_ptr<reef::FolderLock> lock = reef::FolderLock::acquire(options.dataFolder, problem);
+    if (lock && !reef::FileUtils::isWritableFolder(options.cloudFolder, problem)) lock.reset();
+    if (!lock) std::cerr << "gillcrest: " << problem << "; nothing was played or saved\n";
+    return lock;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     CommandLine commandLine;
@@ -19,6 +36,9 @@ int main(int argc, char** argv) {
         std::cout << (options.showHelp ? CommandLine::usage() : "gillcrest " GILLCREST_VERSION "\n");
         return 0;
     }
+    if (!commandLine.warning().empty()) std::cerr << "gillcrest: " << commandLine.warning() << "\n";
+    std::unique_ptr<reef::FolderLock> folderLock = claimSaveFolders(options);
+    if (!folderLock) return 2;
     reef::FileUtils::getInstance().setResourceRoot(options.resourcesFolder);
     reef::UserDefault::getInstance().setDataFolder(options.dataFolder);
     desktop::DesktopOptions platform;
@@ -29,5 +49,5 @@ int main(int argc, char** argv) {
     reef::RunOptions run = options.run;
     run.title = AppDelegate::kTitle;
     if (options.showcase) return ShowcaseApp().run(run);
-    return AppDelegate().run(run);
+    return AppDelegate(AnalyticsKeys::readSettings(options.dataFolder)).run(run);
 }

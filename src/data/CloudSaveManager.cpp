@@ -3,6 +3,7 @@
 #include "data/SingletonRegistry.h"
 #include "data/TextNumbers.h"
 #include "reef/Bridge.h"
+#include "reef/FileUtils.h"
 #include "reef/UserDefault.h"
 
 #include <algorithm>
@@ -23,6 +24,7 @@ constexpr std::string_view kFinishedDayMark = "calendar_challange_finished";
 constexpr std::string_view kChallengeScoreMark = "calendar_challange_score";
 // After the fifth ';': the string values of this snapshot are escaped.
 constexpr char kEscapedStringsMark = '%';
+constexpr const char* kResetBackupFileName = "progress_before_new_game.txt";
 constexpr std::size_t kSectionCount = 5;
 
 bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
@@ -354,7 +356,16 @@ void CloudSaveManager::showSavedGamesUI() {
     reef::Bridge::getInstance().call(mSavedGamesClassName, "showSavedGamesUI", "()V");
 }
 
+std::string CloudSaveManager::resetBackupPath() {
+    const std::string& folder = reef::UserDefault::getInstance().getDataFolder();
+    return folder.empty() ? "" : folder + "/" + kResetBackupFileName;
+}
+
+// The player asked for the reset, so it goes ahead even when the backup cannot be written.
 void CloudSaveManager::reset() {
+    const std::string backup = resetBackupPath();
+    if (!backup.empty() && reef::FileUtils::createFolders(reef::UserDefault::getInstance().getDataFolder()))
+        reef::FileUtils::writeFileAtomically(backup, serializeToString());
     rememberCalendar();
     deserialize("");
     doBackupCalendar();

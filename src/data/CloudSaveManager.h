@@ -54,6 +54,11 @@ public:
 
     void saveToCloud();
     void loadFromCloud();
+    // Whether the store holds the player's saved progress: false from the start of the process
+    // until the loading screen found the loaded copy valid. Until then the store is nearly
+    // empty, and saving it (quitting on the splash) would write that over the progress.
+    bool holdsSavedProgress() const { return m_holdsSavedProgress; }
+    void setHoldsSavedProgress() { m_holdsSavedProgress = true; }
 
     // The saved-games bridge; without it: "", nothing, false, nothing.
     std::string loadSnapshot();
@@ -61,8 +66,12 @@ public:
     bool isDataValid();
     void showSavedGamesUI();
 
-    // Erases all progress except the entries whose key contains "calendar", then saves.
+    // Erases all progress except the entries whose key contains "calendar", then saves. The
+    // store as it was is kept first in the backup file (replacing the previous backup).
     void reset();
+    // The data folder's copy of the store from before the last reset, a snapshot text;
+    // "" while no data folder is set.
+    static std::string resetBackupPath();
     void rememberCalendar();
     void doBackupCalendar();
 
@@ -73,6 +82,7 @@ private:
     CloudSaveManager() = default;
     static CloudSaveManager* mInstance;
 
+    bool m_holdsSavedProgress = false;
     ValueMap<bool> m_boolValues;
     ValueMap<int> m_intValues;
     ValueMap<float> m_floatValues;

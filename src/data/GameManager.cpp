@@ -195,6 +195,17 @@ void GameManager::addToFloat(const std::string& key, float amount) {
     store().setFloatForKey(key, readFloat(key) + amount);
 }
 
+void GameManager::addPlayTime(const std::string& key, float seconds) {
+    float stored = readFloat(key);
+    auto [it, added] = m_playTimes.try_emplace(key);
+    ExactTime& time = it->second;
+    // Whatever else wrote the key (a load, a new game, a reset) is taken as the new start.
+    if (added || time.stored != stored) time.exact = stored;
+    time.exact += seconds;
+    time.stored = static_cast<float>(time.exact);
+    store().setFloatForKey(key, time.stored);
+}
+
 void GameManager::writeInt(const std::string& key, int value) { store().setIntegerForKey(key, value); }
 
 // Per size.
@@ -240,7 +251,7 @@ float GameManager::getStatsPlayerOnLevelTotalTime(int level) {
     return readFloat(statsKey(kStatsPlayerLevelTotalTime, {level}));
 }
 void GameManager::increaseStatsPlayerOnLevelTotalTime(int level, float seconds) {
-    addToFloat(statsKey(kStatsPlayerLevelTotalTime, {level}), seconds);
+    addPlayTime(statsKey(kStatsPlayerLevelTotalTime, {level}), seconds);
 }
 int GameManager::getStatsPlayerOnLevelBonusSlowEaten(int level) {
     return readInt(statsKey(kStatsPlayerLevelBonusSlowEaten, {level}));

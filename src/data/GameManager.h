@@ -8,6 +8,7 @@
 #include "reef/Types.h"
 
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -104,7 +105,18 @@ public:
     int getStatsPlayerBonusDeathEatenByTotal();
     void increaseStatsPlayerBonusDeathEatenByTotal();
 
+    // Adds to a stored counter, saturating at the int range (a stored value may be anything).
+    static void addToInt(const std::string& key, int amount);
+    // Adds seconds of play to a stored time. The sum is kept exactly beside the store, which
+    // holds floats: a float alone stops growing by a frame near 146 hours.
+    void addPlayTime(const std::string& key, float seconds);
+
 private:
+    struct ExactTime {
+        float stored = 0;  // what this sum last wrote to the store
+        double exact = 0;
+    };
+
     GameManager();
     static GameManager* m_instance;
 
@@ -113,8 +125,9 @@ private:
     // allocating): use it before building another key.
     static const std::string& statsKey(const char* fixedPart, std::initializer_list<int> numbers = {});
     static int readInt(const std::string& key);
-    static void addToInt(const std::string& key, int amount);
     static float readFloat(const std::string& key);
     static void addToFloat(const std::string& key, float amount);
     static void writeInt(const std::string& key, int value);
+
+    std::map<std::string, ExactTime, std::less<>> m_playTimes;
 };

@@ -1,5 +1,7 @@
 #include "data/TextNumbers.h"
 
+#include <cstdio>
+
 #include <algorithm>
 #include <charconv>
 #include <climits>
@@ -243,6 +245,12 @@ std::string formatGeneral(double value) {
     std::string out;
     appendGeneral(out, value);
     return out;
+}
+
+std::string formatTwoDecimals(double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f", value);
+    return text;
 }
 
 }  // namespace TextNumbers

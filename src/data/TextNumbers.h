@@ -25,4 +25,7 @@ std::string formatGeneral(double value);
 void appendGeneral(std::string& out, float value);
 void appendGeneral(std::string& out, double value);
 
+// Fixed notation with two decimals, as printf("%.2f"): 140.25 -> "140.25", 0 -> "0.00".
+std::string formatTwoDecimals(double value);
+
 }  // namespace TextNumbers

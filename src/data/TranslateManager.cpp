@@ -10,6 +10,7 @@ namespace {
 constexpr const char* kSettingsFile = "translate/translate_setting.xml";
 constexpr const char* kLanguageKey = "language";
 constexpr const char* kNoLanguage = "--";
+constexpr const char* kFallbackLanguage = "en";
 
 std::string storedLanguage() { return CloudSaveManager::getInstance()->getStringForKey(kLanguageKey, kNoLanguage); }
 
@@ -76,7 +77,12 @@ int TranslateManager::isDabbingEnabled() {
 void TranslateManager::readData(pugi::xml_document& doc, const char* path) { XmlFile::load(doc, path ? path : ""); }
 
 const TranslateManager::LanguageEntry* TranslateManager::currentLanguage() {
-    std::string code = storedLanguage();
+    if (const LanguageEntry* stored = listedLanguage(storedLanguage())) return stored;
+    // No chosen language, or one that is not shipped: English rather than no text at all.
+    return listedLanguage(kFallbackLanguage);
+}
+
+const TranslateManager::LanguageEntry* TranslateManager::listedLanguage(const std::string& code) {
     for (const LanguageEntry& entry : languages()) {
         if (entry.name == code) return &entry;
     }

@@ -19,12 +19,16 @@ public:
     // Class path of the language bridge.
     static const char* const mTranslateClassName;
 
-    // "" when there is no such text, no language, or the language is not on offer.
+    // "" when there is no such text or no language on offer; a stored language that is not on
+    // offer reads English.
     std::string readTextValue(const std::string& key, const std::string& group);
     // The codes on offer, in the settings file's order.
     std::vector<std::string> readAllTranslations();
     // The device's language code; "en" without the platform method.
     std::string getDeviceLanguage();
+    // Stores the device's language when the store holds none and the device's is on offer.
+    // The first getInstance() does it; again after the store was replaced by a loaded one.
+    void settleLanguage();
     // The "dabbing" value of the current language; 0 when it is not listed.
     int isDabbingEnabled();
     // Loads a Resources file into doc; a missing or unreadable file leaves it empty.
@@ -40,9 +44,9 @@ private:
     TranslateManager() = default;
     static TranslateManager* pInstance;
 
-    void settleLanguage();
-    // The stored language when the settings file lists it, otherwise nothing.
+    // The stored language when the settings file lists it, otherwise English when listed.
     const LanguageEntry* currentLanguage();
+    const LanguageEntry* listedLanguage(const std::string& code);
     const std::vector<LanguageEntry>& languages();
     const GroupTexts& groupTexts(const std::string& language, const std::string& group);
 

@@ -24,7 +24,6 @@
 #include "platform/VisibleRect.h"
 #include "progress/DailyChallenge.h"
 #include "reef/Actions.h"
-#include "reef/Audio.h"
 #include "reef/Clock.h"
 #include "reef/Director.h"
 #include "reef/EventDispatcher.h"
@@ -36,6 +35,7 @@
 #include "screens/GameInfoBox.h"
 #include "screens/TutorialBox.h"
 #include "screens/kit/GameFont.h"
+#include "screens/kit/GameSound.h"
 #include "screens/kit/Navigator.h"
 
 using namespace reef;
@@ -247,6 +247,10 @@ void GameScene::backToMenu() {
     Navigator::get().showMainMenu();
 }
 
+void GameScene::saveGameInProgress() {
+    if (m_player && game().m_gameStarted && !isScheduled(kLeaveKey)) game().saveGame();
+}
+
 void GameScene::switchToEndScene() {
     GameManager& state = game();
     if (!DailyChallenge::isRunning()) state.m_gameStarted = false;
@@ -290,9 +294,8 @@ void GameScene::stepField() {
 
 void GameScene::countTime(float dt) {
     game().increaseStatsPlayerOnLevelTotalTime(m_player->getSize(), dt);
-    CloudSaveManager& s = store();
-    s.setFloatForKey("stats_player_in_game_current_time", s.getFloatForKey("stats_player_in_game_current_time", 0.0f) + dt);
-    s.setFloatForKey("stats_game_total_time", s.getFloatForKey("stats_game_total_time", 0.0f) + dt);
+    game().addPlayTime("stats_player_in_game_current_time", dt);
+    game().addPlayTime("stats_game_total_time", dt);
 }
 
 void GameScene::countDownBonuses(float dt) {
@@ -417,7 +420,7 @@ GameScene::PassStep GameScene::playerMeets(Enemy* creature) {
 }
 
 void GameScene::playSound(const char* file) const {
-    Audio::play(file, false, store().getBoolForKey("music_on", true) ? 1.0f : 0.0f);
+    playGameSound(file);
 }
 
 void GameScene::playerEats(Enemy* creature) {
@@ -430,14 +433,13 @@ void GameScene::playerEats(Enemy* creature) {
     m_enemies.remove(creature);
     m_player->eatFish(creature);
 
-    CloudSaveManager& s = store();
-    s.setIntegerForKey("stats_player_total_fishes_eaten", s.getIntegerForKey("stats_player_total_fishes_eaten", 0) + 1);
+    GameManager::addToInt("stats_player_total_fishes_eaten", 1);
     state.increaseStatsPlayerOnLevelFishesEaten(p);
     state.increaseStatsPlayerOnLevelFishesEatenWithID(p, n);
     state.increaseStatsTotalFishesEatenWithID(n);
 
     if (creature->getType() == NPC::ENEMY) {
-        s.setIntegerForKey("total_eaten_fishes", s.getIntegerForKey("total_eaten_fishes", 0) + 1);
+        GameManager::addToInt("total_eaten_fishes", 1);
         checkAchievements();
         AnalyticsHelper::logEvent("game", "game_user", "fish_eaten", n);
         increaseScore(n + 5);
@@ -600,10 +602,11 @@ void GameScene::winGame() {
     GameManager& state = game();
     state.m_gameStarted = false;
     state.m_gameWon = true;
-    CloudSaveManager& s = store();
-    s.setIntegerForKey("total_games_won", s.getIntegerForKey("total_games_won", 0) + 1);
+    GameManager::addToInt("total_games_won", 1);
     // Winning completes a daily challenge that is being played, and only then.
     if (DailyChallenge::isRunning()) checkQuests(true);
+    // Saved as over before the won screen: a quit meanwhile must not keep it as one to continue.
+    state.saveGame();
     Navigator::get().showGameWon();
 }
 

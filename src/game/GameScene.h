@@ -50,6 +50,9 @@ public:
     bool openTutorial(TutorialInfo* info);
     void closeTutorialCallback(reef::Ref* sender);
     void backToMenu();
+    // Going to the background or quitting: a game being played is saved so that it can be
+    // continued; one that is over (or not hatched yet) is left as it is.
+    void saveGameInProgress();
     void switchToEndScene();
     void switchToMenuScene();
 

@@ -1,5 +1,6 @@
 #include "game/Player.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -20,6 +21,7 @@ namespace {
 constexpr float kCruise = 5.0f;
 constexpr float kKeyPush = 5000.0f;
 constexpr float kPointsPerMetre = 100.0f;
+constexpr int kMaxSpeedUpgrade = 3;
 
 float clampSpeed(float v) { return std::fmax(-kCruise, std::fmin(kCruise, v)); }
 
@@ -140,7 +142,8 @@ void Player::movePlayer(const Vec2& delta, float d) {
     if (d < 100.0f) m_velocity = m_velocity * (d / 100.0f);
 
     CloudSaveManager* store = CloudSaveManager::getInstance();
-    int upgrade = store->getIntegerForKey("upgrade_speed", 0);
+    // The upgrade has levels 0 to 3; a stored level may be anything, so it saturates there.
+    int upgrade = std::clamp(store->getIntegerForKey("upgrade_speed", 0), 0, kMaxSpeedUpgrade);
     m_velocity = m_velocity * (static_cast<float>(100 + 25 * upgrade) / 100.0f);
     GameManager* game = GameManager::getInstance();
     if (game->m_bonusTimeSpeed > 0) m_velocity = m_velocity * 1.5f;

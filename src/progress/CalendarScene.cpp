@@ -1,7 +1,7 @@
 #include "progress/CalendarScene.h"
 
 #include "data/CalendarManager.h"
-#include "data/TranslateManager.h"
+#include "data/TextNumbers.h"
 #include "platform/AnalyticsHelper.h"
 #include "platform/VisibleRect.h"
 #include "progress/CalendarSceneNodeCreator.h"
@@ -12,10 +12,14 @@
 #include "reef/Scene.h"
 #include "reef/Sprite.h"
 #include "reef/Texture.h"  // completes the sprite's texture pointer
-#include "screens/kit/GameFont.h"
+#include "screens/kit/ButtonWithText.h"
+#include "screens/kit/CreateNode.h"
+#include "screens/kit/Navigator.h"
+#include "screens/kit/TextStyle.h"
+#include "screens/kit/Tr.h"
 
+#include <algorithm>
 #include <cmath>
-#include <sstream>
 
 std::string CalendarScene::m_imgButtonPlay = "calendar/button.png";
 std::string CalendarScene::m_imgButtonPlayHover = "calendar/button_hover.png";
@@ -36,46 +40,85 @@ CreatureArt CalendarScene::m_creatureArt;
 const reef::Color3B CalendarScene::kLockedColor{237, 143, 149};
 const reef::Color3B CalendarScene::kFinishedColor{143, 220, 237};
 
+// Where the screen's parts go. A landscape view keeps the pictures' own sizes. A portrait view
+// is too narrow for a 700-wide grid beside a box (a 9:16 window is 432 wide): there the grid
+// shrinks to the width, the statistics box into the space under it, and the two buttons
+// stand beside the box, so nothing leaves the screen or covers another part.
+struct CalendarLayout {
+    reef::Vec2 gridTopLeft;
+    float gridScale = 1;
+    reef::Vec2 statsAnchor, statsPosition;
+    float statsScale = 1;
+    reef::Vec2 playAnchor, playPosition, menuAnchor, menuPosition;
+    reef::Vec2 monthAnchor, monthPosition;
+    float headingWidth = 0;  // the title's and the month's room; 0: no limit
+};
+
 namespace {
 
 constexpr int kMarkerZ = 100;
 constexpr const char* kWeekdays[CalendarScene::kColumns] = {"monday", "tuesday",  "wednesday", "thursday",
                                                             "friday", "saturday", "sunday"};
 
-std::string tr(const std::string& key, const std::string& group) {
-    return TranslateManager::getInstance()->readTextValue(key, group);
-}
-
-std::string streamed(float value) {
-    std::ostringstream out;
-    out << value;
-    return out.str();
-}
-
 reef::Label* label(const std::string& text, float fontSize, const reef::Color3B& color, float boxWidth = 0,
                    float fitWidth = 0) {
-    reef::Label* made = reef::Label::createWithTTF(text, kGameFont, fontSize, boxWidth, reef::TextHAlignment::CENTER);
-    made->setTextColor(reef::Color4B(color, 255));
-    const float width = made->getContentSize().width;
-    if (fitWidth > 0 && width > fitWidth) made->setScale(fitWidth / width);
-    return made;
+    return CalendarSceneNodeCreator::createTextBlock(text, fontSize, color, boxWidth, fitWidth);
 }
 
-// Stand-in for the kit's button.
-reef::MenuItemImage* textButton(const std::string& text, const std::string& normal, const std::string& hover,
-                                const std::string& disabled, const reef::Vec2& offset, const reef::Color3B& color,
-                                const reef::MenuCallback& callback) {
-    reef::MenuItemImage* button = reef::MenuItemImage::create(normal, hover, disabled, callback);
-    const reef::Size size = button->getContentSize();
-    reef::Label* caption = label(text, 30, color, 0, size.width - 20);
-    caption->setPosition(reef::Vec2(size.width / 2, size.height / 2) + offset);
-    button->addChild(caption, 10);
-    return button;
+// Sizes of the pictures the layout is planned around.
+constexpr float kCellSide = 100;
+constexpr float kGridWidth = 7 * kCellSide, kGridHeight = 6 * kCellSide;
+constexpr float kStatsBoxHeight = 560;
+constexpr float kStatsBoxWidth = 240;
+constexpr float kTitleBand = 110;  // title, month and paging buttons above the grid in portrait
+constexpr float kMargin = 10;
+
+CalendarLayout landscapeLayout() {
+    CalendarLayout layout;
+    const reef::Vec2 centre = VisibleRect::center(), right = VisibleRect::right();
+    layout.gridTopLeft = reef::Vec2(centre.x - 400, centre.y + 300);
+    layout.statsAnchor = reef::Vec2(0, 0.5f);
+    layout.statsPosition = VisibleRect::left() + reef::Vec2(20, 0);
+    layout.playAnchor = layout.menuAnchor = reef::Vec2(1, 0);
+    layout.playPosition = right + reef::Vec2(-200, 120);
+    layout.menuPosition = right + reef::Vec2(-200, -50);
+    layout.monthAnchor = reef::Vec2(1, 1);
+    layout.monthPosition = VisibleRect::rightTop() + reef::Vec2(-150, -20);
+    return layout;
 }
 
-bool landscape() {
+CalendarLayout portraitLayout() {
+    CalendarLayout layout;
     const reef::Rect visible = VisibleRect::getVisibleRect();
-    return visible.size.width > visible.size.height;
+    const float width = visible.size.width, height = visible.size.height;
+    const reef::Vec2 bottomLeft = VisibleRect::leftBottom();
+    // Under the grid at least half a box's height stays free for the box and the buttons.
+    layout.gridScale = std::min({1.0f, (width - 2 * kMargin) / kGridWidth,
+                                 (height - kTitleBand - kStatsBoxHeight / 2 - kMargin) / kGridHeight});
+    // Whole-point cells, so that the rows, stepped by whole points, neither gap nor overlap.
+    layout.gridScale = std::floor(layout.gridScale * kCellSide) / kCellSide;
+    layout.gridTopLeft = reef::Vec2(bottomLeft.x + (width - kGridWidth * layout.gridScale) / 2,
+                                    VisibleRect::top().y - kTitleBand);
+    const float gridBottom = layout.gridTopLeft.y - kGridHeight * layout.gridScale;
+    layout.statsScale = std::min(1.0f, (gridBottom - bottomLeft.y - 3 * kMargin) / kStatsBoxHeight);
+    layout.statsAnchor = reef::Vec2(0, 0);
+    layout.statsPosition = bottomLeft + reef::Vec2(kMargin, kMargin);
+    const float boxRight = layout.statsPosition.x + kStatsBoxWidth * layout.statsScale;
+    const float buttonsX = (boxRight + bottomLeft.x + width) / 2;
+    const float buttonsY = layout.statsPosition.y + kStatsBoxHeight * layout.statsScale / 2;
+    layout.playAnchor = reef::Vec2(0.5f, 0);
+    layout.playPosition = reef::Vec2(buttonsX, buttonsY + kMargin);
+    layout.menuAnchor = reef::Vec2(0.5f, 1);
+    layout.menuPosition = reef::Vec2(buttonsX, buttonsY - kMargin);
+    layout.monthAnchor = reef::Vec2(0.5f, 1);
+    layout.monthPosition = VisibleRect::top() + reef::Vec2(0, -60);
+    layout.headingWidth = width - 2 * kTitleBand;  // between the paging buttons
+    return layout;
+}
+
+CalendarLayout currentLayout() {
+    const reef::Rect visible = VisibleRect::getVisibleRect();
+    return visible.size.width > visible.size.height ? landscapeLayout() : portraitLayout();
 }
 
 bool isAfter(const reef::LocalDate& day, const reef::LocalDate& today) {
@@ -93,16 +136,10 @@ reef::Scene* CalendarScene::scene(const reef::MenuCallback& playCallback, bool p
 }
 
 CalendarScene* CalendarScene::create(const reef::MenuCallback& playCallback, bool playEnabled) {
-    auto* layer = new CalendarScene();
-    if (!layer->initWithCallback(playCallback, playEnabled)) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return createNode<CalendarScene>(playCallback, playEnabled);
 }
 
-bool CalendarScene::initWithCallback(const reef::MenuCallback& playCallback, bool playEnabled) {
+bool CalendarScene::init(const reef::MenuCallback& playCallback, bool playEnabled) {
     if (!Layer::init()) return false;
     m_playCallback = playCallback;
     m_playEnabled = playEnabled;
@@ -138,16 +175,18 @@ void CalendarScene::initWithMonth(int year, int month, bool playEnabled) {
     m_cells.clear();
     removeAllChildren();
 
+    const CalendarLayout layout = currentLayout();
     addBackground();
     m_selectionMarker = reef::Sprite::create("calendar/day_selected.png");
+    m_selectionMarker->setScale(layout.gridScale);
     m_selectionMarker->setVisible(false);
     addChild(m_selectionMarker, kMarkerZ);
-    addStatsBox();
-    addTitles();
+    addStatsBox(layout);
+    addTitles(layout);
     reef::Menu* menu = reef::Menu::create();
     menu->setPosition(0, 0);
-    addButtons(menu);
-    addGrid(menu);
+    addButtons(menu, layout);
+    addGrid(menu, layout);
     addChild(menu);
 }
 
@@ -158,10 +197,11 @@ void CalendarScene::addBackground() {
     addChild(background);
 }
 
-void CalendarScene::addStatsBox() {
+void CalendarScene::addStatsBox(const CalendarLayout& layout) {
     m_statsBox = reef::Sprite::create("calendar/calendar_stats_box.png");
-    m_statsBox->setAnchorPoint(reef::Vec2(0, 0.5f));
-    m_statsBox->setPosition(VisibleRect::left() + reef::Vec2(20, 0));
+    m_statsBox->setAnchorPoint(layout.statsAnchor);
+    m_statsBox->setPosition(layout.statsPosition);
+    m_statsBox->setScale(layout.statsScale);
     addChild(m_statsBox, kMarkerZ);
     const reef::Size box = m_statsBox->getContentSize();
     auto place = [&](reef::Label* text, float fromTop) {
@@ -174,25 +214,20 @@ void CalendarScene::addStatsBox() {
     place(label(tr("total_days_finished", "calendar") + ":\n" + finished, 30, m_textColor, 180, 150), 300);
 }
 
-void CalendarScene::addTitles() {
-    reef::Label* title = label(tr("daily_challenges", "calendar"), 50, m_textColor);
+void CalendarScene::addTitles(const CalendarLayout& layout) {
+    reef::Label* title = label(tr("daily_challenges", "calendar"), 50, m_textColor, 0, layout.headingWidth);
     title->setAnchorPoint(reef::Vec2(0.5f, 1));
     title->setPosition(VisibleRect::top());
     addChild(title);
 
-    reef::Label* month =
-        label(tr("month_" + std::to_string(m_month), "calendar") + "/" + std::to_string(m_year), 40, m_textColor);
-    if (landscape()) {
-        month->setAnchorPoint(reef::Vec2(1, 1));
-        month->setPosition(VisibleRect::rightTop() + reef::Vec2(-150, -20));
-    } else {
-        month->setAnchorPoint(reef::Vec2(0.5f, 1));
-        month->setPosition(VisibleRect::top() + reef::Vec2(0, -60));
-    }
+    reef::Label* month = label(tr("month_" + std::to_string(m_month), "calendar") + "/" + std::to_string(m_year), 40,
+                               m_textColor, 0, layout.headingWidth);
+    month->setAnchorPoint(layout.monthAnchor);
+    month->setPosition(layout.monthPosition);
     addChild(month);
 }
 
-void CalendarScene::addButtons(reef::Menu* menu) {
+void CalendarScene::addButtons(reef::Menu* menu, const CalendarLayout& layout) {
     auto paging = [&](const char* picture, const reef::MenuCallback& callback, const reef::Vec2& anchor,
                       const reef::Vec2& at) {
         reef::MenuItemImage* button = reef::MenuItemImage::create(picture, picture, callback);
@@ -204,45 +239,45 @@ void CalendarScene::addButtons(reef::Menu* menu) {
            VisibleRect::leftTop() + reef::Vec2(10, -10));
     paging("calendar/front_button.png", [this](reef::Ref* sender) { frontMonthCallback(sender); }, reef::Vec2(1, 1),
            VisibleRect::rightTop() + reef::Vec2(-10, -10));
-    const bool wide = landscape();
-    const reef::Vec2 right = VisibleRect::right(), centre = VisibleRect::center();
-    reef::MenuItemImage* play = textButton(tr("play", "calendar"), m_imgButtonPlay, m_imgButtonPlayHover,
-                                           m_imgButtonPlayDisabled, m_imgButtonPlayOffset, m_imgButtonPlayColor,
-                                           [this](reef::Ref* sender) { playCallback(sender); });
-    play->setAnchorPoint(wide ? reef::Vec2(1, 0) : reef::Vec2(0, 1));
-    play->setPosition(wide ? right + reef::Vec2(-200, 120) : centre + reef::Vec2(10, -350));
+    ButtonWithText* play = ButtonWithText::create(
+        tr("play", "calendar").c_str(), m_imgButtonPlay.c_str(), m_imgButtonPlayHover.c_str(),
+        m_imgButtonPlayDisabled.c_str(), [this](reef::Ref* sender) { playCallback(sender); }, 30, m_imgButtonPlayOffset,
+        m_imgButtonPlayColor);
+    play->setAnchorPoint(layout.playAnchor);
+    play->setPosition(layout.playPosition);
     play->setVisible(false);
     play->setEnabled(m_playEnabled);
     menu->addChild(play);
     m_playButton = play;
 
-    reef::MenuItemImage* back = textButton(tr("menu", "calendar"), m_imgButtonMenu, m_imgButtonMenuHover,
-                                           m_imgButtonMenuDisabled, m_imgButtonMenuOffset, m_imgButtonMenuColor,
-                                           [this](reef::Ref* sender) { menuCallback(sender); });
-    back->setAnchorPoint(wide ? reef::Vec2(1, 0) : reef::Vec2(1, 1));
-    back->setPosition(wide ? right + reef::Vec2(-200, -50) : centre + reef::Vec2(-10, -350));
+    ButtonWithText* back = ButtonWithText::create(
+        tr("menu", "calendar").c_str(), m_imgButtonMenu.c_str(), m_imgButtonMenuHover.c_str(),
+        m_imgButtonMenuDisabled.c_str(), [this](reef::Ref* sender) { menuCallback(sender); }, 30, m_imgButtonMenuOffset,
+        m_imgButtonMenuColor);
+    back->setAnchorPoint(layout.menuAnchor);
+    back->setPosition(layout.menuPosition);
     menu->addChild(back);
 }
 
-void CalendarScene::addGrid(reef::Menu* menu) {
-    const reef::Vec2 centre = VisibleRect::center();
-    const float x0 = landscape() ? centre.x - 400 : VisibleRect::left().x + 40;
+void CalendarScene::addGrid(reef::Menu* menu, const CalendarLayout& layout) {
+    const float x0 = layout.gridTopLeft.x;
     const int firstColumn = (dayOfweek(1, m_month, m_year) + 6) % 7;
     const int lastDay = getNumberOfDays(m_month, m_year);
     const reef::LocalDate today = reef::Clock::getInstance().today();
-    reef::Vec2 at(x0, centre.y + 300);
+    reef::Vec2 at = layout.gridTopLeft;
     for (int row = 0; row < kRows; ++row) {
         for (int column = 0; column < kColumns; ++column) {
             const int day = row * kColumns + column - firstColumn + 1;
             reef::MenuItemImage* cell = createDayCell(day >= 1 && day <= lastDay ? day : 0, column, today);
             cell->setAnchorPoint(reef::Vec2(0, 1));
             cell->setPosition(at);
+            cell->setScale(layout.gridScale);
             menu->addChild(cell);
             m_cells.push_back(cell);
-            at.x += cell->getContentSize().width;
+            at.x += cell->getContentSize().width * layout.gridScale;
         }
         at.x = std::trunc(x0);
-        at.y -= std::trunc(m_cells.back()->getContentSize().height);
+        at.y -= std::trunc(m_cells.back()->getContentSize().height * layout.gridScale);
     }
 }
 
@@ -280,11 +315,10 @@ void CalendarScene::showFinishedDay(reef::MenuItemImage* cell, int day) {
     cell->setColor(kFinishedColor);
     const reef::Size size = cell->getContentSize();
     const float best = DailyChallenge::resultsOfDay({m_year, m_month, day}).score;
-    reef::Label* score = label(best == 0.0f ? "??" : streamed(best), 30, reef::Color3B::BLACK);
+    reef::Label* score = label(best == 0.0f ? "??" : TextNumbers::formatGeneral(best), 30, reef::Color3B::BLACK);
     if (!mEnableScoreImage) {
         score->setPosition(size.width / 2, size.height / 2 - 25);
-        const float width = score->getContentSize().width;
-        if (width > size.width - 10) score->setScale((size.width - 10) / width);
+        fitToWidth(score, size.width - 10);
         cell->addChild(score);
         return;
     }
@@ -300,9 +334,7 @@ void CalendarScene::showFinishedDay(reef::MenuItemImage* cell, int day) {
     const float right = picture->getPositionX() - picture->getContentSize().width * picture->getScale() - 3;
     score->setAnchorPoint(reef::Vec2(1, 0.5f));
     score->setPosition(right, picture->getPositionY() + 2);
-    const float allowed = std::min(size.width - 50, right - 5);
-    const float width = score->getContentSize().width;
-    if (width > allowed) score->setScale(allowed / width);
+    fitToWidth(score, std::min(size.width - 50, right - 5));
     holder->addChild(score);
 }
 
@@ -351,5 +383,5 @@ void CalendarScene::playCallback(reef::Ref*) {
 
 void CalendarScene::menuCallback(reef::Ref*) {
     AnalyticsHelper::logEvent("ui", "button_press", "calendar_menu");
-    // through the navigator
+    Navigator::get().showMainMenu();
 }

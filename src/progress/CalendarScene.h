@@ -18,6 +18,7 @@ class MenuItemImage;
 class Scene;
 class Sprite;
 }  // namespace reef
+struct CalendarLayout;
 
 class CalendarScene : public reef::Layer {
 public:
@@ -49,7 +50,7 @@ public:
     // The month of today. playCallback runs after play has stored the chosen day.
     static reef::Scene* scene(const reef::MenuCallback& playCallback, bool playEnabled);
     static CalendarScene* create(const reef::MenuCallback& playCallback, bool playEnabled);
-    bool initWithCallback(const reef::MenuCallback& playCallback, bool playEnabled);
+    bool init(const reef::MenuCallback& playCallback, bool playEnabled);
     // Rebuilds the whole screen for that month (1 to 12); no day is selected afterwards.
     void initWithMonth(int year, int month, bool playEnabled);
 
@@ -75,10 +76,10 @@ public:
 
 private:
     void addBackground();
-    void addStatsBox();
-    void addTitles();
-    void addButtons(reef::Menu* menu);
-    void addGrid(reef::Menu* menu);
+    void addStatsBox(const CalendarLayout& layout);
+    void addTitles(const CalendarLayout& layout);
+    void addButtons(reef::Menu* menu, const CalendarLayout& layout);
+    void addGrid(reef::Menu* menu, const CalendarLayout& layout);
     reef::MenuItemImage* createDayCell(int day, int column, const reef::LocalDate& today);
     void showFinishedDay(reef::MenuItemImage* cell, int day);
     void showOpenDay(reef::MenuItemImage* cell, int day);

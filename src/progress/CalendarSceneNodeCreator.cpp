@@ -2,48 +2,20 @@
 
 #include "data/GameManager.h"
 #include "data/Quest.h"
-#include "data/TranslateManager.h"
+#include "data/TextNumbers.h"
 #include "progress/DailyChallenge.h"
 #include "reef/Label.h"
 #include "reef/Sprite.h"
 #include "reef/Texture.h"  // completes the sprite's texture pointer
 #include "screens/kit/CreatureArt.h"
-#include "screens/kit/GameFont.h"
+#include "screens/kit/TextStyle.h"
+#include "screens/kit/Tr.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <sstream>
 
 namespace {
 
 constexpr float kIconWidth = 40.0f;
-
-std::string tr(const std::string& key, const std::string& group) {
-    return TranslateManager::getInstance()->readTextValue(key, group);
-}
-
-// The default stream form: up to six significant digits, no trailing zeros.
-std::string streamed(float value) {
-    std::ostringstream out;
-    out << value;
-    return out.str();
-}
-
-std::string twoDecimals(float value) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(value));
-    return text;
-}
-
-// A centred block of text, scaled down when it is wider than fitWidth.
-reef::Label* fittedLabel(const std::string& text, float fontSize, const reef::Color3B& color, float boxWidth,
-                         float fitWidth) {
-    reef::Label* label = reef::Label::createWithTTF(text, kGameFont, fontSize, boxWidth, reef::TextHAlignment::CENTER);
-    label->setTextColor(reef::Color4B(color, 255));
-    const float width = label->getContentSize().width;
-    if (width > fitWidth) label->setScale(fitWidth / width);
-    return label;
-}
 
 // The picture a quest shows, with the width it is measured by; null for a quest that measures
 // nothing the game knows.
@@ -78,6 +50,18 @@ reef::Node* questIcon(const Quest& quest, const CreatureArt& art, float& width) 
 
 }  // namespace
 
+reef::Label* CalendarSceneNodeCreator::createTextBlock(const std::string& text, float fontSize,
+                                                      const reef::Color3B& color, float boxWidth, float fitWidth) {
+    TextStyle style;
+    style.fontSize = fontSize;
+    style.color = color;
+    style.boxWidth = boxWidth;
+    style.fit = boxWidth > 0 ? TextFit::Wrap : TextFit::Shrink;
+    reef::Label* label = styledLabel(text, style);
+    if (fitWidth > 0) fitToWidth(label, fitWidth);
+    return label;
+}
+
 reef::Node* CalendarSceneNodeCreator::createNodeForCalendarDay(const Quest* quest, const reef::Color3B& color,
                                                                const CreatureArt& art) {
     reef::Node* node = reef::Node::create();
@@ -87,7 +71,7 @@ reef::Node* CalendarSceneNodeCreator::createNodeForCalendarDay(const Quest* ques
     if (width > 0) icon->setScale(kIconWidth / width);
     icon->setPosition(0, 0);  // a creature starts where it would enter the field
     node->addChild(icon);
-    reef::Label* count = fittedLabel(std::to_string(quest->m_count), 20, color, 100, 90);
+    reef::Label* count = createTextBlock(std::to_string(quest->m_count), 20, color, 0, 90);
     // High enough that the 20-point count stays inside its 100-high cell.
     count->setPosition(0, -30);
     node->addChild(count);
@@ -106,25 +90,25 @@ reef::Node* CalendarSceneNodeCreator::createNodeForDailyStats(int year, int mont
         return child;
     };
     auto line = [&](const char* key, const std::string& value, float y) {
-        return place(fittedLabel(tr(key, "main") + ": \n" + value, 25, color, 180, 150), y);
+        return place(createTextBlock(tr(key, "main") + ": \n" + value, 25, color, 180, 150), y);
     };
 
     // One word: in a 180-wide box it would break between its digits; it shrinks instead.
-    place(fittedLabel(std::to_string(day) + "/" + std::to_string(month) + "/" + std::to_string(year), 35, color, 0, 150),
+    place(createTextBlock(std::to_string(day) + "/" + std::to_string(month) + "/" + std::to_string(year), 35, color, 0, 150),
           20);
     reef::Node* quest = createNodeForCalendarDay(DailyChallenge::questOfDay(date), color, art);
     quest->setPosition(size.width / 2, size.height - 90);
     node->addChild(quest);
 
     const DailyChallenge::Results results = DailyChallenge::resultsOfDay(date);
-    reef::Node* score = line("highest_xp", streamed(results.score), 160);
+    reef::Node* score = line("highest_xp", TextNumbers::formatGeneral(results.score), 160);
     reef::Sprite* xp = reef::Sprite::create("images/game/xp.png");
     xp->setAnchorPoint(reef::Vec2(0, 0));
     xp->setPosition(score->getContentSize().width / 2 + 50, 0);
     if (xp->getContentSize().height > 0) xp->setScale(25 / xp->getContentSize().height);
     score->addChild(xp);
-    line("most_eaten_fishes", streamed(results.fishesEaten), 260);
+    line("most_eaten_fishes", TextNumbers::formatGeneral(results.fishesEaten), 260);
     line("longest_time", GameManager::formatTimeStats(results.time), 360);
-    line("meters_max_in_game", twoDecimals(results.swum), 460);
+    line("meters_max_in_game", TextNumbers::formatTwoDecimals(results.swum), 460);
     return node;
 }

@@ -3,7 +3,10 @@
 // quest and best results for the side box.
 #include "reef/Types.h"
 
+#include <string>
+
 namespace reef {
+class Label;
 class Node;
 }  // namespace reef
 class Quest;
@@ -11,6 +14,10 @@ struct CreatureArt;
 
 class CalendarSceneNodeCreator {
 public:
+    // The calendar's texts: centred lines broken at boxWidth (one line when 0), then scaled
+    // down to fitWidth when wider (no limit when 0).
+    static reef::Label* createTextBlock(const std::string& text, float fontSize, const reef::Color3B& color,
+                                        float boxWidth, float fitWidth);
     // Centred on its origin. A null quest, or one that measures nothing the game knows, gives
     // an empty node. Creatures are drawn with art.
     static reef::Node* createNodeForCalendarDay(const Quest* quest, const reef::Color3B& color,

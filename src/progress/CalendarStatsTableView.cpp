@@ -1,16 +1,15 @@
 #include "progress/CalendarStatsTableView.h"
 
 #include "data/GameManager.h"
-#include "data/TranslateManager.h"
+#include "data/TextNumbers.h"
 #include "platform/AnalyticsHelper.h"
 #include "progress/DailyChallenge.h"
 #include "reef/Label.h"
 #include "reef/Sprite.h"
 #include "reef/Texture.h"  // completes the sprite's texture pointer
-#include "screens/kit/GameFont.h"
-
-#include <cstdio>
-#include <sstream>
+#include "screens/kit/CreateNode.h"
+#include "screens/kit/TextStyle.h"
+#include "screens/kit/Tr.h"
 
 namespace {
 
@@ -39,34 +38,24 @@ constexpr RecordRow kRecordRows[CalendarStatsTableView::kRows] = {
     {DailyChallenge::Record::MostFishesEaten, "most_eaten_fishes"},
 };
 
-std::string tr(const std::string& key, const std::string& group) {
-    return TranslateManager::getInstance()->readTextValue(key, group);
-}
-
-std::string streamed(float value) {
-    std::ostringstream out;
-    out << value;
-    return out.str();
-}
-
-std::string twoDecimals(float value) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(value));
-    return text;
-}
-
-reef::Label* whiteLabel(const std::string& text, float fontSize, float boxWidth, reef::TextHAlignment alignment) {
-    return reef::Label::createWithTTF(text, kGameFont, fontSize, boxWidth, alignment);
+// A heading: white, centred lines broken at the box width.
+reef::Label* heading(const std::string& text, float fontSize, float boxWidth) {
+    TextStyle style;
+    style.fontSize = fontSize;
+    style.boxWidth = boxWidth;
+    style.fit = TextFit::Wrap;
+    return styledLabel(text, style);
 }
 
 // A day's value on one line (a number must not break between its digits), standing on its
 // bottom centre, scaled down when wider than a column.
 reef::Label* addValue(reef::Node* row, const std::string& text, float x, float fontSize) {
-    reef::Label* value = whiteLabel(text, fontSize, 0, reef::TextHAlignment::CENTER);
+    TextStyle style;
+    style.fontSize = fontSize;
+    style.boxWidth = kValueWidth;
+    reef::Label* value = styledLabel(text, style);
     value->setAnchorPoint(reef::Vec2(0.5f, 0));
     value->setPosition(x, kValueY);
-    const float width = value->getContentSize().width;
-    if (width > kValueWidth) value->setScale(kValueWidth / width);
     row->addChild(value);
     return value;
 }
@@ -78,20 +67,17 @@ std::string dateText(const reef::LocalDate& day) {
 }  // namespace
 
 CalendarStatsTableView* CalendarStatsTableView::create(int height) {
-    auto* view = new CalendarStatsTableView();
-    if (!view->initWithHeight(height)) {
-        delete view;
-        return nullptr;
-    }
-    view->autorelease();
-    return view;
+    return createNode<CalendarStatsTableView>(height);
 }
 
-bool CalendarStatsTableView::initWithHeight(int height) {
+bool CalendarStatsTableView::init(int height) {
     if (!Node::init()) return false;
     AnalyticsHelper::logEvent("ui", "create", "calendar_stats_entered");
     addHeader();
-    m_table = reef::TableView::create(this, reef::Size(1000, static_cast<float>(height)));
+    m_rows = LambdaTableSource([] { return std::size_t(kRows); },
+                               [](std::size_t) { return reef::Size(kCellWidth, kCellHeight); },
+                               [](reef::TableView*, std::size_t index) { return createRowWithID(int(index)); });
+    m_table = reef::TableView::create(&m_rows, reef::Size(1000, static_cast<float>(height)));
     m_table->setVerticalFillOrder(reef::TableView::VerticalFillOrder::BOTTOM_UP);
     m_table->setPosition(0, 10);
     addChild(m_table);
@@ -105,8 +91,7 @@ void CalendarStatsTableView::addHeader() {
                                                            {"meters_swimmed", "main"}};
     const float xs[] = {kDateX, kScoreX, kFishesX, kTimeX, kSwumX};
     for (std::size_t i = 0; i < std::size(xs); ++i) {
-        reef::Label* header =
-            whiteLabel(tr(columns[i].first, columns[i].second), 17, 100, reef::TextHAlignment::CENTER);
+        reef::Label* header = heading(tr(columns[i].first, columns[i].second), 17, 100);
         header->setPosition(xs[i], kHeaderY);
         addChild(header);
     }
@@ -115,7 +100,7 @@ void CalendarStatsTableView::addHeader() {
 reef::TableViewCell* CalendarStatsTableView::createRowWithID(int id) {
     reef::TableViewCell* row = reef::TableViewCell::create();
     const RecordRow& shown = kRecordRows[id];
-    reef::Label* title = whiteLabel(tr(shown.title, "main"), 15, 110, reef::TextHAlignment::CENTER);
+    reef::Label* title = heading(tr(shown.title, "main"), 15, 110);
     title->setPosition(kTitleX, 50);
     row->addChild(title);
 
@@ -123,25 +108,15 @@ reef::TableViewCell* CalendarStatsTableView::createRowWithID(int id) {
     const std::optional<reef::LocalDate> day = DailyChallenge::recordDay(shown.record);
     const DailyChallenge::Results results = day ? DailyChallenge::resultsOfDay(*day) : DailyChallenge::Results{};
     addValue(row, dateText(day.value_or(reef::LocalDate{0, 0, 0})), kDateX, 18);
-    reef::Label* score = addValue(row, streamed(results.score), kScoreX, 20);
+    reef::Label* score = addValue(row, TextNumbers::formatGeneral(results.score), kScoreX, 20);
     reef::Sprite* xp = reef::Sprite::create("images/game/xp.png");
     xp->setAnchorPoint(reef::Vec2(0, 0));
     // Just right of the number rather than over it.
     xp->setPosition(score->getContentSize().width + 5, 5);
     if (xp->getContentSize().height > 0) xp->setScale(25 / xp->getContentSize().height);
     score->addChild(xp);
-    addValue(row, streamed(results.fishesEaten), kFishesX, 20);
+    addValue(row, TextNumbers::formatGeneral(results.fishesEaten), kFishesX, 20);
     addValue(row, GameManager::formatTimeStats(results.time), kTimeX, 20);
-    addValue(row, twoDecimals(results.swum), kSwumX, 20);
+    addValue(row, TextNumbers::formatTwoDecimals(results.swum), kSwumX, 20);
     return row;
 }
-
-reef::Size CalendarStatsTableView::tableCellSizeForIndex(reef::TableView*, std::size_t) {
-    return reef::Size(kCellWidth, kCellHeight);
-}
-
-reef::TableViewCell* CalendarStatsTableView::tableCellAtIndex(reef::TableView*, std::size_t idx) {
-    return createRowWithID(static_cast<int>(idx));
-}
-
-std::size_t CalendarStatsTableView::numberOfCellsInTableView(reef::TableView*) { return kRows; }

@@ -4,9 +4,9 @@
 // date and results. A scrolling table that fills from the bottom; each row searches the
 // records again when it comes into view, so the table keeps no data.
 #include "reef/Node.h"
-#include "reef/TableView.h"
+#include "screens/kit/LambdaTableSource.h"
 
-class CalendarStatsTableView : public reef::Node, public reef::TableViewDataSource {
+class CalendarStatsTableView : public reef::Node {
 public:
     static constexpr int kRows = 6;
     static constexpr float kCellWidth = 500.0f;
@@ -14,19 +14,16 @@ public:
 
     // height: the visible height of the table; the statistics box shows one row.
     static CalendarStatsTableView* create(int height);
-    virtual bool initWithHeight(int height);
+    virtual bool init(int height);
 
     // Row 0 is the lowest.
     static reef::TableViewCell* createRowWithID(int id);
-
-    reef::Size tableCellSizeForIndex(reef::TableView* table, std::size_t idx) override;
-    reef::TableViewCell* tableCellAtIndex(reef::TableView* table, std::size_t idx) override;
-    std::size_t numberOfCellsInTableView(reef::TableView* table) override;
 
     reef::TableView* getTableView() const { return m_table; }
 
 private:
     void addHeader();
 
+    LambdaTableSource m_rows;            // the table's data source, kept as long as the table
     reef::TableView* m_table = nullptr;  // a child
 };

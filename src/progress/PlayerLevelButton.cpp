@@ -2,32 +2,32 @@
 
 #include "data/CloudSaveManager.h"
 #include "data/GameManager.h"
-#include "data/TranslateManager.h"
 #include "platform/AnalyticsHelper.h"
 #include "reef/Label.h"
 #include "reef/Sprite.h"
 #include "reef/Texture.h"  // completes the sprite's texture pointer
-#include "screens/kit/GameFont.h"
-
-#include <string>
+#include "screens/kit/CreateNode.h"
+#include "screens/kit/TextStyle.h"
+#include "screens/kit/Tr.h"
 
 namespace {
 
 constexpr float kPictureMaxWidth = 100;
+constexpr float kLevelFontSize = 40;
+constexpr float kPlateMargin = 20;
 
 }  // namespace
 
 PlayerLevelButton* PlayerLevelButton::create(const reef::MenuCallback& callback) {
-    auto* button = new PlayerLevelButton();
-    if (!button->initWithImages("images/game/buttons/button_player_info.png",
-                                "images/game/buttons/button_player_info_hover.png",
-                                "images/game/buttons/button_player_info_hover.png", callback)) {
-        delete button;
-        return nullptr;
-    }
-    button->build();
-    button->autorelease();
-    return button;
+    return createNode<PlayerLevelButton>(callback);
+}
+
+bool PlayerLevelButton::init(const reef::MenuCallback& callback) {
+    if (!initWithImages("images/game/buttons/button_player_info.png", "images/game/buttons/button_player_info_hover.png",
+                        "images/game/buttons/button_player_info_hover.png", callback))
+        return false;
+    build();
+    return true;
 }
 
 reef::Sprite* PlayerLevelButton::createPlayerPicture(int playerLevel) {
@@ -35,6 +35,16 @@ reef::Sprite* PlayerLevelButton::createPlayerPicture(int playerLevel) {
     const float width = fish->getContentSize().width;
     if (width > kPictureMaxWidth) fish->setScale(kPictureMaxWidth / width);
     return fish;
+}
+
+reef::Label* PlayerLevelButton::createLevelLabel(const std::string& text, float plateWidth) {
+    TextStyle style;
+    style.fontSize = kLevelFontSize;
+    style.boxWidth = plateWidth - kPlateMargin;
+    reef::Label* label = styledLabel(text, style);
+    label->setAnchorPoint(reef::Vec2(0.5f, 0));
+    label->setPosition(plateWidth / 2, 5);
+    return label;
 }
 
 void PlayerLevelButton::build() {
@@ -45,13 +55,7 @@ void PlayerLevelButton::build() {
     reef::Sprite* fish = createPlayerPicture(playerLevel);
     fish->setPosition(size.width / 2, size.height / 2 + 20);
     addChild(fish);
-
-    const std::string text = TranslateManager::getInstance()->readTextValue("level", "main") + " " +
-                             std::to_string(playerLevel);
-    reef::Label* label = reef::Label::createWithTTF(text, kGameFont, 40, 0, reef::TextHAlignment::CENTER);
-    label->setAnchorPoint(reef::Vec2(0.5f, 0));
-    label->setPosition(size.width / 2, 5);
-    addChild(label);
+    addChild(createLevelLabel(tr("level", "main") + " " + std::to_string(playerLevel), size.width));
 
     if (GameManager::getInstance()->getUpgradePointsAvailable() >= 1) {
         reef::Sprite* warning = reef::Sprite::create("images/game/warning.png");

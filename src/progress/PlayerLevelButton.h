@@ -6,6 +6,7 @@
 #include <string>
 
 namespace reef {
+class Label;
 class Sprite;
 }  // namespace reef
 
@@ -15,6 +16,7 @@ public:
     static constexpr int kWarningTag = 10;
 
     static PlayerLevelButton* create(const reef::MenuCallback& callback);
+    bool init(const reef::MenuCallback& callback);
 
     // Takes the warning icon away, if it is there.
     void removeWarning();
@@ -22,8 +24,10 @@ public:
     // The fish of a permanent level ("images/game/player/<level>.png"), scaled down to at most
     // 100 wide; the popup's player plate shows the same picture.
     static reef::Sprite* createPlayerPicture(int playerLevel);
+    // A level text at the foot of a player plate of that width, shrunk to keep 10 clear of
+    // each side.
+    static reef::Label* createLevelLabel(const std::string& text, float plateWidth);
 
 private:
-    PlayerLevelButton() = default;
     void build();
 };

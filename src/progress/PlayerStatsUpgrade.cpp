@@ -2,14 +2,15 @@
 
 #include "data/CloudSaveManager.h"
 #include "data/GameManager.h"
-#include "data/TranslateManager.h"
 #include "platform/AnalyticsHelper.h"
-#include "reef/Audio.h"
 #include "reef/Label.h"
 #include "reef/Menu.h"
 #include "reef/Sprite.h"
 #include "reef/Texture.h"  // completes the sprite's texture pointer
-#include "screens/kit/GameFont.h"
+#include "screens/kit/CreateNode.h"
+#include "screens/kit/GameSound.h"
+#include "screens/kit/TextStyle.h"
+#include "screens/kit/Tr.h"
 
 #include <sstream>
 
@@ -20,18 +21,18 @@ constexpr float kFontSize = 40;
 // A plate's text keeps this much of the plate's width free.
 constexpr float kPlateMargin = 20;
 
-// Centres `content` on `plate`; a label wider than the plate less its margin shrinks to fit.
-void putOnPlate(reef::Sprite* plate, reef::Node* content, bool shrink) {
+void putOnPlate(reef::Sprite* plate, reef::Node* content) {
     const reef::Size size = plate->getContentSize();
     content->setPosition(size.width / 2, size.height / 2);
-    const float allowed = size.width - kPlateMargin;
-    const float width = content->getContentSize().width;
-    if (shrink && width > allowed) content->setScale(allowed / width);
     plate->addChild(content);
 }
 
-reef::Label* whiteLabel(const std::string& text) {
-    reef::Label* label = reef::Label::createWithTTF(text, kGameFont, kFontSize, 0, reef::TextHAlignment::CENTER);
+// A white text that shrinks to the plate's width less its margin.
+reef::Label* plateLabel(const reef::Sprite* plate, const std::string& text) {
+    TextStyle style;
+    style.fontSize = kFontSize;
+    style.boxWidth = plate->getContentSize().width - kPlateMargin;
+    reef::Label* label = styledLabel(text, style);
     label->setAnchorPoint(reef::Vec2(0.5f, 0.5f));
     return label;
 }
@@ -48,20 +49,20 @@ std::string streamed(float value) {
 PlayerStatsUpgrade* PlayerStatsUpgrade::create(const std::string& name, const std::string& suffix,
                                                const std::string& key, int baseValue, float step,
                                                const reef::MenuCallback& callback) {
-    auto* row = new PlayerStatsUpgrade();
-    if (!row->init()) {
-        delete row;
-        return nullptr;
-    }
-    row->m_name = name;
-    row->m_suffix = suffix;
-    row->m_key = key;
-    row->m_baseValue = baseValue;
-    row->m_step = step;
-    row->m_callback = callback;
-    row->build();
-    row->autorelease();
-    return row;
+    return createNode<PlayerStatsUpgrade>(name, suffix, key, baseValue, step, callback);
+}
+
+bool PlayerStatsUpgrade::init(const std::string& name, const std::string& suffix, const std::string& key,
+                              int baseValue, float step, const reef::MenuCallback& callback) {
+    if (!Node::init()) return false;
+    m_name = name;
+    m_suffix = suffix;
+    m_key = key;
+    m_baseValue = baseValue;
+    m_step = step;
+    m_callback = callback;
+    build();
+    return true;
 }
 
 int PlayerStatsUpgrade::level() const { return CloudSaveManager::getInstance()->getIntegerForKey(m_key, 0); }
@@ -79,10 +80,12 @@ void PlayerStatsUpgrade::addNamePlate() {
     plate->setAnchorPoint(reef::Vec2(1, 0.5f));
     plate->setPosition(-80, 0);
     addChild(plate, 0, kPlateTag);
-    const bool picture = m_name == kXPName;
-    m_nameContent = picture ? static_cast<reef::Node*>(reef::Sprite::create("images/game/xp.png"))
-                            : whiteLabel(TranslateManager::getInstance()->readTextValue(m_name, "main"));
-    putOnPlate(plate, m_nameContent, !picture);
+    if (m_name == kXPName) {
+        m_nameContent = reef::Sprite::create("images/game/xp.png");
+    } else {
+        m_nameContent = plateLabel(plate, tr(m_name, "main"));
+    }
+    putOnPlate(plate, m_nameContent);
 }
 
 void PlayerStatsUpgrade::addValuePlate() {
@@ -90,8 +93,8 @@ void PlayerStatsUpgrade::addValuePlate() {
     plate->setPosition(0, 0);
     addChild(plate, 0, kPlateTag);
     const float value = static_cast<float>(m_baseValue) + static_cast<float>(level()) * m_step;
-    m_valueLabel = whiteLabel(streamed(value) + m_suffix);
-    putOnPlate(plate, m_valueLabel, true);
+    m_valueLabel = plateLabel(plate, streamed(value) + m_suffix);
+    putOnPlate(plate, m_valueLabel);
 }
 
 void PlayerStatsUpgrade::reloadPlusButton() {
@@ -111,8 +114,7 @@ void PlayerStatsUpgrade::upgradeCallback(reef::Ref*) {
     const reef::RefPtr<PlayerStatsUpgrade> keepAlive(this);
     const reef::MenuCallback callback = m_callback;
     AnalyticsHelper::logEvent("ui", "button_press", "upgrade_" + m_key);
-    const bool music = CloudSaveManager::getInstance()->getBoolForKey("music_on", true);
-    reef::Audio::play("sounds/kasa.mp3", false, music ? 1.0f : 0.0f);
+    playGameSound("sounds/kasa.mp3");
     GameManager* game = GameManager::getInstance();
     game->increaseUpgradeValue(m_key);
     // A new starting size makes the enemy of that size known, as growing into it would.

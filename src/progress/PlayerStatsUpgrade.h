@@ -22,6 +22,8 @@ public:
     // upgrade. The creator places the row at its centre line.
     static PlayerStatsUpgrade* create(const std::string& name, const std::string& suffix, const std::string& key,
                                       int baseValue, float step, const reef::MenuCallback& callback);
+    bool init(const std::string& name, const std::string& suffix, const std::string& key, int baseValue, float step,
+              const reef::MenuCallback& callback);
 
     // Adds the plus button, disabled while no point is available.
     void reloadPlusButton();
@@ -36,7 +38,6 @@ public:
     const std::string& getKey() const { return m_key; }
 
 private:
-    PlayerStatsUpgrade() = default;
     // Builds the row's content from the stored level.
     void build();
     void addNamePlate();

@@ -3,7 +3,6 @@
 #include "data/CloudSaveManager.h"
 #include "data/ExperienceCurve.h"
 #include "data/GameManager.h"
-#include "data/TranslateManager.h"
 #include "platform/AnalyticsHelper.h"
 #include "progress/PlayerLevelButton.h"
 #include "progress/PlayerStatsUpgrade.h"
@@ -11,7 +10,9 @@
 #include "reef/Label.h"
 #include "reef/Menu.h"
 #include "reef/Texture.h"  // completes the sprite's texture pointer
-#include "screens/kit/GameFont.h"
+#include "screens/kit/CreateNode.h"
+#include "screens/kit/TextStyle.h"
+#include "screens/kit/Tr.h"
 
 #include <algorithm>
 #include <optional>
@@ -19,12 +20,22 @@
 
 namespace {
 
-std::string tr(const std::string& key) { return TranslateManager::getInstance()->readTextValue(key, "main"); }
+constexpr float kTextSize = 40;
+// The texts across the box keep clear of its rounded border.
+constexpr float kBoxMargin = 80;
+constexpr float kPointsBoxWidth = 230;
+
+std::string mainText(const std::string& key) { return tr(key, "main"); }
 
 int storedInt(const char* key) { return CloudSaveManager::getInstance()->getIntegerForKey(key, 0); }
 
-reef::Label* whiteLabel(const std::string& text, float fontSize, float boxWidth = 0) {
-    return reef::Label::createWithTTF(text, kGameFont, fontSize, boxWidth, reef::TextHAlignment::CENTER);
+// White, centred lines.
+reef::Label* boxLabel(const std::string& text, float fontSize, float boxWidth, TextFit fit) {
+    TextStyle style;
+    style.fontSize = fontSize;
+    style.boxWidth = boxWidth;
+    style.fit = fit;
+    return styledLabel(text, style);
 }
 
 // The three upgrades, top to bottom: title key, suffix, level key, value at level 0, step.
@@ -45,15 +56,14 @@ constexpr Upgrade kUpgrades[3] = {
 }  // namespace
 
 PlayerUpgradeBox* PlayerUpgradeBox::create(const reef::MenuCallback& closeCallback) {
-    auto* box = new PlayerUpgradeBox();
-    if (!box->initWithFile("images/game/player_upgrade_box.png")) {
-        delete box;
-        return nullptr;
-    }
-    box->m_closeCallback = closeCallback;
-    box->build(closeCallback);
-    box->autorelease();
-    return box;
+    return createNode<PlayerUpgradeBox>(closeCallback);
+}
+
+bool PlayerUpgradeBox::init(const reef::MenuCallback& closeCallback) {
+    if (!initWithFile("images/game/player_upgrade_box.png")) return false;
+    m_closeCallback = closeCallback;
+    build(closeCallback);
+    return true;
 }
 
 void PlayerUpgradeBox::build(const reef::MenuCallback& closeCallback) {
@@ -68,7 +78,7 @@ void PlayerUpgradeBox::build(const reef::MenuCallback& closeCallback) {
 
 void PlayerUpgradeBox::addTitle() {
     const reef::Size size = getContentSize();
-    reef::Label* title = whiteLabel("Tumo", 60);
+    reef::Label* title = boxLabel("Tumo", 60, size.width - 2 * kBoxMargin, TextFit::Shrink);
     title->setAnchorPoint(reef::Vec2(0.5f, 1));
     title->setPosition(size.width / 2, size.height - 20);
     addChild(title);
@@ -79,9 +89,9 @@ void PlayerUpgradeBox::addExperienceLine() {
     const std::optional<int> nextLevelXP = ExperienceCurve::nextPlayerLevelXPNow();
     // Past the last level of the table there is no next threshold to show.
     const std::string text = nextLevelXP ? std::to_string(storedInt("total_xp")) + "/" + std::to_string(*nextLevelXP) +
-                                               " " + tr("xp")
-                                         : tr("max_xp");
-    m_experienceLabel = whiteLabel(text + "\n", 40);
+                                               " " + mainText("xp")
+                                         : mainText("max_xp");
+    m_experienceLabel = boxLabel(text + "\n", kTextSize, size.width - 2 * kBoxMargin, TextFit::Shrink);
     m_experienceLabel->setAnchorPoint(reef::Vec2(0.5f, 1));
     m_experienceLabel->setPosition(size.width / 2, size.height - 90);
     addChild(m_experienceLabel);
@@ -111,10 +121,8 @@ void PlayerUpgradeBox::addPlayerPlate() {
     fish->setPosition(plateSize.width / 2, plateSize.height / 2 + 20);
     plate->addChild(fish);
 
-    reef::Label* level = whiteLabel(tr("level") + ": " + std::to_string(playerLevel), 40);
-    level->setAnchorPoint(reef::Vec2(0.5f, 0));
-    level->setPosition(plateSize.width / 2, 5);
-    plate->addChild(level);
+    plate->addChild(
+        PlayerLevelButton::createLevelLabel(mainText("level") + ": " + std::to_string(playerLevel), plateSize.width));
 }
 
 void PlayerUpgradeBox::addUpgradeRows() {
@@ -132,7 +140,8 @@ void PlayerUpgradeBox::addPointsLabel() {
     const reef::Size size = getContentSize();
     // A store changed by hand may hold more upgrades than points: that is no point to spend.
     const int points = std::max(0, GameManager::getInstance()->getUpgradePointsAvailable());
-    m_pointsLabel = whiteLabel(tr("available_points") + ":" + std::to_string(points), 40, 230);
+    m_pointsLabel = boxLabel(mainText("available_points") + ":" + std::to_string(points), kTextSize, kPointsBoxWidth,
+                             TextFit::Wrap);
     m_pointsLabel->setAnchorPoint(reef::Vec2(1, 0.5f));
     m_pointsLabel->setPosition(size.width - 80, size.height / 2 + 60);
     addChild(m_pointsLabel);

@@ -2,9 +2,9 @@
 // The popup where upgrade points are spent: the player's fish and level, the experience
 // towards the next permanent level, the three upgrade rows and the points left. Every
 // upgrade rebuilds the whole content at once and again 1.0 s later. The creator adds the box
-// to its screen and removes it in the close callback.
+// to its screen and removes it (close()) in the close callback; the back key closes it too.
 #include "reef/MenuItem.h"
-#include "reef/Sprite.h"
+#include "screens/kit/ModalPopup.h"
 
 #include <array>
 
@@ -13,13 +13,14 @@ class Label;
 }  // namespace reef
 class PlayerStatsUpgrade;
 
-class PlayerUpgradeBox : public reef::Sprite {
+class PlayerUpgradeBox : public ModalPopup {
 public:
     // Seconds between an upgrade and the second rebuild.
     static constexpr float kReloadDelay = 1.0f;
 
     // The close button runs `closeCallback` with itself as the sender.
     static PlayerUpgradeBox* create(const reef::MenuCallback& closeCallback);
+    bool init(const reef::MenuCallback& closeCallback);
 
     // Builds the whole content from the store; called again for every rebuild.
     virtual void build(const reef::MenuCallback& closeCallback);
@@ -34,7 +35,6 @@ public:
     reef::Label* getPointsLabel() const { return m_pointsLabel; }
 
 private:
-    PlayerUpgradeBox() = default;
     void addTitle();
     void addExperienceLine();
     void addCloseButton(const reef::MenuCallback& closeCallback);

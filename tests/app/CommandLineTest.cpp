@@ -97,6 +97,24 @@ TEST_F(CommandLineTest, GoodCommandLinesGiveTheirOptions) {
     }
 }
 
+TEST_F(CommandLineTest, AWindowLargerThanTheLargestShrinksToItWithAMessage) {
+    struct SizeCase {
+        const char* asked;
+        int width;
+        int height;
+        bool warned;
+    };
+    for (const SizeCase& c : {SizeCase{"16384x16384", 2160, 2160, true}, SizeCase{"7680x4320", 3840, 2160, true},
+                              SizeCase{"16384x180", 3840, 180, true}, SizeCase{"3840x2160", 3840, 2160, false}}) {
+        CommandLine commandLine;
+        ASSERT_TRUE(commandLine.parse({"--size", c.asked}, environment)) << commandLine.error();
+        EXPECT_EQ(commandLine.options().run.windowWidth, c.width) << c.asked;
+        EXPECT_EQ(commandLine.options().run.windowHeight, c.height) << c.asked;
+        EXPECT_EQ(commandLine.warning().find("larger than the largest window") != std::string::npos, c.warned)
+            << commandLine.warning();
+    }
+}
+
 TEST_F(CommandLineTest, BadCommandLinesSayWhatIsWrong) {
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
         {{"--bogus"}, "unknown option \"--bogus\""},

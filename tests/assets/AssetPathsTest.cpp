@@ -9,7 +9,6 @@
 #include <set>
 #include <string>
 
-#include "FontCache.h"
 #include "data/CloudSaveManager.h"
 #include "data/ExperienceCurve.h"
 #include "data/GameManager.h"
@@ -22,6 +21,7 @@
 #include "game/Player.h"
 #include "reef/Director.h"
 #include "reef/FileUtils.h"
+#include "reef/FontCache.h"
 #include "reef/Scene.h"
 #include "reef/Texture.h"
 #include "screens/BubbleWithXP.h"

@@ -1,6 +1,7 @@
 // The settings store and its snapshot text: the exact format, strings that hold the format's
 // own separators, texts that are not snapshots, and which copy (local or cloud) is used.
 #include "data/CloudSaveManager.h"
+#include "reef/FileUtils.h"
 #include "reef/UserDefault.h"
 #include "support/GameDataFixture.h"
 
@@ -275,6 +276,19 @@ TEST_F(SnapshotTest, ResetKeepsOnlyTheCalendarAndSaves) {
         "calendar_statistics__score2021_5_3:12,;;;";
     EXPECT_EQ(store.serializeToString(), expected);
     EXPECT_EQ(prefs.getStringForKey("data", ""), expected);
+}
+
+TEST_F(SnapshotTest, ResetKeepsTheStoreBeforeItAsOneBackupFile) {
+    store.setIntegerForKey("player_level", 7);
+    store.setStringForKey("language", "de");
+    const std::string before = store.serializeToString();
+    store.reset();
+    const std::string backup = reef::FileUtils::readFile(CloudSaveManager::resetBackupPath());
+    EXPECT_EQ(backup, before);
+
+    store.setIntegerForKey("player_level", 2);  // the next reset replaces the backup
+    store.reset();
+    EXPECT_EQ(reef::FileUtils::readFile(CloudSaveManager::resetBackupPath()), ";player_level:2,;;;;");
 }
 
 }  // namespace

@@ -67,11 +67,11 @@ TEST_F(TranslateManagerTest, TextsComeFromTheCurrentLanguage) {
     EXPECT_EQ(texts.readAllTranslations(), (std::vector<std::string>{"en", "de"}));
 }
 
-TEST_F(TranslateManagerTest, OnlyAListedCodeReachesAFilePath) {
+TEST_F(TranslateManagerTest, OnlyAListedCodeReachesAFilePathAndAnyOtherShowsEnglish) {
     TranslateManager& texts = *TranslateManager::getInstance();
-    for (std::string code : {"--", "../secret", "secret", "en/../../secret", "en/", "", "EN"}) {
+    for (std::string code : {"--", "ja", "../secret", "secret", "en/../../secret", "en/", "", "EN"}) {
         store.setStringForKey("language", code);
-        EXPECT_EQ(texts.readTextValue("play", "main"), "") << code;
+        EXPECT_EQ(texts.readTextValue("play", "main"), "Play") << code;
         EXPECT_EQ(texts.isDabbingEnabled(), 0) << code;
     }
 }

@@ -12,13 +12,14 @@
 #include "platform/AnalyticsHelper.h"
 #include "platform/NotificationsHelper.h"
 #include "platform/QuorvexLeaderboardHelper.h"
-#include "platform/RatingHelper.h"
+#include "screens/RatingHelper.h"
 #include "platform/SignInHelper.h"
 #include "reef/Clock.h"
 #include "reef/FileUtils.h"
 #include "reef/UserDefault.h"
 #include "support/GameDataFixture.h"
 
+#include <climits>
 #include <filesystem>
 
 namespace {
@@ -138,6 +139,70 @@ TEST_F(DesktopPlatformTest, ARatingRequestIsRecorded) {
     start();
     RatingHelper::showRating();
     EXPECT_NE(read("rating.txt").find("rating requested"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DesktopPlatformTest, AStoredScoreAtTheEndOfTheRangeSaturates) {
+    dataDir.write("game_services.txt",
+                  "leaderboard gillcrest.lbd.0007 9223372036854775807\n"
+                  "leaderboard gillcrest.lbd.0008 -9223372036854775808\n");
+    desktop::GameServicesFile services(dataDir.file("game_services.txt"));
+    services.increaseScore("gillcrest.lbd.0007", INT_MAX);
+    services.increaseScore("gillcrest.lbd.0008", INT_MIN);
+    EXPECT_GT(services.getScore("gillcrest.lbd.0007"), 0);
+    EXPECT_LT(services.getScore("gillcrest.lbd.0008"), 0);
+}
+
+TEST_F(DesktopPlatformTest, NotificationsDueWhileClosedShowAsOneSummary) {
+    std::string path = dataDir.file("notifications.txt");
+    std::string due;
+    for (int i = 0; i < 2000; ++i) due += std::to_string(1000 + i) + "\tHungry\tFish " + std::to_string(i) + "\n";
+    due += "999999\tLater\tNot yet\n";
+    dataDir.write("notifications.txt", due);
+    std::vector<std::pair<std::string, std::string>> shown;
+    desktop::NotificationLog log(path, [&](const std::string& title, const std::string& text) {
+        shown.emplace_back(title, text);
+    });
+    log.deliverDue(5000);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].first, "Hungry");
+    EXPECT_EQ(shown[0].second, "Fish 1999 (and 1999 more)");
+    ASSERT_EQ(log.pending().size(), 1u);
+    EXPECT_EQ(log.pending()[0].title, "Later");
+}
+
+TEST_F(DesktopPlatformTest, ASnapshotThatCannotBeReadIsKeptAndTheBackupServes) {
+    start();
+    reef::UserDefault::getInstance().setIntegerForKey("cloudsaves_enabled", 1);
+    CloudSaveManager& store = *CloudSaveManager::getInstance();
+    store.setIntegerForKey("player_level", 4);
+    store.saveToCloud();
+    store.setIntegerForKey("player_level", 5);
+    store.saveToCloud();
+    std::filesystem::remove(cloudDir.file("snapshot.txt"));
+    std::filesystem::create_directory(cloudDir.file("snapshot.txt"));
+
+    start();
+    store.deserialize("");
+    store.loadFromCloud();
+    EXPECT_EQ(store.getIntegerForKey("player_level", 0), 4);
+    int kept = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(cloudDir.path()))
+        kept += entry.is_directory() && entry.path().filename().string().rfind("snapshot.txt.damaged-", 0) == 0;
+    EXPECT_EQ(kept, 1);
+}
+
+TEST_F(DesktopPlatformTest, AnUnshippedDeviceLanguageShowsEnglish) {
+    setenv("LC_ALL", "ja_JP.UTF-8", 1);
+    start();
+    TranslateManager& texts = *TranslateManager::getInstance();
+    EXPECT_EQ(texts.getDeviceLanguage(), "ja");
+    EXPECT_EQ(CloudSaveManager::getInstance()->getStringForKey("language"), "--");  // still to be chosen
+    EXPECT_FALSE(texts.readTextValue("play", "main").empty());
+    unsetenv("LC_ALL");
 }
 
 }  // namespace

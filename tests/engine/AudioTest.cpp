@@ -3,9 +3,9 @@
 
 #include <SDL.h>
 
-#include "backend/SdlMixerAudio.h"
 #include "reef/Audio.h"
 #include "reef/FileUtils.h"
+#include "reef/SdlMixerAudio.h"
 
 namespace {
 
@@ -43,6 +43,15 @@ TEST_F(AudioTest, FacadeRecordsTheGamesNamesAndClampsVolumes) {
     EXPECT_TRUE(Audio::isAnythingPlaying());
     Audio::stop(music);
     EXPECT_FALSE(Audio::isAnythingPlaying());
+}
+
+TEST_F(AudioTest, TheRecorderKeepsOnlyTheLatestCallsOfALongRun) {
+    // Two hours of a meal sound a frame: a headless game must not grow by every call.
+    constexpr int kCalls = 60 * 60 * 120;
+    for (int i = 0; i < kCalls; ++i) Audio::play("sounds/ham.mp3");
+    EXPECT_LE(calls->calls().size(), NullAudioBackend::kKeptCalls);
+    EXPECT_GE(calls->calls().size(), NullAudioBackend::kKeptCalls / 2);
+    EXPECT_EQ(calls->calls().back().id, kCalls);
 }
 
 TEST_F(AudioTest, MissingFileAndInvalidIdChangeNothing) {

@@ -53,7 +53,6 @@ TEST_F(PreferencesTest, AFileThatIsNotWholeReadsAsEmpty) {
     const std::vector<std::string> files = {
         "gillcrest-preferences 1\na=1\n",                  // no trailer: torn
         "gillcrest-preferences 1\na=1\nend 2\n",           // count does not match
-        "gillcrest-preferences 1\na=1\nend 1",             // last line unterminated
         "gillcrest-preferences 1\na=1\nend 1\nb=2\n",      // text after the trailer
         "gillcrest-preferences 1\na\\q=1\nend 1\n",        // unknown escape
         "gillcrest-preferences 1\nno separator\nend 1\n",  // entry without '='

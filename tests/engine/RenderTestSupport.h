@@ -10,9 +10,9 @@
 #include <memory>
 #include <string>
 
-#include "backend/SdlRenderer.h"
 #include "reef/Director.h"
 #include "reef/GLView.h"
+#include "reef/SdlRenderer.h"
 #include "reef/Texture.h"
 #include "support/EngineFixture.h"
 

@@ -160,6 +160,55 @@ TEST_F(TableViewTest, ScrolledOutCellsAreReusedAndReloadRebuilds) {
     EXPECT_NE(table->cellAtIndex(2), nullptr);
 }
 
+TEST_F(TableViewTest, MouseWheelOverTheListScrollsItWithinItsEnds) {
+    TableView* table = addTable();
+    scrollWheel(300, 150, -2);  // towards the player: the lower cells come into view
+    EXPECT_FLOAT_EQ(table->getContentOffset().y, -550 + 80);
+    scrollWheel(300, 150, 1.5f);
+    EXPECT_FLOAT_EQ(table->getContentOffset().y, -550 + 20);
+    scrollWheel(300, 150, 10);
+    EXPECT_EQ(table->getContentOffset(), table->minContainerOffset());
+    scrollWheel(300, 150, -100);
+    EXPECT_EQ(table->getContentOffset(), table->maxContainerOffset());
+    EXPECT_NE(table->cellAtIndex(0), nullptr);
+
+    scrollWheel(700, 150, 3);  // beside the list
+    table->setVisible(false);
+    scrollWheel(300, 150, 3);  // a hidden list keeps its place
+    EXPECT_EQ(table->getContentOffset(), table->maxContainerOffset());
+}
+
+// A data source that builds each cell once and hands the same one back whenever it scrolls
+// into view again.
+class KeptRows : public TableViewDataSource {
+public:
+    Size tableCellSizeForIndex(TableView*, std::size_t) override { return Size(500, 100); }
+    std::size_t numberOfCellsInTableView(TableView*) override { return cells.size(); }
+    TableViewCell* tableCellAtIndex(TableView*, std::size_t idx) override {
+        if (!cells[idx]) cells[idx] = TableViewCell::create();
+        cells[idx]->retain();  // handed out autoreleased, as the table expects
+        cells[idx]->autorelease();
+        return cells[idx].get();
+    }
+    std::vector<RefPtr<TableViewCell>> cells = std::vector<RefPtr<TableViewCell>>(8);
+};
+
+TEST_F(TableViewTest, KeptCellsComeBackWithoutPilingUpAsFreeCells) {
+    KeptRows kept;
+    TableView* table = TableView::create(&kept, Size(500, 250));
+    scene->addChild(table);
+    table->reloadData();
+    TableViewCell* top = table->cellAtIndex(7);
+    for (int pass = 0; pass < 3; ++pass) {
+        table->setContentOffset(table->maxContainerOffset());
+        table->setContentOffset(table->minContainerOffset());
+    }
+    EXPECT_EQ(table->cellAtIndex(7), top);
+    int waiting = 0;  // only the three cells built and now out of view wait for reuse, once each
+    while (table->dequeueCell()) ++waiting;
+    EXPECT_EQ(waiting, 3);
+}
+
 TEST_F(TableViewTest, TapReachesTheDelegateAndAButtonInACellStillWorks) {
     rows.withButton = true;
     addTable();

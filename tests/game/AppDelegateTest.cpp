@@ -1,5 +1,6 @@
-// Launching goes straight into a game: the saved one, or a daily challenge set in the store.
+// Where the flow goes from a game, and the notices shown over the running scene.
 #include "app/AppDelegate.h"
+#include "app/NoticeBanner.h"
 #include "data/CloudSaveManager.h"
 #include "data/GameManager.h"
 #include "data/Quest.h"
@@ -8,34 +9,76 @@
 #include "game/GameScene.h"
 #include "game/Player.h"
 #include "reef/Director.h"
+#include "reef/Label.h"
+#include "reef/Layer.h"
+#include "reef/Notices.h"
+
+#include <algorithm>
 
 namespace {
 
 class AppDelegateTest : public GameFixture {};
 
-TEST_F(AppDelegateTest, LaunchLoadsTheSavedStoreAndContinuesTheGameOrItsChallenge) {
-    CloudSaveManager* store = CloudSaveManager::getInstance();
+TEST_F(AppDelegateTest, ADailyChallengePlaysTheChosenDaysQuestAndReportsItsSeed) {
     skipTutorials();
-    store->setBoolForKey("game_started", true);
-    store->setIntegerForKey("player_size", 5);
-    store->setBoolForKey("calendar_challange_started", true);
+    CloudSaveManager* store = CloudSaveManager::getInstance();
     store->setIntegerForKey("calendar_challange_currentYear", 2026);
     store->setIntegerForKey("calendar_challange_currentMonth", 12);
     store->setIntegerForKey("calendar_challange_currentDay", 23);
-    store->saveToCloud();
-    CloudSaveManager::resetForTests();
-
-    AppDelegate application;
-    ASSERT_TRUE(application.applicationDidFinishLaunching());
+    flow.playDailyChallenge();
     stepFrames(1);
-    GameScene* scene = gameScene();
-    ASSERT_NE(scene, nullptr);
-    ASSERT_NE(scene->getPlayer(), nullptr);
-    EXPECT_EQ(scene->getPlayer()->getSize(), 5);
+    ASSERT_NE(gameScene(), nullptr);
+    EXPECT_TRUE(store->getBoolForKey("calendar_challange_started", false));
     Quest* quest = QuestManager::getInstance()->m_currentQuest.get();
     ASSERT_NE(quest, nullptr);
     EXPECT_EQ(quest, QuestManager::getInstance()->m_dailyQuest.get());
-    EXPECT_EQ(reef::Director::getInstance()->getAnimationInterval(), 1.0 / 60.0);
+    const std::vector<AnalyticsEvent> events = analyticsEvents();
+    auto played = std::find_if(events.begin(), events.end(),
+                               [](const AnalyticsEvent& event) { return event.label == "challenge_play"; });
+    ASSERT_NE(played, events.end());
+    EXPECT_EQ(played->value, 20261223);
+}
+
+// Building the game scene reads the loaded game only: the flow loads it first.
+TEST_F(AppDelegateTest, PlayingLoadsTheSavedGameAndQuittingSavesTheStore) {
+    CloudSaveManager* store = CloudSaveManager::getInstance();
+    skipTutorials();
+    store->setBoolForKey("game_started", true);
+    store->setIntegerForKey("player_size", 4);
+    flow.playGame();
+    stepFrames(1);
+    ASSERT_NE(gameScene(), nullptr);
+    ASSERT_NE(gameScene()->getPlayer(), nullptr);
+    EXPECT_EQ(gameScene()->getPlayer()->getSize(), 4);
+
+    store->setIntegerForKey("total_games_won", 7);
+    store->setHoldsSavedProgress();  // as the loading screen leaves it
+    flow.quit();
+    EXPECT_TRUE(reef::Director::getInstance()->isEnding());
+    CloudSaveManager::resetForTests();
+    CloudSaveManager::getInstance()->loadFromCloud();
+    EXPECT_EQ(CloudSaveManager::getInstance()->getIntegerForKey("total_games_won", 0), 7);
+}
+
+TEST_F(AppDelegateTest, ANoticeShowsOnceAcrossTheTopOfTheRunningScene) {
+    reef::Notices::getInstance().report("Could not save progress to \"here\"");
+    AppDelegate application;
+    ASSERT_TRUE(application.applicationDidFinishLaunching());
+    stepFrames(2);
+    auto* strip = findByTag<reef::LayerColor>(NoticeBanner::kTag);
+    ASSERT_NE(strip, nullptr);
+    ASSERT_EQ(strip->getChildren().size(), 1u);
+    auto* label = dynamic_cast<reef::Label*>(strip->getChildren()[0]);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getString(), "Could not save progress to \"here\"");
+    reef::Rect visible(reef::Director::getInstance()->getVisibleOrigin(), reef::Director::getInstance()->getVisibleSize());
+    EXPECT_FLOAT_EQ(strip->getPositionY() + strip->getContentSize().height, visible.getMaxY());
+
+    stepFrames(static_cast<int>(NoticeBanner::kSeconds * 60) + 2);
+    EXPECT_EQ(findByTag(NoticeBanner::kTag), nullptr);
+    reef::Notices::getInstance().report("Could not save progress to \"here\"");  // the same again
+    stepFrames(2);
+    EXPECT_EQ(findByTag(NoticeBanner::kTag), nullptr);
 }
 
 }  // namespace

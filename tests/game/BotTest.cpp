@@ -12,6 +12,7 @@
 #include "game/GameScene.h"
 #include "game/Player.h"
 #include "reef/Event.h"
+#include "screens/MainMenuScene.h"
 
 namespace {
 
@@ -162,8 +163,10 @@ TEST_F(BotTest, ContinuedGameGrowsThroughTheLastSizesToAWinAndCanBeContinuedOnTh
         int xp = game().m_currentXP;
         std::size_t meals = game().m_fishesEaten.size();
         EXPECT_GE(meals, mealsBefore);
-        pressKey(reef::KeyCode::KEY_BACK);
+        pressBack();
         stepFrames(2);
+        pressMenuButton(MainMenuScene::kContinueTag);
+        stepFrames(1);
         ASSERT_NE(gameScene(), nullptr);
         ASSERT_NE(gameScene()->getPlayer(), nullptr);
         EXPECT_EQ(gameScene()->getPlayer()->getSize(), kStartSize + 1);
@@ -200,11 +203,12 @@ TEST_F(BotTest, NewGameGrowsAndThenEndsInADeathTheStoreCounts) {
     }
     ASSERT_TRUE(end.died) << "no death within two minutes of seeking one";
     EXPECT_FALSE(end.won);
-    EXPECT_NE(gameScene(), scene);  // the results came 0.4 s after the death
+    EXPECT_TRUE(showsResults());  // the results came 0.4 s after the death
 
-    // A death is over: the next game starts anew, at the first size again.
+    // A death is over: nothing is left to continue, and its experience is booked once.
     EXPECT_FALSE(store().getBoolForKey("game_started", true));
-    EXPECT_EQ(integer("stats_player_level_times_1"), 2);
+    EXPECT_EQ(integer("total_xp"), end.xp);
+    EXPECT_EQ(integer("stats_player_level_times_1"), 1);
     for (int size = 2; size <= end.lastSize; ++size) EXPECT_EQ(integer(key("stats_player_level_times", size)), 1);
     // Eaten or killed, counted by the killer's id; or caught by the rod, which only reports.
     EXPECT_EQ(deaths() + eventCount("fisherman_catched:player"), 1);

@@ -5,15 +5,17 @@
 
 #include "data/CloudSaveManager.h"
 #include "data/GameManager.h"
-#include "data/SingletonRegistry.h"
 #include "game/Enemy.h"
 #include "game/Player.h"
 #include "platform/AchievementHelper.h"
-#include "platform/AnalyticsHelper.h"
 #include "platform/GameServiceIds.h"
 #include "platform/QuorvexLeaderboardHelper.h"
 #include "reef/Director.h"
 #include "reef/Scene.h"
+#include "reef/TransitionFade.h"
+#include "screens/EndGameScene.h"
+#include "screens/GameWonScene.h"
+#include "screens/MainMenuScene.h"
 
 namespace {
 
@@ -33,20 +35,10 @@ std::string textArg(const BridgeRecorder::Call& call, std::size_t index) {
 }  // namespace
 
 void GameFixture::SetUp() {
-    EngineFixture::SetUp();
-    SingletonRegistry::resetAll();
+    ScreenFixture::SetUp();
     Navigator::install(&flow);
-    const char* analytics = AnalyticsHelper::mAnalyticsClassName;
-    bridge.answer(analytics, "logEvent", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V");
-    bridge.answer(analytics, "logEvent", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;J)V");
     bridge.answer(AchievementHelper::mAchievementsClassName, "openAchievement", "(Ljava/lang/String;)V");
     bridge.answer(QuorvexLeaderboardHelper::mLeaderboardsClassName, "increaseScore", "(Ljava/lang/String;I)V");
-}
-
-void GameFixture::TearDown() {
-    Navigator::install(nullptr);
-    EngineFixture::TearDown();
-    SingletonRegistry::resetAll();
 }
 
 void GameFixture::skipTutorials() {
@@ -79,6 +71,23 @@ reef::Scene* GameFixture::loadedGameScene() {
 
 GameScene* GameFixture::gameScene() const { return gameLayerOf(runningScene()); }
 
+void GameFixture::pressMenuButton(int tag) {
+    ASSERT_NE(findByTag<MainMenuScene>(MainMenuScene::kLayerTag), nullptr) << "the menu is not on screen";
+    reef::Node* button = findByTag(tag);
+    ASSERT_NE(button, nullptr) << "no button " << tag;
+    tap(button);
+    stepFrames(1);
+}
+
+bool GameFixture::showsResults(bool orWon) const {
+    reef::Scene* scene = runningScene();
+    if (auto* fade = dynamic_cast<reef::TransitionFade*>(scene)) scene = fade->getInScene();
+    if (!scene) return false;
+    for (reef::Node* child : scene->getChildren())
+        if (dynamic_cast<EndGameScene*>(child) || (orWon && dynamic_cast<GameWonScene*>(child))) return true;
+    return false;
+}
+
 Enemy* GameFixture::place(NPC::NPCType_t type, int size, reef::Vec2 position, float scale) {
     Enemy* creature = Enemy::create(type, size, scale);
     creature->setScale(scale);
@@ -105,12 +114,7 @@ void GameFixture::putPlayer(reef::Vec2 position) {
     fish->countHitPointAndSizeReal();
 }
 
-std::vector<std::string> GameFixture::eventLabels() const {
-    std::vector<std::string> labels;
-    for (const BridgeRecorder::Call& call : bridge.calls)
-        if (call.method == "logEvent") labels.push_back(textArg(call, 2));
-    return labels;
-}
+std::vector<std::string> GameFixture::eventLabels() const { return analyticsLabels(); }
 
 int GameFixture::eventCount(const std::string& label) const {
     std::vector<std::string> labels = eventLabels();

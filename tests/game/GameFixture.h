@@ -1,22 +1,20 @@
 #pragma once
-// A game scene on the headless engine with the real Resources: every singleton forgotten, the
-// game's own flow as the navigator (a game that ends goes on to the next), every bridge call
-// the game makes recorded, and helpers to place creatures and read what the platform was told.
+// A game scene on the screen fixture, with the game's own flow as the navigator in place of the
+// recorder (a game that ends goes on to its results), every bridge call the game makes
+// recorded, and helpers to place creatures and read what the platform was told.
 #include <string>
 #include <vector>
 
 #include "app/GameFlow.h"
 #include "game/GameScene.h"
 #include "game/NPC.h"
-#include "support/BridgeRecorder.h"
-#include "support/EngineFixture.h"
+#include "support/ScreenFixture.h"
 
 class Enemy;
 
-class GameFixture : public EngineFixture {
+class GameFixture : public ScreenFixture {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     // Every tutorial page marked as shown, so no page pauses play.
     static void skipTutorials();
@@ -27,6 +25,10 @@ protected:
     static reef::Scene* loadedGameScene();
     // The game scene on the running scene, or nullptr.
     GameScene* gameScene() const;
+    // Taps the main menu's button with that tag (the menu must be on screen), then a frame.
+    void pressMenuButton(int tag);
+    // Whether the results of a finished game are on screen, or (with orWon) the won screen.
+    bool showsResults(bool orWon = false) const;
 
     // A still creature at a chosen place and scale, on the field and the creature list.
     Enemy* place(NPC::NPCType_t type, int size, reef::Vec2 position, float scale = 1.0f);
@@ -39,6 +41,5 @@ protected:
     // Serials of the achievements opened, in order.
     std::vector<int> openedAchievements() const;
 
-    BridgeRecorder bridge;
     GameFlow flow;
 };

@@ -8,6 +8,7 @@
 #include "game/PlayerEgg.h"
 #include "reef/Event.h"
 #include "reef/Sprite.h"
+#include "screens/MainMenuScene.h"
 
 namespace {
 
@@ -108,17 +109,18 @@ TEST_F(GameSceneTest, PageOpenedDuringTheEggDoesNotStopTheHatching) {
     EXPECT_NE(scene->getChildByTag(GameScene::TUTORIAL_TAG), nullptr);
 }
 
-TEST_F(GameSceneTest, BackKeySavesTheGameAndAFreshSceneContinuesIt) {
-    GameScene* scene = continueGame(3, 250);
+TEST_F(GameSceneTest, BackKeySavesTheGameAndTheMenuContinuesIt) {
+    continueGame(3, 250);
     stepFrames(2);
     pressKey(reef::KeyCode::KEY_BACK);
     EXPECT_EQ(eventCount("game_scene"), 1);
     EXPECT_TRUE(store().getBoolForKey("game_started", false));
     EXPECT_EQ(store().getIntegerForKey("player_size", 0), 3);
     stepFrames(2);
-    GameScene* next = gameScene();
+    pressMenuButton(MainMenuScene::kContinueTag);
+    stepFrames(1);
+    GameScene* next = gameScene();  // a new one: the menu was in between
     ASSERT_NE(next, nullptr);
-    EXPECT_NE(next, scene);
     ASSERT_NE(next->getPlayer(), nullptr);
     EXPECT_EQ(next->getPlayer()->getSize(), 3);
     EXPECT_EQ(game().m_currentXP, 250);

@@ -39,9 +39,9 @@ TEST_P(OddSaveTest, LoadsAndPlaysOn) {
     EXPECT_EQ(game().m_fishesEaten.size(), static_cast<std::size_t>(save.meals));
 
     touchDown(1000, 600);
-    stepFrames(600);  // ten seconds of play: scoring, spawning, perhaps a death and a new game
+    stepFrames(600);  // ten seconds of play: scoring, spawning, perhaps a death, a win, the results
     GameScene* now = gameScene();
-    ASSERT_NE(now, nullptr);
+    ASSERT_TRUE(now || showsResults(true));
     if (now == scene && game().m_gameRunning) {
         EXPECT_NE(fish->getPosition(), reef::Vec2(683, 384));
     }

@@ -6,7 +6,7 @@
 #include "platform/GameServiceIds.h"
 #include "platform/NotificationsHelper.h"
 #include "platform/QuorvexLeaderboardHelper.h"
-#include "platform/RatingHelper.h"
+#include "screens/RatingHelper.h"
 #include "platform/SignInHelper.h"
 #include "support/GameDataFixture.h"
 

@@ -4,8 +4,10 @@
 #include "data/QuestXMLReader.h"
 #include "progress/CalendarScene.h"
 #include "progress/DailyChallenge.h"
+#include "reef/Director.h"
 #include "reef/FileUtils.h"
 #include "reef/Label.h"
+#include "reef/Menu.h"
 #include "reef/Scene.h"
 #include "reef/Sprite.h"
 #include "reef/Texture.h"
@@ -25,7 +27,7 @@ class CalendarSceneTest : public ProgressFixture {
 protected:
     CalendarScene* open(int year = 0, int month = 0) {
         reef::Scene* scene = CalendarScene::scene([this](reef::Ref* sender) { played.push_back(sender); }, true);
-        runScene(scene);
+        reef::Director::getInstance()->replaceScene(scene);
         calendar = dynamic_cast<CalendarScene*>(scene->getChildren().front());
         if (year) calendar->initWithMonth(year, month, true);
         stepFrames(1);
@@ -172,13 +174,20 @@ TEST_F(CalendarSceneTest, FinishedDaysShowTheirBestScore) {
 
 TEST_F(CalendarSceneTest, PlayStoresTheChosenDayAndRunsTheCallback) {
     open(2026, 4);
-    calendar->selectDayCallback(cellOfDay(30));
-    calendar->playCallback(calendar->getPlayButton());
+    tap(cellOfDay(30));
+    tap(calendar->getPlayButton());
     EXPECT_EQ(DailyChallenge::chosenDay(), (reef::LocalDate{2026, 4, 30}));
     EXPECT_EQ(CloudSaveManager::getInstance()->getIntegerForKey("calendar_challange_currentDay", 0), 30);
     ASSERT_EQ(played.size(), 1u);
     EXPECT_EQ(played.front(), calendar);
     EXPECT_FALSE(DailyChallenge::isRunning());  // starting it is the flow's job
+}
+
+TEST_F(CalendarSceneTest, MenuGoesBackThroughTheNavigator) {
+    open();
+    calendar->menuCallback(nullptr);
+    EXPECT_EQ(navigator.visits, std::vector<std::string>{"showMainMenu"});
+    EXPECT_EQ(analyticsLabels().back(), "calendar_menu");
 }
 
 TEST_F(CalendarSceneTest, ADayWithoutAQuestShowsAnEmptyCell) {
@@ -195,30 +204,60 @@ TEST_F(CalendarSceneTest, ADayWithoutAQuestShowsAnEmptyCell) {
     EXPECT_EQ(calendar->getSelectedDay(), 10);
 }
 
+// The paging and play buttons, the statistics box, the grid's cells, the title and the month.
+std::vector<reef::Node*> screenParts(CalendarScene* calendar) {
+    std::vector<reef::Node*> parts;
+    for (reef::Node* child : calendar->getChildren()) {
+        if (child == calendar->getSelectionMarker()) continue;
+        if (dynamic_cast<reef::Menu*>(child)) {
+            for (reef::Node* item : child->getChildren()) parts.push_back(item);
+        } else if (dynamic_cast<reef::Label*>(child) || child == calendar->getStatsBox()) {
+            parts.push_back(child);
+        }
+    }
+    return parts;
+}
+
+// Landscape at the design size, portrait at 9:16 and at a phone's 9:19.5, and a square window.
+TEST_F(CalendarSceneTest, EveryPartStaysOnScreenApartInAnyWindow) {
+    for (reef::Size window : {reef::Size(1366, 768), reef::Size(540, 960), reef::Size(360, 780), reef::Size(800, 800)}) {
+        SCOPED_TRACE(std::to_string(int(window.width)) + "x" + std::to_string(int(window.height)));
+        setFrameSize(window);
+        open();
+        calendar->selectDayCallback(cellOfDay(17));
+        const std::vector<reef::Node*> parts = screenParts(calendar);
+        EXPECT_EQ(parts.size(), 42u + 4 + 3);
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            EXPECT_TRUE(isInside(parts[i], calendar)) << "part " << i;
+            for (std::size_t j = 0; j < i; ++j)
+                EXPECT_FALSE(overlap(screenBox(parts[i]), screenBox(parts[j]))) << "parts " << j << " and " << i;
+        }
+    }
+}
+
+// In landscape and in a phone's portrait window.
 TEST_F(CalendarSceneTest, EveryTextStaysOnItsPlateInEveryLanguage) {
     DailyChallenge::chooseDay({2026, 5, 3});
     DailyChallenge::recordCompletion({123456789.0f, 4321, 35999.5f, 99999.99f});
     DailyChallenge::chooseDay({2026, 5, 4});
     DailyChallenge::recordCompletion({0, 4, 30, 10});
-    for (const char* language : kLanguages) {
-        useLanguage(language);
+    auto expectTextsOnPlates = [&](const std::string&) {
         open();
         calendar->selectDayCallback(cellOfDay(3));
-        const reef::Rect screen = worldRect(calendar);
         std::vector<reef::Rect> loose;  // texts straight on the screen
         walk(calendar, [&](reef::Node* node) {
             auto* label = dynamic_cast<reef::Label*>(node);
             if (!label || label->getString().empty()) return;
-            const reef::Rect text = worldRect(label);
             const reef::Node* plate = plateOf(label);
-            EXPECT_TRUE(inside(text, plate ? worldRect(plate) : screen))
-                << language << ": \"" << label->getString() << "\" leaves its " << (plate ? "plate" : "screen");
-            if (!plate) {
-                for (const reef::Rect& other : loose)
-                    EXPECT_FALSE(overlap(text, other)) << language << ": \"" << label->getString() << "\" overlaps";
-                loose.push_back(text);
-            }
+            EXPECT_TRUE(isInside(label, plate ? plate : calendar)) << label->getString();
+            if (plate) return;
+            for (const reef::Rect& other : loose) EXPECT_FALSE(overlap(screenBox(label), other)) << label->getString();
+            loose.push_back(screenBox(label));
         });
+    };
+    for (reef::Size window : {reef::Size(1366, 768), reef::Size(360, 780)}) {
+        setFrameSize(window);
+        runInEveryLanguage(expectTextsOnPlates);
     }
 }
 

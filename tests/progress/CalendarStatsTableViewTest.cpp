@@ -4,16 +4,17 @@
 #include "progress/CalendarStatsTableView.h"
 #include "progress/DailyChallenge.h"
 #include "progress/ProgressFixture.h"
+#include "reef/Label.h"
 #include "reef/Scene.h"
+#include "reef/TableView.h"
 
 namespace {
 
 class CalendarStatsTableViewTest : public ProgressFixture {
 protected:
     CalendarStatsTableView* open() {
-        reef::Scene* scene = runScene();
         table = CalendarStatsTableView::create(100);
-        scene->addChild(table);
+        runScene()->addChild(table);
         return table;
     }
     static void finish(const reef::LocalDate& day, const DailyChallenge::Results& results) {
@@ -66,8 +67,8 @@ TEST_F(CalendarStatsTableViewTest, ARealTableOfSixRowsFromTheBottom) {
     reef::TableView* view = table->getTableView();
     EXPECT_EQ(view->getViewSize(), reef::Size(1000, 100));
     EXPECT_EQ(view->getPosition(), reef::Vec2(0, 10));
-    EXPECT_EQ(table->numberOfCellsInTableView(view), 6u);
-    EXPECT_EQ(table->tableCellSizeForIndex(view, 0), reef::Size(500, 100));
+    EXPECT_EQ(view->getDataSource()->numberOfCellsInTableView(view), 6u);
+    EXPECT_EQ(view->getDataSource()->tableCellSizeForIndex(view, 0), reef::Size(500, 100));
     EXPECT_EQ(view->getVerticalFillOrder(), reef::TableView::VerticalFillOrder::BOTTOM_UP);
     // One row shows at a time; dragging down the list brings the next one into view.
     stepFrames(1);
@@ -80,27 +81,34 @@ TEST_F(CalendarStatsTableViewTest, ARealTableOfSixRowsFromTheBottom) {
     EXPECT_NE(view->getContentOffset(), start);
 }
 
-TEST_F(CalendarStatsTableViewTest, EveryTextStaysInItsColumnInEveryLanguage) {
+// The statistics box shows the 1000-wide view from x = 50 on; its texts stay there, apart.
+TEST_F(CalendarStatsTableViewTest, EveryTextStaysInTheBoxInEveryLanguage) {
     finish({2021, 12, 30}, {123456789.0f, 4321, 35999.5f, 99999.99f});
-    for (const char* language : kLanguages) {
-        useLanguage(language);
+    auto expectApartInside = [&](reef::Node* root, reef::Node* area) {
+        std::vector<reef::Rect> texts;
+        walk(root, [&](reef::Node* node) {
+            auto* label = dynamic_cast<reef::Label*>(node);
+            if (!label) return;
+            if (dynamic_cast<CalendarStatsTableView*>(root) && label->getParent() != root) return;  // the rows
+            EXPECT_TRUE(isInside(label, area)) << label->getString();
+            for (const reef::Rect& other : texts) EXPECT_FALSE(overlap(screenBox(label), other)) << label->getString();
+            texts.push_back(screenBox(label));
+        });
+    };
+    runInEveryLanguage([&](const std::string&) {
+        reef::Node* area = reef::Node::create();
+        area->setPosition(50, 0);
+        area->setContentSize(reef::Size(950, 300));
+        runningScene()->addChild(area);
+        CalendarStatsTableView* view = CalendarStatsTableView::create(100);
+        runningScene()->addChild(view);
+        expectApartInside(view, area);
         for (int i = 0; i < CalendarStatsTableView::kRows; ++i) {
             reef::TableViewCell* cell = CalendarStatsTableView::createRowWithID(i);
-            reef::Scene* scene = runScene();
-            scene->addChild(cell);
-            std::vector<reef::Rect> texts;
-            walk(cell, [&](reef::Node* node) {
-                auto* label = dynamic_cast<reef::Label*>(node);
-                if (!label) return;
-                const reef::Rect text = worldRect(label);
-                // The part of the 1000-wide view that the statistics box shows (x 50 on).
-                EXPECT_TRUE(inside(text, reef::Rect(50, 0, 950, 100))) << language << ": " << label->getString();
-                for (const reef::Rect& other : texts)
-                    EXPECT_FALSE(overlap(text, other)) << language << ": " << label->getString();
-                texts.push_back(text);
-            });
+            runningScene()->addChild(cell);
+            expectApartInside(cell, area);
         }
-    }
+    });
 }
 
 }  // namespace

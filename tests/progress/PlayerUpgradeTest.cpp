@@ -1,12 +1,17 @@
 // The upgrade popup, its rows and the level button: what a store's points and levels show,
 // what a plus button spends and books, the double rebuild, and texts that fit in every language.
-#include "screens/HudFixture.h"
+#include "support/ScreenFixture.h"
 
-#include "data/TranslateManager.h"
+#include "data/CloudSaveManager.h"
+#include "data/GameManager.h"
 #include "progress/PlayerLevelButton.h"
 #include "progress/PlayerStatsUpgrade.h"
 #include "progress/PlayerUpgradeBox.h"
+#include "reef/Label.h"
+#include "reef/Menu.h"
 #include "reef/MenuItem.h"
+#include "reef/Scene.h"
+#include "reef/Texture.h"
 
 #include <algorithm>
 #include <array>
@@ -20,8 +25,12 @@ struct Levels {
     int playerLevel, speed, boost, start;
 };
 
-class PlayerUpgradeTest : public HudFixture {
+class PlayerUpgradeTest : public ScreenFixture {
 protected:
+    void SetUp() override {
+        runScene();
+        expectNoLeaks();
+    }
 
     static void storeLevels(const Levels& levels) {
         store().setIntegerForKey("player_level", levels.playerLevel);
@@ -30,19 +39,22 @@ protected:
         store().setIntegerForKey("start_level", levels.start);
     }
 
-    // The popup at the centre of the screen, as the menu and the results show it.
+    // The popup at the centre of the screen, as the menu and the results show it; its close
+    // callback closes it.
     PlayerUpgradeBox* openBox() {
-        PlayerUpgradeBox* box = PlayerUpgradeBox::create([this](reef::Ref*) { ++closes; });
+        PlayerUpgradeBox* box = PlayerUpgradeBox::create([this](reef::Ref*) {
+            ++closes;
+            m_box->close();
+        });
+        m_box = box;
         box->setPosition(683, 384);
-        scene->addChild(box, 100);
+        runningScene()->addChild(box, 100);
         stepFrames(1);
         return box;
     }
 
-    void tapNode(reef::Node* node) {
-        const reef::Size size = node->getContentSize();
-        const reef::Vec2 centre = node->convertToWorldSpace(reef::Vec2(size.width / 2, size.height / 2));
-        tap(centre.x, centre.y);
+    static bool shows(const reef::Sprite* sprite, const std::string& picture) {
+        return sprite->getTexture() == reef::TextureCache::getInstance().addImage(picture);
     }
 
     int eventsLabelled(const std::string& label) const {
@@ -51,17 +63,10 @@ protected:
     }
 
     int closes = 0;
-};
 
-// A node's bounding box in the coordinates of its parent must lie within the parent's size.
-void expectInsideParent(reef::Node* node, const std::string& what) {
-    const reef::Rect box = node->getBoundingBox();
-    const reef::Size parent = node->getParent()->getContentSize();
-    EXPECT_GE(box.getMinX(), -0.5f) << what;
-    EXPECT_GE(box.getMinY(), -0.5f) << what;
-    EXPECT_LE(box.getMaxX(), parent.width + 0.5f) << what;
-    EXPECT_LE(box.getMaxY(), parent.height + 0.5f) << what;
-}
+private:
+    PlayerUpgradeBox* m_box = nullptr;
+};
 
 void forEachLabel(reef::Node* root, const std::function<void(reef::Label*)>& visit) {
     for (reef::Node* child : root->getChildren()) {
@@ -100,7 +105,7 @@ TEST_F(PlayerUpgradeTest, TheStoreDecidesPointsButtonsValuesAndTheWarning) {
             Plus shown = !plus ? None : plus->isEnabled() ? Enabled : Disabled;
             EXPECT_EQ(shown, c.plus[i]) << c.what << " row " << i;
         }
-        box->removeFromParent();
+        box->close();
 
         PlayerLevelButton* button = PlayerLevelButton::create(nullptr);
         EXPECT_EQ(button->getChildByTag(PlayerLevelButton::kWarningTag) != nullptr, c.warning) << c.what;
@@ -114,7 +119,7 @@ TEST_F(PlayerUpgradeTest, ThePlusButtonSpendsAPointAndRebuildsAtOnceAndAfterASec
     EXPECT_EQ(eventsLabelled("player_upgrade_box"), 1);
     audio().clear();
 
-    tapNode(box->getRows()[0]->getPlusButton());
+    tap(box->getRows()[0]->getPlusButton());
     EXPECT_EQ(store().getIntegerForKey("upgrade_speed", 0), 1);
     // Rebuilt at once: the new value, no point left, every plus button disabled.
     EXPECT_EQ(eventsLabelled("upgrade_upgrade_speed"), 1);
@@ -126,14 +131,14 @@ TEST_F(PlayerUpgradeTest, ThePlusButtonSpendsAPointAndRebuildsAtOnceAndAfterASec
     EXPECT_EQ(audio().calls()[0].file, "sounds/kasa.mp3");
     EXPECT_EQ(audio().calls()[0].volume, 0.0f);
 
-    stepFrames(54);  // 0.9 s
+    stepSeconds(0.9f);
     EXPECT_EQ(eventsLabelled("player_upgrade_box"), 2);
-    stepFrames(12);
+    stepSeconds(0.2f);
     EXPECT_EQ(eventsLabelled("player_upgrade_box"), 3);
     EXPECT_EQ(eventsLabelled("player_stats_upgrade:speed"), 4);  // the row itself, then three builds
 
     // A disabled button spends nothing.
-    tapNode(box->getRows()[1]->getPlusButton());
+    tap(box->getRows()[1]->getPlusButton());
     EXPECT_EQ(store().getIntegerForKey("xp_boost", 0), 0);
     EXPECT_EQ(closes, 0);
 }
@@ -142,7 +147,7 @@ TEST_F(PlayerUpgradeTest, TheStartingSizeUpgradeMakesItsEnemyKnown) {
     storeLevels({5, 0, 0, 1});
     PlayerUpgradeBox* box = openBox();
     ASSERT_FALSE(GameManager::getInstance()->IsEnemyKnown(2));
-    tapNode(box->getRows()[2]->getPlusButton());
+    tap(box->getRows()[2]->getPlusButton());
     EXPECT_EQ(store().getIntegerForKey("start_level", 0), 2);
     EXPECT_TRUE(GameManager::getInstance()->IsEnemyKnown(2));
     EXPECT_FALSE(GameManager::getInstance()->IsEnemyKnown(3));
@@ -159,7 +164,7 @@ TEST_F(PlayerUpgradeTest, TheExperienceLineShowsTheNextLevelOrTheEndOfTheTable) 
         store().setIntegerForKey("total_xp", c.totalXP);
         PlayerUpgradeBox* box = openBox();
         EXPECT_EQ(box->getExperienceLabel()->getString(), c.line) << c.playerLevel;
-        box->removeFromParent();
+        box->close();
     }
 }
 
@@ -193,19 +198,24 @@ TEST_F(PlayerUpgradeTest, TheLevelButtonShowsTheLevelAndLosesItsWarningOnRequest
 TEST_F(PlayerUpgradeTest, NoTextLeavesItsPlateButtonOrBoxInAnyLanguage) {
     storeLevels({30, 2, 0, 1});
     store().setIntegerForKey("total_xp", 1234567);
-    const std::vector<std::string> languages = TranslateManager::getInstance()->readAllTranslations();
-    EXPECT_EQ(languages.size(), 9u);
-    for (const std::string& language : languages) {
-        store().setStringForKey("language", language);
+    EXPECT_EQ(languages().size(), 9u);
+    runInEveryLanguage([&](const std::string&) {
         for (int playerLevel : {29, 30}) {  // the next level's threshold, and the end of the table
             store().setIntegerForKey("player_level", playerLevel);
             PlayerUpgradeBox* box = openBox();
-            forEachLabel(box, [&](reef::Label* label) { expectInsideParent(label, language + " " + label->getString()); });
-            box->removeFromParent();
+            forEachLabel(box, [&](reef::Label* label) {
+                SCOPED_TRACE(label->getString());
+                expectInside(label, label->getParent());
+            });
+            box->close();
         }
         PlayerLevelButton* button = PlayerLevelButton::create(nullptr);
-        forEachLabel(button, [&](reef::Label* label) { expectInsideParent(label, language + " " + label->getString()); });
-    }
+        runningScene()->addChild(reef::Menu::create(button));
+        forEachLabel(button, [&](reef::Label* label) {
+            SCOPED_TRACE(label->getString());
+            expectInside(label, button);
+        });
+    });
 }
 
 }  // namespace

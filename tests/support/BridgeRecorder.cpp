@@ -1,6 +1,7 @@
 #include "support/BridgeRecorder.h"
 
 #include <algorithm>
+#include <memory>
 
 BridgeRecorder::BridgeRecorder() { reef::Bridge::getInstance().unregisterAll(); }
 
@@ -13,6 +14,18 @@ void BridgeRecorder::answer(const std::string& classPath, const std::string& met
                                                    calls.push_back({classPath, method, signature, args});
                                                    return result;
                                                });
+}
+
+void BridgeRecorder::answerInTurn(const std::string& classPath, const std::string& method,
+                                  const std::string& signature, std::vector<reef::BridgeValue> results) {
+    auto next = std::make_shared<std::size_t>(0);
+    reef::Bridge::getInstance().registerMethod(
+        classPath, method, signature, [this, classPath, method, signature, results, next](const reef::BridgeArgs& args) {
+            calls.push_back({classPath, method, signature, args});
+            const std::size_t i = std::min(*next, results.size() - 1);
+            ++*next;
+            return results.at(i);
+        });
 }
 
 std::size_t BridgeRecorder::count(const std::string& method) const {

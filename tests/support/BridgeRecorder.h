@@ -23,6 +23,9 @@ public:
     // Registers the method; each call is recorded and answered with result.
     void answer(const std::string& classPath, const std::string& method, const std::string& signature,
                 reef::BridgeValue result = {});
+    // The same, answered with the results in turn; the last one answers every later call.
+    void answerInTurn(const std::string& classPath, const std::string& method, const std::string& signature,
+                      std::vector<reef::BridgeValue> results);
     std::size_t count(const std::string& method) const;
 
     std::vector<Call> calls;

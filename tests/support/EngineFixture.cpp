@@ -9,6 +9,7 @@
 #include "reef/EventDispatcher.h"
 #include "reef/FileUtils.h"
 #include "reef/GLView.h"
+#include "reef/Notices.h"
 #include "reef/UserDefault.h"
 
 using namespace reef;
@@ -30,6 +31,7 @@ EngineFixture::EngineFixture() {
     FileUtils::getInstance().setResourceRoot(GILLCREST_TEST_RESOURCES);
     UserDefault::getInstance().clearForTests();
     UserDefault::getInstance().setDataFolder(m_dataDir.path());
+    reef::Notices::getInstance().resetForTests();
     Bridge::getInstance().unregisterAll();
     Clock::getInstance().useSystemTime();
     Audio::setBackend(std::make_unique<NullAudioBackend>());
@@ -84,6 +86,9 @@ Node* EngineFixture::findByTag(Node* root, int tag) {
 void EngineFixture::touchDown(float x, float y, int id) { dispatcher().dispatchTouchBegan(id, toView(x, y)); }
 void EngineFixture::touchMove(float x, float y, int id) { dispatcher().dispatchTouchMoved(id, toView(x, y)); }
 void EngineFixture::touchUp(float x, float y, int id) { dispatcher().dispatchTouchEnded(id, toView(x, y)); }
+void EngineFixture::scrollWheel(float x, float y, float notches) {
+    dispatcher().dispatchMouseScroll(toView(x, y), notches);
+}
 
 void EngineFixture::tap(float x, float y, int id) {
     touchDown(x, y, id);

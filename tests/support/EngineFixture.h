@@ -44,6 +44,8 @@ protected:
     void touchMove(float x, float y, int id = 0);
     void touchUp(float x, float y, int id = 0);
     void tap(float x, float y, int id = 0);
+    // The mouse wheel turned by notches (positive away from the player) over a design point.
+    void scrollWheel(float x, float y, float notches);
     // Press and release.
     void pressKey(reef::KeyCode key);
 

@@ -4,11 +4,13 @@
 #include "reef/AutoreleasePool.h"
 #include "reef/Clock.h"
 #include "reef/FileUtils.h"
+#include "reef/Notices.h"
 #include "reef/UserDefault.h"
 
 GameDataFixture::GameDataFixture() {
     resetDataSingletons();
     reef::UserDefault::getInstance().setDataFolder(dataDir.path());
+    reef::Notices::getInstance().resetForTests();
     useResources(GILLCREST_TEST_RESOURCES);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Sound playback: play(file, loop, volume) -> id. The backend is SDL_mixer in the game and a
 // recorder in tests.
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,10 +18,13 @@ public:
     virtual bool isAnythingPlaying() const = 0;
 };
 
-// Keeps every call, so tests can check what the game played and at which volume. A loop
-// counts as playing until it is stopped; a one-shot sound counts as finished at once.
+// Keeps the latest calls, so tests can check what the game played and at which volume; a
+// game run headless for hours keeps at most kKeptCalls of them. A loop counts as playing
+// until it is stopped; a one-shot sound counts as finished at once.
 class NullAudioBackend : public AudioBackend {
 public:
+    static constexpr std::size_t kKeptCalls = 4096;
+
     struct Call {
         std::string what;  // "play", "volume", "stop", "stopAll"
         std::string file;  // relative name as the game asked for it
@@ -37,6 +41,8 @@ public:
     void clear() { m_calls.clear(); }
 
 private:
+    void record(Call call);
+
     std::vector<Call> m_calls;
     std::vector<int> m_playing;
     int m_nextId = 1;

@@ -88,4 +88,14 @@ public:
     std::function<void(KeyCode, Event*)> onKeyReleased;
 };
 
+// The mouse wheel (or a touchpad's two-finger scroll) over a point of the view. The location
+// is in view coordinates, like a touch's; scrollY counts notches, positive when the wheel
+// turns away from the player. A callback that returns true has used the scroll: listeners
+// behind it do not hear it.
+class EventListenerMouse : public EventListener {
+public:
+    static EventListenerMouse* create();
+    std::function<bool(const Vec2& locationInView, float scrollY)> onMouseScroll;
+};
+
 }  // namespace reef

@@ -3,6 +3,7 @@
 // in drawing order. Listeners of nodes that are not running hear nothing.
 #include <functional>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "reef/Event.h"
@@ -27,9 +28,28 @@ public:
     void dispatchTouchCancelled(int id);
     void dispatchKeyPressed(KeyCode key);
     void dispatchKeyReleased(KeyCode key);
+    // The wheel over a point (view coordinates), front to back until a listener uses it.
+    void dispatchMouseScroll(const Vec2& viewLocation, float scrollY);
 
 private:
-    std::vector<EventListener*> listenersInFrontToBackOrder() const;
+    // A listener and its node, both kept alive while callbacks run: a callback may remove its
+    // own node, its parent, or every listener.
+    struct Recipient {
+        RefPtr<EventListener> listener;
+        RefPtr<Node> node;
+    };
+    // What one dispatch works in. Input comes every frame, so the outermost dispatch uses
+    // buffers kept between calls and allocates nothing; one started from a callback has its own.
+    struct Buffers {
+        std::vector<Node*> drawn;
+        std::vector<std::pair<const Node*, std::size_t>> places;    // node, place in drawn; by node
+        std::vector<std::pair<std::size_t, std::size_t>> order;      // place, listener index
+        std::vector<Recipient> recipients;
+    };
+    class BufferLease;
+
+    // The listeners whose nodes are on the running scene, front to back in drawing order.
+    void collectInFrontToBackOrder(Buffers& buffers) const;
     // Still registered, enabled, and its node is on the running scene.
     bool canHear(const EventListener* listener) const;
     void removeListenersIf(const std::function<bool(const EventListener*)>& matches);
@@ -42,6 +62,8 @@ private:
         std::vector<RefPtr<EventListenerTouchOneByOne>> claimedBy;
     };
     std::map<int, ActiveTouch> m_touches;
+    Buffers m_buffers;  // no references held between dispatches
+    bool m_buffersInUse = false;
 };
 
 }  // namespace reef

@@ -2,6 +2,7 @@
 // Access to the game's Resources folder (a search path rooted there, the full path of a
 // relative name, whole files as bytes or text), plus the few file writes the game and the
 // platform side need: folders and atomic replacement of a file.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -24,13 +25,35 @@ public:
     std::vector<unsigned char> getDataFromFile(const std::string& name) const;
     std::string getStringFromFile(const std::string& name) const;
 
+    // A save file larger than this is refused: no progress the game keeps comes near it.
+    static constexpr std::size_t kMaxSaveFileSize = 64u * 1024u * 1024u;
+
     // Creates the folder and its missing parents; true when it exists afterwards.
     static bool createFolders(const std::string& folder);
-    // Replaces the file at path as a whole: temporary file in the same folder, fsync, rename,
-    // fsync of the folder. A crash at any moment leaves the old content or the new one.
+    // Replaces the file at path as a whole: a temporary file of its own, created exclusively
+    // (never through a link) in the same folder, fsync, rename, fsync of the folder. A crash at
+    // any moment, or another writer at the same time, leaves the old content or a new one.
+    // On failure errno says why.
     static bool writeFileAtomically(const std::string& path, const std::string& bytes);
-    // The whole file at a path outside the search path; "" when missing or unreadable.
+    // Whether a file can be created and written in the folder (created when missing): tried
+    // with a temporary file, removed again. false with problem saying why.
+    static bool isWritableFolder(const std::string& folder, std::string& problem);
+    // Adds bytes at the end of a log file, created when missing; never through a link.
+    static bool appendToFile(const std::string& path, const std::string& bytes);
+    // The whole file at a path outside the search path; "" when missing, unreadable, not a
+    // regular file or larger than kMaxSaveFileSize.
     static std::string readFile(const std::string& path);
+
+    // What reading a save file found.
+    struct SaveFileRead {
+        enum class Status { ok, missing, refused };
+        Status status = Status::missing;
+        std::string bytes;
+        std::string problem;  // why it was refused
+    };
+    // Reads a save file in the data or cloud folder: only a regular file that is not a link,
+    // at most kMaxSaveFileSize bytes; anything else is refused, saying why.
+    static SaveFileRead readSaveFile(const std::string& path);
 
 private:
     std::string m_root = "Resources";

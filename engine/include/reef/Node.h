@@ -105,6 +105,9 @@ public:
     void removeFromParentAndCleanup(bool cleanup);
     const std::vector<Node*>& getChildren() const { return m_children; }
     std::size_t getChildrenCount() const { return m_children.size(); }
+    // Puts the children in drawing order (local z, then the order they were added in), as
+    // visit does before it draws them.
+    void sortChildrenIfNeeded();
     Node* getParent() const { return m_parent; }
     // The scene this node is on, or nullptr.
     Scene* getScene() const;
@@ -159,7 +162,6 @@ protected:
     void insertInDrawingOrder(Node* child);
     std::vector<Node*>::iterator findChild(const Node* child);
     static bool drawsBefore(const Node* a, const Node* b);
-    void sortChildrenIfNeeded();
     DrawContext childContext(const DrawContext& parent) const;
 
 private:

@@ -38,7 +38,9 @@ public:
     bool isScheduled(const std::string& key, const void* target) const;
 
     // Pausing is per target: an entry scheduled paused pauses its whole target, as a node's
-    // entries all follow whether the node is on the running scene.
+    // entries all follow whether the node is on the running scene. A target with nothing
+    // scheduled keeps no record of a pause (nodes come and go every frame in a scrolling list):
+    // what is scheduled for it later says itself whether it starts paused.
     void pauseTarget(const void* target);
     void resumeTarget(const void* target);
     bool isTargetPaused(const void* target) const;

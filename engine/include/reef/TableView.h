@@ -1,6 +1,6 @@
 #pragma once
 // A vertical list of cells that a data source supplies on demand. Cell 0 sits at the
-// bottom; the view clips to its bounds and scrolls when dragged.
+// bottom; the view clips to its bounds and scrolls when dragged or under the mouse wheel.
 #include <vector>
 
 #include "reef/Layer.h"
@@ -29,7 +29,8 @@ class TableViewDataSource {
 public:
     virtual ~TableViewDataSource() = default;
     virtual Size tableCellSizeForIndex(TableView* table, std::size_t idx) = 0;
-    // An autoreleased cell (new, or taken from table->dequeueCell()); the table adds it.
+    // An autoreleased cell (new, taken from table->dequeueCell(), or one the data source keeps
+    // for this index and hands back each time); the table adds it.
     virtual TableViewCell* tableCellAtIndex(TableView* table, std::size_t idx) = 0;
     virtual std::size_t numberOfCellsInTableView(TableView* table) = 0;
 };
@@ -87,6 +88,7 @@ private:
     bool onTouchBegan(const Touch* touch);
     void onTouchMoved(const Touch* touch);
     void onTouchEnded(const Touch* touch);
+    bool onMouseScroll(const Vec2& locationInView, float scrollY);
     void dragBy(float dy);
 
     TableViewDataSource* m_dataSource = nullptr;

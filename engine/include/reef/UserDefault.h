@@ -1,9 +1,12 @@
 #pragma once
 // Device-local preferences: a small persistent key-value store (int, bool, string) in one
 // file under the data folder. flush() writes it atomically (temporary file, fsync, rename,
-// fsync of the folder), so a crash during a save leaves the old file or the new one.
+// fsync of the folder), so a crash during a save leaves the old file or the new one; the
+// previous file is kept as a backup, read when the main one is damaged.
 #include <map>
 #include <string>
+
+#include "reef/SaveFile.h"
 
 namespace reef {
 
@@ -12,7 +15,8 @@ public:
     static UserDefault& getInstance();
 
     // The folder that holds the preferences file; created on the first flush. Setting it
-    // reloads the store from the file found there (an unreadable or torn file reads as empty).
+    // reloads the store from the file found there, or from its backup when that file cannot be
+    // read (a damaged file is kept aside and reported; with neither the store is empty).
     // Until it is set, flush() fails and nothing is written.
     void setDataFolder(const std::string& folder);
     const std::string& getDataFolder() const { return m_folder; }
@@ -35,6 +39,7 @@ private:
     void load();
 
     std::string m_folder;
+    SaveFile m_file{""};
     std::map<std::string, std::string> m_values;
 };
 

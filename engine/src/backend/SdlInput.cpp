@@ -38,6 +38,13 @@ bool SdlInput::handle(const SDL_Event& event, SDL_Window* window, const GLView& 
         if (m_mouseDown && event.motion.which != SDL_TOUCH_MOUSEID)
             dispatcher.dispatchTouchMoved(kMouseTouchId, mouseToView(event.motion.x, event.motion.y, window, view));
         return true;
+    case SDL_MOUSEWHEEL: {
+        // preciseY already follows the system's natural-scrolling choice.
+        if (event.wheel.preciseY != 0)
+            dispatcher.dispatchMouseScroll(mouseToView(event.wheel.mouseX, event.wheel.mouseY, window, view),
+                                           event.wheel.preciseY);
+        return true;
+    }
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP:

@@ -1,4 +1,4 @@
-#include "backend/SdlMixerAudio.h"
+#include "reef/SdlMixerAudio.h"
 
 #include <SDL.h>
 

@@ -1,7 +1,9 @@
-#include "backend/SdlRenderer.h"
+#include "reef/SdlRenderer.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <filesystem>
 
 #include "backend/UprightQuad.h"
 #include "reef/GLView.h"
@@ -14,7 +16,38 @@ bool isOpaque(const Image& image) {
         if (image.rgba[i] != 255) return false;
     return true;
 }
+
+// Without a GPU, SDL's "accelerated" renderer is Mesa's software OpenGL: about 80 MB more and
+// 150 ms longer to start than SDL's own software renderer, and no faster at our 2D drawing.
+bool machineHasGpu() {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+        std::string name = entry.path().filename().string();
+        if (name.rfind("renderD", 0) == 0 || name.rfind("card", 0) == 0) return true;
+    }
+    return std::filesystem::exists("/dev/nvidia0", error);
+}
+
+// The software renderer draws into the window's surface. SDL would show that surface through
+// an OpenGL texture, loading the GL stack after all; X11 and the offscreen driver can show it
+// natively. (The player's SDL_FRAMEBUFFER_ACCELERATION, if set, still wins.)
+void preferNativeFramebuffer() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && (std::strcmp(driver, "x11") == 0 || std::strcmp(driver, "offscreen") == 0))
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
 }  // namespace
+
+bool SdlRenderer::chooseSoftwareRenderer() {
+    // A renderer the player picked with SDL_RENDER_DRIVER is left to SDL.
+    if (machineHasGpu() || SDL_GetHint(SDL_HINT_RENDER_DRIVER)) return false;
+    return forceSoftwareRenderer();
+}
+
+bool SdlRenderer::forceSoftwareRenderer() {
+    preferNativeFramebuffer();
+    return true;
+}
 
 std::unique_ptr<SdlRenderer> SdlRenderer::create(SDL_Window* window, bool forceSoftware) {
     // Pictures are drawn scaled (window size, sprite scale): smooth them.

@@ -1,15 +1,13 @@
 #include "backend/SdlRunLoop.h"
 
 #include <cstdio>
-#include <cstring>
-#include <filesystem>
 
-#include "backend/SdlMixerAudio.h"
-#include "backend/SdlRenderer.h"
 #include "reef/Audio.h"
 #include "reef/Director.h"
 #include "reef/GLView.h"
 #include "reef/Renderer.h"
+#include "reef/SdlMixerAudio.h"
+#include "reef/SdlRenderer.h"
 #include "reef/Texture.h"
 
 namespace reef {
@@ -22,26 +20,6 @@ constexpr int kMinimumWindowHeight = 180;
 constexpr int kMaxFramesBehind = 4;
 // While frames are paused the loop sleeps on events, waking this often (ms) to check for quit.
 constexpr int kPausedWaitMs = 250;
-
-// Without a GPU, SDL's "accelerated" renderer is Mesa's software OpenGL: about 80 MB more and
-// 150 ms longer to start than SDL's own software renderer, and no faster at our 2D drawing.
-bool machineHasGpu() {
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
-        std::string name = entry.path().filename().string();
-        if (name.rfind("renderD", 0) == 0 || name.rfind("card", 0) == 0) return true;
-    }
-    return std::filesystem::exists("/dev/nvidia0", error);
-}
-
-// The software renderer draws into the window's surface. SDL would show that surface through
-// an OpenGL texture, loading the GL stack after all; X11 and the offscreen driver can show it
-// natively. (The player's SDL_FRAMEBUFFER_ACCELERATION, if set, still wins.)
-void preferNativeFramebuffer() {
-    const char* driver = SDL_GetCurrentVideoDriver();
-    if (driver && (std::strcmp(driver, "x11") == 0 || std::strcmp(driver, "offscreen") == 0))
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-}
 
 }  // namespace
 
@@ -57,17 +35,6 @@ SdlRunLoop::~SdlRunLoop() {
     if (m_window) SDL_DestroyWindow(m_window);
     Audio::setBackend(nullptr);
     if (m_sdlStarted) SDL_Quit();
-}
-
-bool SdlRunLoop::chooseSoftwareRenderer() {
-    // A renderer the player picked with SDL_RENDER_DRIVER is left to SDL.
-    if (machineHasGpu() || SDL_GetHint(SDL_HINT_RENDER_DRIVER)) return false;
-    return forceSoftwareRenderer();
-}
-
-bool SdlRunLoop::forceSoftwareRenderer() {
-    preferNativeFramebuffer();
-    return true;
 }
 
 int SdlRunLoop::run() {
@@ -105,7 +72,9 @@ bool SdlRunLoop::start() {
         return true;
     }
     if (!startVideo() || !openWindow()) return false;
-    m_renderer = SdlRenderer::create(m_window, m_offscreen ? forceSoftwareRenderer() : chooseSoftwareRenderer());
+    const bool software =
+        m_offscreen ? SdlRenderer::forceSoftwareRenderer() : SdlRenderer::chooseSoftwareRenderer();
+    m_renderer = SdlRenderer::create(m_window, software);
     if (!m_renderer) {
         report(std::string("no renderer for the window: ") + SDL_GetError());
         return false;

@@ -24,11 +24,6 @@ public:
     // The process exit code: 0, or 1 after a message on stderr.
     int run();
 
-    // Once video has started: whether to draw with SDL's software renderer (true on a machine
-    // without a GPU), with SDL set up to show its pictures without OpenGL where it can.
-    static bool chooseSoftwareRenderer();
-    static bool forceSoftwareRenderer();
-
 private:
     bool start();
     bool startVideo();

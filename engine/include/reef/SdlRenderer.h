@@ -16,6 +16,11 @@ class SdlRenderer : public Renderer {
 public:
     // nullptr when SDL cannot make a renderer for the window. forceSoftware skips the GPU.
     static std::unique_ptr<SdlRenderer> create(SDL_Window* window, bool forceSoftware);
+    // Once video has started: whether to draw with SDL's software renderer (true on a machine
+    // without a GPU), with SDL set up to show its pictures without OpenGL where it can.
+    static bool chooseSoftwareRenderer();
+    // The software renderer, set up as chooseSoftwareRenderer would.
+    static bool forceSoftwareRenderer();
     ~SdlRenderer() override;
 
     void beginFrame(const Color4B& clearColor) override;

@@ -1,0 +1,104 @@
+// The calendar: building one month (42 cells, each open or future day with its quest drawn
+// from the quest file, its icon and texts; finished days with their scores) headless with the
+// real Resources. Goal: under 15 ms a month.
+// Baseline, in the same run: building an empty scene with one empty layer.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "BenchEngine.h"
+#include "progress/CalendarScene.h"
+#include "progress/DailyChallenge.h"
+#include "reef/Audio.h"
+#include "reef/AutoreleasePool.h"
+#include "reef/Clock.h"
+#include "reef/Layer.h"
+#include "reef/Scene.h"
+#include "reef/UserDefault.h"
+
+namespace {
+
+constexpr double kGoalMillis = 15;
+
+struct Figures {
+    double monthMedian = 0;
+    double emptyMedian = 0;
+};
+Figures g_figures;
+
+// A store with a finished day in every month of two years, and today in the middle of them.
+void prepareCalendar() {
+    char folder[] = "/tmp/gillcrest-calendar-bench-XXXXXX";
+    reef::UserDefault::getInstance().setDataFolder(mkdtemp(folder) ? folder : "/tmp");
+    reef::Audio::setBackend(std::make_unique<reef::NullAudioBackend>());
+    for (int year = 2025; year <= 2026; ++year) {
+        for (int month = 1; month <= 12; ++month) {
+            DailyChallenge::chooseDay({year, month, 3});
+            DailyChallenge::recordCompletion({float(month * 100), 9, 75, 120});
+        }
+    }
+    reef::Clock::getInstance().setFixedTime(1781870400);  // mid-June 2026
+}
+
+template <class Build>
+double medianMillis(benchmark::State& state, Build build) {
+    std::vector<double> millis;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        build();
+        reef::AutoreleasePool::getInstance().clear();
+        millis.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    return bench::median(millis);
+}
+
+void BM_CalendarMonth_42Cells_goal_lt_15ms(benchmark::State& state) {
+    reef::HeadlessRenderer renderer;
+    bench::startEngine(renderer, GILLCREST_BENCH_RESOURCES);
+    prepareCalendar();
+    reef::Scene* scene = CalendarScene::scene(nullptr, true);
+    reef::Director::getInstance()->runWithScene(scene);
+    reef::Director::getInstance()->mainLoop(1.0f / 60);
+    auto* calendar = dynamic_cast<CalendarScene*>(scene->getChildren().front());
+    int step = 0;
+    g_figures.monthMedian = medianMillis(state, [&] {
+        // Paging through two years: past, current and future months alike.
+        const int month = step++ % 24;
+        calendar->initWithMonth(2025 + month / 12, month % 12 + 1, true);
+    });
+    state.counters["median_ms"] = g_figures.monthMedian;
+    bench::stopEngine();
+}
+
+void BM_Baseline_EmptySceneBuild(benchmark::State& state) {
+    reef::HeadlessRenderer renderer;
+    bench::startEngine(renderer, GILLCREST_BENCH_RESOURCES);
+    g_figures.emptyMedian = medianMillis(state, [] {
+        reef::Scene* scene = reef::Scene::create();
+        scene->addChild(reef::Layer::create());
+        benchmark::DoNotOptimize(scene);
+    });
+    state.counters["median_ms"] = g_figures.emptyMedian;
+    bench::stopEngine();
+}
+
+}  // namespace
+
+BENCHMARK(BM_CalendarMonth_42Cells_goal_lt_15ms)->Iterations(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Baseline_EmptySceneBuild)->Iterations(2000)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    const Figures& f = g_figures;
+    std::printf("\ncalendar month build (42 cells, quests, texts): median %.2f ms (goal < %.0f ms) -> %s\n",
+                f.monthMedian, kGoalMillis, f.monthMedian < kGoalMillis ? "met" : "MISSED");
+    std::printf("  baseline (empty scene and layer): median %.4f ms, month / baseline = %.0fx\n", f.emptyMedian,
+                bench::ratio(f.monthMedian, f.emptyMedian));
+    return 0;
+}

@@ -1,0 +1,192 @@
+// The statistics box of the main menu, headless with the real Resources:
+//  - opening it (building the box with its four tables and drawing the first frame, every
+//    visible text rasterised): median under 15 ms; baseline in the same run: building and
+//    drawing an empty scene;
+//  - scrolling its overall table, by drag and by wheel, once every cell exists: no heap
+//    allocation per frame (global new/delete are counted in this program).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "AllocationCounter.h"
+#include "BenchEngine.h"
+#include "data/CloudSaveManager.h"
+#include "data/GameManager.h"
+#include "progress/MathStatsTableView.h"
+#include "progress/StatisticsBox.h"
+#include "reef/Audio.h"
+#include "reef/EventDispatcher.h"
+#include "reef/Scene.h"
+#include "reef/TableView.h"
+#include "reef/UserDefault.h"
+
+namespace {
+
+using namespace reef;
+
+constexpr double kOpenGoalMillis = 15;
+constexpr int kScrollFrames = 2000;
+constexpr float kDt = 1.0f / 60;
+
+struct Figures {
+    double openMedian = 0;
+    double emptySceneMedian = 0;
+    double firstOpen = 0;
+    double dragAllocationsPerFrame = -1;
+    double wheelAllocationsPerFrame = -1;
+};
+Figures g_figures;
+
+// A player with some history, in English, a temporary data folder, no sound.
+void startGame(HeadlessRenderer& renderer) {
+    bench::startEngine(renderer, GILLCREST_BENCH_RESOURCES);
+    char folder[] = "/tmp/gillcrest-bench-XXXXXX";
+    UserDefault::getInstance().setDataFolder(mkdtemp(folder) ? folder : "/tmp");
+    Audio::setBackend(std::make_unique<NullAudioBackend>());
+    CloudSaveManager* store = CloudSaveManager::getInstance();
+    store->setStringForKey("language", "en");
+    store->setIntegerForKey("games_played", 42);
+    store->setIntegerForKey("max_player_level", 5);
+    store->setFloatForKey("stats_game_total_time", 4321.5f);
+    for (int size = 1; size <= 8; ++size) GameManager::getInstance()->increaseStatsPlayerOnLevelTimes(size);
+    Director::getInstance()->runWithScene(Scene::create());
+    Director::getInstance()->mainLoop(kDt);
+}
+
+double millisOf(const std::chrono::steady_clock::time_point& start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+template <class Open>
+double medianOpen(benchmark::State& state, Open open) {
+    std::vector<double> millis;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        open();
+        millis.push_back(millisOf(start));
+    }
+    return bench::median(millis);
+}
+
+StatisticsBox* openBox() {
+    StatisticsBox* box = StatisticsBox::create([](Ref*) {});
+    box->setPosition(683, 384);
+    Director::getInstance()->getRunningScene()->addChild(box);
+    Director::getInstance()->mainLoop(kDt);
+    return box;
+}
+
+void BM_OpenStatisticsBox_goal_median_lt_15ms(benchmark::State& state) {
+    HeadlessRenderer renderer;
+    startGame(renderer);
+    auto start = std::chrono::steady_clock::now();
+    openBox()->removeFromParent();  // the first opening also loads the pictures and the font
+    g_figures.firstOpen = millisOf(start);
+    g_figures.openMedian = medianOpen(state, [] { openBox()->removeFromParent(); });
+    state.counters["median_ms"] = g_figures.openMedian;
+    state.counters["goal_ms"] = kOpenGoalMillis;
+    bench::stopEngine();
+}
+
+void BM_Baseline_EmptySceneBuild(benchmark::State& state) {
+    HeadlessRenderer renderer;
+    startGame(renderer);
+    g_figures.emptySceneMedian = medianOpen(state, [] {
+        Director::getInstance()->replaceScene(Scene::create());
+        Director::getInstance()->mainLoop(kDt);
+    });
+    bench::stopEngine();
+}
+
+// Allocations per frame while scroll(frame) moves the overall table each frame.
+template <class Scroll>
+double allocationsPerScrollFrame(benchmark::State& state, Scroll scroll) {
+    for (long frame = 0; frame < 200; ++frame) {  // the same scrolling once first: buffers grow to size
+        scroll(frame);
+        Director::getInstance()->mainLoop(kDt);
+    }
+    long allocations = 0;
+    long frames = 0;
+    for (auto _ : state) {
+        long before = g_allocations.load(std::memory_order_relaxed);
+        scroll(frames);
+        Director::getInstance()->mainLoop(kDt);
+        allocations += g_allocations.load(std::memory_order_relaxed) - before;
+        ++frames;
+    }
+    return frames > 0 ? double(allocations) / double(frames) : -1;
+}
+
+// Scrolls once from the top to the bottom and back, so that every cell exists and is drawn.
+TableView* tableWithAllCellsBuilt(StatisticsBox* box) {
+    TableView* table = box->getMathTable()->getTableView();
+    for (float y = table->minContainerOffset().y; y <= table->maxContainerOffset().y; y += 5) {
+        table->setContentOffset(Vec2(0, y));
+        Director::getInstance()->mainLoop(kDt);
+    }
+    table->setContentOffset(table->minContainerOffset());
+    Director::getInstance()->mainLoop(kDt);
+    return table;
+}
+
+Vec2 viewPointOf(const Rect& box, float fractionUp) {
+    return Director::getInstance()->convertToUI(Vec2(box.getMidX(), box.getMinY() + box.size.height * fractionUp));
+}
+
+void BM_ScrollByDrag_goal_0_allocs_per_frame(benchmark::State& state) {
+    HeadlessRenderer renderer;
+    startGame(renderer);
+    TableView* table = tableWithAllCellsBuilt(openBox());
+    const Rect area(table->convertToWorldSpace(Vec2()), table->getViewSize());
+    EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
+    dispatcher->dispatchTouchBegan(0, viewPointOf(area, 0.5f));
+    // The finger goes up and down by 200 over 50 frames: the list runs past several cells.
+    g_figures.dragAllocationsPerFrame = allocationsPerScrollFrame(state, [&](long frame) {
+        float phase = float(frame % 100) / 50.0f;
+        float up = phase < 1 ? phase : 2 - phase;
+        dispatcher->dispatchTouchMoved(0, viewPointOf(area, 0.1f + 0.8f * up));
+    });
+    dispatcher->dispatchTouchEnded(0, viewPointOf(area, 0.5f));
+    bench::stopEngine();
+}
+
+void BM_ScrollByWheel_goal_0_allocs_per_frame(benchmark::State& state) {
+    HeadlessRenderer renderer;
+    startGame(renderer);
+    TableView* table = tableWithAllCellsBuilt(openBox());
+    const Rect area(table->convertToWorldSpace(Vec2()), table->getViewSize());
+    EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
+    // Twenty notches down, twenty up: the whole list, again and again.
+    g_figures.wheelAllocationsPerFrame = allocationsPerScrollFrame(state, [&](long frame) {
+        dispatcher->dispatchMouseScroll(viewPointOf(area, 0.5f), frame % 40 < 20 ? -1.0f : 1.0f);
+    });
+    bench::stopEngine();
+}
+
+}  // namespace
+
+BENCHMARK(BM_OpenStatisticsBox_goal_median_lt_15ms)->Iterations(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Baseline_EmptySceneBuild)->Iterations(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScrollByDrag_goal_0_allocs_per_frame)->Iterations(kScrollFrames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScrollByWheel_goal_0_allocs_per_frame)->Iterations(kScrollFrames)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    const Figures& f = g_figures;
+    std::printf("\nopening the statistics box (build and first frame): median %.2f ms (goal < %.0f ms) -> %s\n",
+                f.openMedian, kOpenGoalMillis, f.openMedian < kOpenGoalMillis ? "met" : "MISSED");
+    std::printf("  first opening, pictures and font loaded: %.2f ms\n", f.firstOpen);
+    std::printf("  baseline (empty scene built and drawn): median %.1f us, box / baseline = %.0fx\n",
+                f.emptySceneMedian * 1000, bench::ratio(f.openMedian, f.emptySceneMedian));
+    for (auto [name, allocations] : {std::pair{"drag", f.dragAllocationsPerFrame}, std::pair{"wheel", f.wheelAllocationsPerFrame}})
+        std::printf("scrolling the overall table by %s, every cell built: %.3f heap allocations per frame (goal 0) -> %s\n",
+                    name, allocations, allocations == 0 ? "met" : "MISSED");
+    return 0;
+}

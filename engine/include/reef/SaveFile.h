@@ -1,0 +1,41 @@
+#pragma once
+// One save file in the data or cloud folder, with the last good copy beside it ("NAME.bak").
+// A file that cannot be used is never written over: it is moved aside under a dated name
+// ("NAME.damaged-YYYYMMDD-HHMMSS"), kept, and reported through Notices.
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace reef {
+
+class SaveFile {
+public:
+    // Whether bytes read are a whole file of this kind; without a check any bytes are.
+    using WholeCheck = std::function<bool(const std::string& bytes)>;
+
+    explicit SaveFile(std::string path, WholeCheck isWhole = nullptr);
+
+    // The main file's bytes, or the backup's when the main file is missing, refused or not
+    // whole; "" when neither can be used.
+    std::string load();
+    // Keeps the previous content as the backup, then replaces the main file atomically.
+    // false, reported, when the main file could not be written; the caller keeps its data and
+    // may simply save again later.
+    bool save(const std::string& bytes);
+    const std::string& path() const { return m_path; }
+    std::string backupPath() const { return m_path + ".bak"; }
+
+private:
+    // The usable bytes at path; a file there that cannot be used is moved aside and reported.
+    std::optional<std::string> readUsable(const std::string& path);
+    bool moveAside(const std::string& path, const std::string& why);
+
+    std::string m_path;
+    WholeCheck m_isWhole;
+    // What the main file holds as far as this object knows: the next backup.
+    std::optional<std::string> m_current;
+    // The main file could not be moved aside: writing would destroy it.
+    bool m_mainBlocked = false;
+};
+
+}  // namespace reef

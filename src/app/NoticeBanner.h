@@ -1,0 +1,15 @@
+#pragma once
+// Shows the engine's notices (a save that failed, a damaged file kept aside) to the player:
+// each new one once, as a strip of text across the top of whatever scene is running, for a
+// few seconds. Nothing of the screens is touched; the strip is the app's own node.
+class NoticeBanner {
+public:
+    static constexpr int kTag = 0x6e6f7465;  // on the running scene while a notice shows
+    static constexpr float kSeconds = 8.0f;
+
+    // From now on, checks for new notices every frame.
+    static void start();
+
+private:
+    static void showNew();
+};

@@ -1,0 +1,173 @@
+#include "progress/StatisticsBox.h"
+
+#include "data/CloudSaveManager.h"
+#include "platform/AnalyticsHelper.h"
+#include "progress/CalendarStatsTableView.h"
+#include "progress/EnemyStatsTableView.h"
+#include "progress/MathStatsTableView.h"
+#include "progress/PlayerStatsTableView.h"
+#include "reef/Label.h"
+#include "reef/Menu.h"
+#include "reef/Texture.h"  // completes the sprite's texture pointer
+#include "screens/kit/ButtonWithText.h"
+#include "screens/kit/CreateNode.h"
+#include "screens/kit/Navigator.h"
+#include "screens/kit/TextStyle.h"
+#include "screens/kit/Tr.h"
+
+#include <algorithm>
+#include <functional>
+#include <initializer_list>
+#include <string>
+
+namespace {
+
+constexpr const char* kBoxPicture = "images/game/player_upgrade_box.png";
+constexpr const char* kQuestionPicture = "images/game/new_game_box.png";
+constexpr float kTopMargin = 20;
+// The per-size tables are placed so that all their columns stay inside the box's picture.
+constexpr float kSizeTablesX = 20;
+
+ModalPopup* questionPopup() {
+    auto* question = new ModalPopup();
+    if (!question->initWithFile(kQuestionPicture)) {
+        delete question;
+        return nullptr;
+    }
+    question->autorelease();
+    return question;
+}
+
+reef::MenuItemImage* tabButton(const std::string& name, const reef::Vec2& anchor, const reef::Vec2& position,
+                               const reef::MenuCallback& callback) {
+    const std::string normal = "images/game/buttons/" + name + ".png";
+    const std::string hover = "images/game/buttons/" + name + "_hover.png";
+    reef::MenuItemImage* button = reef::MenuItemImage::create(normal, hover, hover, callback);
+    button->setAnchorPoint(anchor);
+    button->setPosition(position);
+    return button;
+}
+
+}  // namespace
+
+StatisticsBox* StatisticsBox::create(const reef::MenuCallback& closeCallback) {
+    return createNode<StatisticsBox>(closeCallback);
+}
+
+bool StatisticsBox::init(const reef::MenuCallback& closeCallback) {
+    return initWithFile(kBoxPicture) && initMe(closeCallback);
+}
+
+bool StatisticsBox::initMe(const reef::MenuCallback& closeCallback) {
+    AnalyticsHelper::logEvent("ui", "create", "statistics_box");
+    setOnBack([this, closeCallback] { closeCallback(this); });  // the back key is the close button
+    addTabMenu(closeCallback);
+    addTables();
+    return true;
+}
+
+void StatisticsBox::addTabMenu(const reef::MenuCallback& closeCallback) {
+    using std::placeholders::_1;
+    const reef::Size size = getContentSize();
+    const float top = size.height - kTopMargin;
+    const reef::Vec2 topLeft(0, 1);
+    const reef::Vec2 topRight(1, 1);
+    m_tabMenu = reef::Menu::create(
+        tabButton("statistics_math", topLeft, {40, top}, std::bind(&StatisticsBox::openMathStatsTableView, this, _1)),
+        tabButton("statistics_player", topLeft, {170, top},
+                  std::bind(&StatisticsBox::openPlayerStatsTableView, this, _1)),
+        tabButton("statistics_enemy", topLeft, {300, top}, std::bind(&StatisticsBox::openEnemyStatsTableView, this, _1)),
+        tabButton("calendar", topLeft, {430, top}, std::bind(&StatisticsBox::openCalendarStatsTableView, this, _1)),
+        tabButton("new_game", topRight, {size.width - 170, top}, std::bind(&StatisticsBox::newGameCallback, this, _1)),
+        tabButton("close", topRight, {size.width - 40, top}, closeCallback));
+    m_tabMenu->setPosition(0, 0);
+    addChild(m_tabMenu);
+}
+
+void StatisticsBox::addTables() {
+    m_mathTable = MathStatsTableView::create(250);
+    m_mathTable->setPosition(150, 70);
+    m_playerTable = PlayerStatsTableView::create(130);
+    m_playerTable->setPosition(kSizeTablesX, 100);
+    m_enemyTable = EnemyStatsTableView::create(100);
+    m_enemyTable->setPosition(kSizeTablesX, 70);
+    m_calendarTable = CalendarStatsTableView::create(100);
+    m_calendarTable->setPosition(kSizeTablesX, 100);
+    for (reef::Node* table : std::initializer_list<reef::Node*>{m_mathTable, m_playerTable, m_enemyTable, m_calendarTable}) {
+        table->setVisible(table == m_mathTable);
+        addChild(table);
+    }
+}
+
+// A hidden table keeps its cells and its scroll position.
+void StatisticsBox::showOnly(reef::Node* table, const char* analyticsLabel) {
+    AnalyticsHelper::logEvent("ui", "button_press", analyticsLabel);
+    m_mathTable->setVisible(table == m_mathTable);
+    m_playerTable->setVisible(table == m_playerTable);
+    m_enemyTable->setVisible(table == m_enemyTable);
+    m_calendarTable->setVisible(table == m_calendarTable);
+}
+
+void StatisticsBox::openMathStatsTableView(reef::Ref*) { showOnly(m_mathTable, "open_stats:math"); }
+void StatisticsBox::openPlayerStatsTableView(reef::Ref*) { showOnly(m_playerTable, "open_stats:player"); }
+void StatisticsBox::openEnemyStatsTableView(reef::Ref*) { showOnly(m_enemyTable, "open_stats:enemy"); }
+void StatisticsBox::openCalendarStatsTableView(reef::Ref*) { showOnly(m_calendarTable, "open_stats:calendar"); }
+
+// The question is a popup of its own: nothing behind it reacts, and the back key means "no".
+void StatisticsBox::newGameCallback(reef::Ref*) {
+    using std::placeholders::_1;
+    AnalyticsHelper::logEvent("ui", "button_press", "new_game");
+    m_tabMenu->setEnabled(false);
+    ModalPopup* question = questionPopup();
+    if (!question) return;
+    const reef::Size size = question->getContentSize();
+    question->setPosition(getContentSize().width / 2, getContentSize().height / 2);
+    question->setOnBack([] { AnalyticsHelper::logEvent("ui", "button_press", "new_game:close"); });
+    question->setOnClose([this] { m_tabMenu->setEnabled(true); });
+
+    ButtonWithText* yes = ButtonWithText::createPlate(tr("yes", "main"),
+                                                      std::bind(&StatisticsBox::acceptNewGameCallback, this, _1));
+    yes->setAnchorPoint(reef::Vec2(0, 0));
+    yes->setPosition(20, 20);
+    ButtonWithText* no = ButtonWithText::createPlate(tr("no", "main"),
+                                                     std::bind(&StatisticsBox::closeNewGameCallback, this, _1));
+    no->setAnchorPoint(reef::Vec2(1, 0));
+    no->setPosition(size.width - 20, 20);
+    reef::Menu* answers = reef::Menu::create(yes, no);
+    answers->setPosition(0, 0);
+    question->addChild(answers);
+    addQuestionText(question);
+    addChild(question, 0, kNewGameQuestionTag);
+}
+
+// Wrapped to the picture's width, and shrunk when a long translation would reach the buttons.
+void StatisticsBox::addQuestionText(reef::Node* question) {
+    const reef::Size size = question->getContentSize();
+    TextStyle style;
+    style.fontSize = 32;
+    style.boxWidth = size.width - 40;
+    style.fit = TextFit::Wrap;
+    reef::Label* text = styledLabel(tr("new_game_ask", "main"), style);
+    text->setAnchorPoint(reef::Vec2(0.5f, 1));
+    text->setPosition(size.width / 2, size.height - 50);
+    const float room = size.height - 50 - (20 + 64 + 10);  // down to just above the buttons
+    const float height = text->getContentSize().height;
+    if (height > room) text->setScale(room / height);
+    question->addChild(text);
+}
+
+void StatisticsBox::closeNewGameCallback(reef::Ref*) {
+    AnalyticsHelper::logEvent("ui", "button_press", "new_game:close");
+    if (auto* question = dynamic_cast<ModalPopup*>(getChildByTag(kNewGameQuestionTag))) question->close();
+}
+
+// The reset keeps a backup of the old store and saves; the language is put back and saved too.
+void StatisticsBox::acceptNewGameCallback(reef::Ref*) {
+    AnalyticsHelper::logEvent("ui", "button_press", "new_game:accepted");
+    CloudSaveManager* store = CloudSaveManager::getInstance();
+    const std::string language = store->getStringForKey("language", "--");
+    store->reset();
+    store->setStringForKey("language", language);
+    store->saveToCloud();
+    Navigator::get().showMainMenu();
+}

@@ -1,0 +1,18 @@
+#pragma once
+// The column grid of the per-size tables (player sizes and enemy sizes): ten columns of 100
+// across the 1000-wide table, the first one for the row's picture. Every column, header and
+// value stays inside the table's rectangle, and the table inside the statistics box.
+namespace StatsColumns {
+
+constexpr float kTableWidth = 1000;
+constexpr float kColumnWidth = 100;
+// A value is shrunk to this width, so neighbouring values keep a gap.
+constexpr float kValueMaxWidth = 95;
+constexpr float kPictureSide = 80;
+constexpr float kHeaderY = 210;
+// The table view sits this high in its node, under the header.
+constexpr float kTableY = 10;
+
+constexpr float centre(int column) { return kColumnWidth * (float(column) + 0.5f); }
+
+}  // namespace StatsColumns

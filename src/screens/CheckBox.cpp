@@ -1,0 +1,30 @@
+#include "screens/CheckBox.h"
+
+#include "reef/Label.h"
+#include "reef/Sprite.h"
+#include "reef/Texture.h"  // completes the sprite's texture pointer
+#include "reef/UserDefault.h"
+#include "screens/kit/TextStyle.h"
+
+reef::MenuItemImage* CheckBox::create(const std::string& uncheckedImage, const std::string& text,
+                                      const reef::MenuCallback& callback) {
+    auto* box = reef::MenuItemImage::create(uncheckedImage, uncheckedImage, uncheckedImage, callback);
+    TextStyle style{40, reef::Color3B::BLACK, 0, reef::TextHAlignment::LEFT, TextFit::Shrink};
+    reef::Label* label = styledLabel(text, style);
+    label->setAnchorPoint(reef::Vec2(0, 0.5f));
+    label->setPosition(50, -10);
+    box->addChild(label, 0, kLabelTag);
+    return box;
+}
+
+void CheckBox::toggle(reef::MenuItemImage* box, const std::string& preference, const std::string& checkedImage,
+                      const std::string& uncheckedImage) {
+    reef::UserDefault& preferences = reef::UserDefault::getInstance();
+    const int askAgain = preferences.getIntegerForKey(preference, 1);
+    const std::string& image = askAgain != 0 ? checkedImage : uncheckedImage;
+    box->setNormalImage(reef::Sprite::create(image));
+    box->setSelectedImage(reef::Sprite::create(image));
+    box->setDisabledImage(reef::Sprite::create(image));
+    preferences.setIntegerForKey(preference, askAgain == 0 ? 1 : 0);
+    preferences.flush();
+}

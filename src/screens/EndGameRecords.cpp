@@ -1,0 +1,138 @@
+#include "screens/EndGameRecords.h"
+
+#include "data/CloudSaveManager.h"
+#include "data/GameManager.h"
+#include "data/ExperienceCurve.h"
+#include "platform/AchievementHelper.h"
+#include "platform/AnalyticsHelper.h"
+#include "platform/GameServiceIds.h"
+#include "platform/QuorvexLeaderboardHelper.h"
+#include "progress/DailyChallenge.h"
+#include "screens/RatingHelper.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace {
+
+constexpr int kExperienceLeaderboardSerial = 1;
+constexpr int kGameWonSerial = 61;
+// Account-wide levels 1 to 8 have achievements, level n the serial 51 + n.
+constexpr int kLevelSerialBase = 51;
+constexpr int kLastLevelWithAchievement = 8;
+// The rating question needs a game worth more than this.
+constexpr int kRatingExperience = 100;
+
+CloudSaveManager& store() { return *CloudSaveManager::getInstance(); }
+GameManager& game() { return *GameManager::getInstance(); }
+
+void logGameUser(const char* label) { AnalyticsHelper::logEvent("game", "game_user", label); }
+void logGameUser(const char* label, std::int64_t value) { AnalyticsHelper::logEvent("game", "game_user", label, value); }
+
+// Store values are outside input: a float reported as a whole number is kept in range.
+std::int64_t whole(float value) {
+    if (!(value > 0.0f)) return 0;
+    return value < 2.0e9f ? static_cast<std::int64_t>(value) : 2000000000;
+}
+
+void openAchievement(int serial) {
+    std::string identifier = GameServiceIds::identifier(serial);
+    if (!identifier.empty()) AchievementHelper::openAchievement(identifier);
+}
+
+// Keeps value under key when it beats the record there, and reports the new record.
+void keepHigherFloat(const char* key, float value, const char* recordLabel) {
+    if (!(value > store().getFloatForKey(key, 0.0f))) return;
+    logGameUser(recordLabel, whole(value));
+    store().setFloatForKey(key, value);
+}
+
+void keepHigherInt(const char* key, int value, const char* recordLabel) {
+    if (!(value > store().getIntegerForKey(key, 0))) return;
+    logGameUser(recordLabel, value);
+    store().setIntegerForKey(key, value);
+}
+
+}  // namespace
+
+EndGameRecords::Outcome EndGameRecords::book(const reef::LocalDate& today) {
+    GameManager& state = game();
+    Outcome outcome;
+    outcome.result = bookResult();
+    const int experience = state.m_currentXP;
+    bookExperience(experience);
+    outcome.levelGained = bookLevel();
+    bookRecords();
+    outcome.askRating = bookRatingDay(experience, today);
+    // The results end the game: it is saved as over, so no "continue" can bring it back.
+    state.m_gameStarted = false;
+    state.saveGame();
+    return outcome;
+}
+
+const char* EndGameRecords::applauseFor(int experience) {
+    if (experience <= 299) return "sounds/clap_mini.mp3";
+    if (experience >= 1000) return "sounds/clap_big.mp3";
+    return "sounds/clap_small.mp3";
+}
+
+EndGameRecords::Result EndGameRecords::bookResult() {
+    // Winning earns its achievement in a daily challenge too.
+    if (game().m_gameWon) openAchievement(kGameWonSerial);
+    if (DailyChallenge::isRunning()) {
+        const bool complete = DailyChallenge::isQuestComplete();
+        logGameUser(complete ? "challenge_complete" : "challenge_not_complete");
+        return complete ? Result::ChallengeComplete : Result::ChallengeNotComplete;
+    }
+    logGameUser(game().m_gameWon ? "game_won" : "game_lost");
+    return game().m_gameWon ? Result::Won : Result::Lost;
+}
+
+void EndGameRecords::bookExperience(int experience) {
+    logGameUser("game_xp", experience);
+    long long total = static_cast<long long>(store().getIntegerForKey("total_xp", 0)) + experience;
+    store().setIntegerForKey("total_xp", total > INT32_MAX ? INT32_MAX : static_cast<int>(total));
+    QuorvexLeaderboardHelper::submitScore(experience, GameServiceIds::identifier(kExperienceLeaderboardSerial));
+}
+
+bool EndGameRecords::bookLevel() {
+    const int level = store().getIntegerForKey("player_level", 0);
+    const std::optional<int> threshold = ExperienceCurve::nextPlayerLevelXP(level);
+    if (!threshold || store().getIntegerForKey("total_xp", 0) < *threshold) return false;
+    const int reached = level + 1;
+    store().setIntegerForKey("player_level", reached);
+    logGameUser("global_level_upgrade", reached);
+    if (reached >= 1 && reached <= kLastLevelWithAchievement) {
+        AnalyticsHelper::logEvent("achievement", "open", GameServiceIds::identifier(kLevelSerialBase + reached));
+        openAchievement(kLevelSerialBase + reached);
+    }
+    return true;
+}
+
+void EndGameRecords::bookRecords() {
+    GameManager& state = game();
+    keepHigherInt("max_xp", state.m_currentXP, "max_game_xp_record");
+    keepHigherFloat("stats_player_in_game_max_meters_swimmed",
+                    store().getFloatForKey("stats_player_in_current_game_meters_swimmed", 0.0f),
+                    "max_meters_swimmed_record");
+    const float duration = store().getFloatForKey("stats_player_in_game_current_time", 0.0f);
+    keepHigherFloat("stats_player_in_game_max_time", duration, "max_time_in_game_record");
+    const float shortest = store().getFloatForKey("stats_player_in_game_min_time", 0.0f);
+    if (shortest == 0.0f || duration < shortest) {
+        logGameUser("min_time_in_game_record", whole(duration));
+        store().setFloatForKey("stats_player_in_game_min_time", duration);
+    }
+    const int meals = static_cast<int>(state.m_fishesEaten.size());
+    logGameUser("fishes_eaten", meals);
+    keepHigherInt("max_fishes_eaten", meals, "max_fishes_eaten_record");
+    logGameUser("player_size", state.m_playerSize);
+    keepHigherInt("max_player_level", state.m_playerSize, "max_player_size_record");
+}
+
+bool EndGameRecords::bookRatingDay(int experience, const reef::LocalDate& today) {
+    if (!store().getBoolForKey("can_rate_app", true) || experience <= kRatingExperience) return false;
+    if (RatingHelper::isDayAsked(today.year, today.month, today.day)) return false;
+    RatingHelper::setDayAsked(today.year, today.month, today.day, true);
+    return true;
+}

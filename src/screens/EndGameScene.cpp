@@ -1,0 +1,172 @@
+#include "screens/EndGameScene.h"
+
+#include "data/CloudSaveManager.h"
+#include "data/GameManager.h"
+#include "platform/AnalyticsHelper.h"
+#include "platform/VisibleRect.h"
+#include "progress/DailyChallenge.h"
+#include "progress/PlayerLevelButton.h"
+#include "progress/PlayerUpgradeBox.h"
+#include "reef/Actions.h"
+#include "reef/Audio.h"
+#include "reef/Director.h"
+#include "reef/Event.h"
+#include "reef/EventDispatcher.h"
+#include "reef/Label.h"
+#include "reef/Menu.h"
+#include "reef/Scene.h"
+#include "reef/Sprite.h"
+#include "screens/EndGameBox.h"
+#include "screens/RatingHelper.h"
+#include "screens/kit/ButtonWithText.h"
+#include "screens/kit/CreateNode.h"
+#include "screens/kit/Navigator.h"
+#include "screens/kit/TextStyle.h"
+#include "screens/kit/Tr.h"
+
+using namespace reef;
+
+namespace {
+
+const Color3B kGreen(6, 117, 0);
+const Color3B kRed(212, 0, 0);
+
+struct Title {
+    const char* key;
+    const char* group;
+    Color3B color;
+};
+
+Title titleOf(EndGameRecords::Result result) {
+    switch (result) {
+        case EndGameRecords::Result::ChallengeComplete: return {"challenge_complete", "calendar", kGreen};
+        case EndGameRecords::Result::ChallengeNotComplete: return {"challenge_not_complete", "calendar", kRed};
+        case EndGameRecords::Result::Won: return {"game_won", "main", kGreen};
+        case EndGameRecords::Result::Lost: break;
+    }
+    return {"you_were_eaten", "main", kRed};
+}
+
+void playSound(const char* file) {
+    Audio::play(file, false, CloudSaveManager::getInstance()->getBoolForKey("music_on", true) ? 1.0f : 0.0f);
+}
+
+void popIn(Node* node, float seconds) {
+    node->setScale(0.0f);
+    node->runAction(ScaleTo::create(seconds, 1.0f));
+}
+
+}  // namespace
+
+Scene* EndGameScene::scene(const EndGameRecords::Outcome& outcome) {
+    Scene* scene = Scene::create();
+    scene->addChild(createNode<EndGameScene>(outcome));
+    return scene;
+}
+
+bool EndGameScene::init(const EndGameRecords::Outcome& outcome) {
+    if (!Layer::init()) return false;
+    AnalyticsHelper::logEvent("ui", "create", "EndGameScene");
+    Sprite* background = Sprite::create("images/game/bg_game.png");
+    background->setPosition(VisibleRect::center());
+    addChild(background);
+    addTitle(outcome.result);
+    EndGameBox* box = EndGameBox::create();
+    box->setAnchorPoint(Vec2(0.5f, 0.0f));
+    box->setPosition(VisibleRect::center());
+    addChild(box);
+    addButtons();
+    listenForBackKey();
+    playSound(EndGameRecords::applauseFor(GameManager::getInstance()->m_currentXP));
+    if (outcome.levelGained) scheduleOnce([this](float) { showLevelUp(); }, kLevelUpDelay, "level_up");
+    if (outcome.askRating) showRatingBox();
+    return true;
+}
+
+void EndGameScene::addTitle(EndGameRecords::Result result) {
+    const Title title = titleOf(result);
+    Label* label = styledLabel(tr(title.key, title.group),
+                               TextStyle{70, title.color, VisibleRect::getVisibleRect().size.width - 40});
+    label->setPosition(VisibleRect::center() + Vec2(0, 300));
+    addChild(label);
+}
+
+void EndGameScene::addButtons() {
+    auto button = [this](const char* key, float dx, int tag) {
+        MenuItem* item = ButtonWithText::createPlate(tr(key, "main"), [this](Ref* sender) { menuCloseCallback(sender); });
+        item->setPosition(VisibleRect::center() + Vec2(dx, -100));
+        item->setTag(tag);
+        return item;
+    };
+    m_menu = Menu::create(button("menu", -200, MENU_TAG), button("replay", 200, REPLAY_TAG));
+    m_menu->setPosition(Vec2());
+    addChild(m_menu, 0);
+}
+
+void EndGameScene::listenForBackKey() {
+    auto* listener = EventListenerKeyboard::create();
+    listener->onKeyReleased = [this](KeyCode key, Event*) {
+        if (key == KeyCode::KEY_BACK) backCallback();
+    };
+    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+}
+
+void EndGameScene::menuCloseCallback(Ref* sender) {
+    GameManager* game = GameManager::getInstance();
+    if (static_cast<Node*>(sender)->getTag() == MENU_TAG) {
+        AnalyticsHelper::logEvent("ui", "button_press", "end_game_menu");
+        Navigator::get().showMainMenu();
+        return;
+    }
+    AnalyticsHelper::logEvent("ui", "button_press", "end_game_restart");
+    // A daily challenge stays on and is played again from zero.
+    if (DailyChallenge::isRunning()) DailyChallenge::restartProgress();
+    game->m_currentXP = 0;
+    game->m_fishesEaten.clear();
+    game->resetLoadedGame();
+    Navigator::get().playGame();
+}
+
+void EndGameScene::backCallback() {
+    AnalyticsHelper::logEvent("ui", "back_button", "end_game");
+    // The game was saved as over when it was booked: this keeps it so, never as one to continue.
+    GameManager::getInstance()->saveGame();
+    Navigator::get().showMainMenu();
+}
+
+void EndGameScene::showLevelUp() {
+    playSound("sounds/lvlup.mp3");
+    MenuItem* button = PlayerLevelButton::create([this](Ref* sender) { openPlayerCallback(sender); });
+    button->setPosition(VisibleRect::center() + Vec2(0, 40));
+    popIn(button, 0.2f);
+    Menu* menu = Menu::create(button);
+    menu->setPosition(Vec2());
+    addChild(menu, 0, LEVEL_BUTTON_MENU_TAG);
+}
+
+void EndGameScene::openPlayerCallback(Ref*) {
+    AnalyticsHelper::logEvent("ui", "button_press", "end_game_open_player");
+    Node* box = PlayerUpgradeBox::create([this](Ref* sender) { closePlayerCallback(sender); });
+    box->setPosition(VisibleRect::center());
+    addChild(box, 10, UPGRADE_BOX_TAG);
+    popIn(box, 0.4f);
+}
+
+void EndGameScene::closePlayerCallback(Ref*) {
+    AnalyticsHelper::logEvent("ui", "button_press", "end_game_close_player");
+    if (getChildByTag(UPGRADE_BOX_TAG)) removeChildByTag(UPGRADE_BOX_TAG);
+    if (getChildByTag(LEVEL_BUTTON_MENU_TAG)) removeChildByTag(LEVEL_BUTTON_MENU_TAG);
+}
+
+void EndGameScene::showRatingBox() {
+    Node* box = RatingHelper::getInstance()->createWantRateBox([this](Ref* sender) { closeRateCallback(sender); });
+    box->setPosition(VisibleRect::center());
+    popIn(box, 1.2f);
+    addChild(box, 10, RATING_BOX_TAG);
+    m_menu->setEnabled(false);
+}
+
+void EndGameScene::closeRateCallback(Ref*) {
+    if (getChildByTag(RATING_BOX_TAG)) removeChildByTag(RATING_BOX_TAG);
+    m_menu->setEnabled(true);
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The results of a finished game: the outcome, the results box, "menu" and "replay", the
+// applause, and when earned the level-up button (after 2 s) and the rating question. The
+// game was booked (EndGameRecords) before the scene is built; building it changes no saved
+// state.
+#include "reef/Layer.h"
+#include "screens/EndGameRecords.h"
+
+namespace reef {
+class Menu;
+class Ref;
+class Scene;
+}  // namespace reef
+
+class EndGameScene : public reef::Layer {
+public:
+    enum Tags {
+        REPLAY_TAG = 200,
+        MENU_TAG = 201,
+        UPGRADE_BOX_TAG = 202,
+        LEVEL_BUTTON_MENU_TAG = 203,
+        RATING_BOX_TAG = 10112,
+    };
+    static constexpr float kLevelUpDelay = 2.0f;
+
+    // A scene holding a new results layer for the booked outcome.
+    static reef::Scene* scene(const EndGameRecords::Outcome& outcome);
+    bool init(const EndGameRecords::Outcome& outcome);
+
+    // "menu" and "replay".
+    void menuCloseCallback(reef::Ref* sender);
+    void openPlayerCallback(reef::Ref* sender);
+    void closePlayerCallback(reef::Ref* sender);
+    void closeRateCallback(reef::Ref* sender);
+
+    // The scene's menu of "menu" and "replay".
+    reef::Menu* getMenu() const { return m_menu; }
+
+private:
+    void addTitle(EndGameRecords::Result result);
+    void addButtons();
+    void listenForBackKey();
+    void backCallback();
+    void showLevelUp();
+    void showRatingBox();
+
+    reef::Menu* m_menu = nullptr;  // a child of this layer
+};

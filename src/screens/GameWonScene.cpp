@@ -1,0 +1,48 @@
+#include "screens/GameWonScene.h"
+
+#include "platform/AnalyticsHelper.h"
+#include "platform/VisibleRect.h"
+#include "reef/Label.h"
+#include "reef/Scene.h"
+#include "reef/Sprite.h"
+#include "screens/kit/CreateNode.h"
+#include "screens/kit/Navigator.h"
+#include "screens/kit/TextStyle.h"
+#include "screens/kit/Tr.h"
+
+using namespace reef;
+
+reef::Scene* GameWonScene::scene() {
+    Scene* scene = Scene::create();
+    scene->addChild(createNode<GameWonScene>());
+    return scene;
+}
+
+bool GameWonScene::init() {
+    if (!Layer::init()) return false;
+    AnalyticsHelper::logEvent("ui", "scene", "GameWonScene");
+    Sprite* background = Sprite::create("images/game/game_won_scene.png");
+    background->setPosition(VisibleRect::center());
+    addChild(background);
+    addBox();
+    scheduleOnce([](float) { Navigator::get().showEndOfGame(); }, kShowSeconds, "show_results");
+    return true;
+}
+
+void GameWonScene::addBox() {
+    Sprite* box = Sprite::create("images/game/game_won_box.png");
+    box->setAnchorPoint(Vec2(0.5f, 1.0f));
+    box->setPosition(VisibleRect::top() - Vec2(0, 20));
+    addChild(box, 0, BOX_TAG);
+    const Size& size = box->getContentSize();
+    TextStyle text{45, Color3B(68, 170, 0), size.width - 20, TextHAlignment::CENTER, TextFit::Wrap};
+    Label* title = styledLabel(tr("game_won", "main"), text);
+    title->setAnchorPoint(Vec2(0.5f, 1.0f));
+    title->setPosition(size.width / 2, size.height - 20);
+    box->addChild(title);
+    text.color = Color3B::WHITE;
+    Label* advice = styledLabel(tr("dont_overeat", "main"), text);
+    advice->setAnchorPoint(Vec2(0.5f, 0.0f));
+    advice->setPosition(size.width / 2, 20);
+    box->addChild(advice);
+}

@@ -1,0 +1,105 @@
+#include "screens/LoadingScreen.h"
+
+#include "data/CloudSaveManager.h"
+#include "data/GameManager.h"
+#include "data/TranslateManager.h"
+#include "platform/NotificationSchedule.h"
+#include "platform/SignInHelper.h"
+#include "platform/VisibleRect.h"
+#include "reef/Audio.h"
+#include "reef/Sprite.h"
+#include "reef/Texture.h"  // completes the sprite's texture pointer
+#include "reef/UserDefault.h"
+#include "screens/RunAfter.h"
+#include "screens/kit/CreateNode.h"
+#include "screens/kit/Navigator.h"
+
+namespace {
+
+constexpr float kPollInterval = 0.5f;
+
+bool cloudSavesEnabled() { return reef::UserDefault::getInstance().getIntegerForKey("cloudsaves_enabled", 0) != 0; }
+
+CloudSaveManager* store() { return CloudSaveManager::getInstance(); }
+
+}  // namespace
+
+reef::Color4B LoadingScreen::m_bgColor{86, 155, 237, 255};
+
+reef::Scene* LoadingScreen::scene() {
+    reef::Scene* scene = reef::Scene::create();
+    scene->addChild(create());
+    return scene;
+}
+
+LoadingScreen* LoadingScreen::create() { return createNode<LoadingScreen>(); }
+
+bool LoadingScreen::init() {
+    const reef::Rect visible = VisibleRect::getVisibleRect();
+    if (!initWithColor(m_bgColor, visible.size.width, visible.size.height)) return false;
+    reef::Sprite* logo = reef::Sprite::create("images/game/logo.png");
+    logo->setPosition(VisibleRect::center());
+    addChild(logo, 0, kLogoTag);
+    if (!cloudSavesEnabled()) {
+        store()->loadFromCloud();  // this computer's copy
+        after(kPollInterval, &LoadingScreen::changeScreen);
+    } else if (!SignInHelper::isSignedIn()) {
+        waitForSignIn();
+    } else {
+        openSavedGames();
+    }
+    return true;
+}
+
+void LoadingScreen::waitForSignIn() {
+    if (SignInHelper::isSignedIn()) {
+        openSavedGames();
+        return;
+    }
+    SignInHelper::signIn();
+    after(kPollInterval, &LoadingScreen::waitForSignIn);
+}
+
+void LoadingScreen::openSavedGames() {
+    store()->showSavedGamesUI();
+    after(kPollInterval, &LoadingScreen::loadData);
+}
+
+void LoadingScreen::loadData() {
+    store()->loadFromCloud();
+    after(kPollInterval, &LoadingScreen::changeScreen);
+}
+
+void LoadingScreen::changeScreen() {
+    if (!store()->isDataValid()) {
+        store()->loadFromCloud();
+        after(kPollInterval, &LoadingScreen::changeScreen);
+        return;
+    }
+    // Decided on the saved store alone: a lost save asks for the language again.
+    const bool toMenu = languageQuestionSwitchedOff();
+    useLoadedStore();
+    if (toMenu) Navigator::get().showMainMenu();
+    else Navigator::get().showTranslate();
+}
+
+void LoadingScreen::after(float delay, void (LoadingScreen::*step)()) {
+    runAfter(this, delay, [this, step] { (this->*step)(); });
+}
+
+// What needs the saved store: the language (the device's, when the saved store has none:
+// it replaced the store the device language was settled in), the day flag of the
+// notifications (a second start on the same day schedules nothing) and the player's sound
+// setting, in case music already plays.
+void LoadingScreen::useLoadedStore() {
+    store()->setHoldsSavedProgress();
+    TranslateManager::getInstance()->settleLanguage();
+    NotificationSchedule::run();
+    if (GameManager::m_backgroundAudioID > 0)
+        reef::Audio::setVolume(GameManager::m_backgroundAudioID, store()->getBoolForKey("music_on", true) ? 1.0f : 0.0f);
+}
+
+bool LoadingScreen::languageQuestionSwitchedOff() {
+    return reef::UserDefault::getInstance().getIntegerForKey("translate_askAgain", 1) == 0 &&
+           store()->getStringForKey("language", "--") != "--";
+}

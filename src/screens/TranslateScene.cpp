@@ -1,0 +1,97 @@
+#include "screens/TranslateScene.h"
+
+#include <algorithm>
+
+#include "data/CloudSaveManager.h"
+#include "data/TranslateManager.h"
+#include "platform/VisibleRect.h"
+#include "reef/Menu.h"
+#include "screens/CheckBox.h"
+#include "screens/kit/CreateNode.h"
+#include "screens/kit/Navigator.h"
+#include "screens/kit/Tr.h"
+
+int TranslateScene::m_columnsCount = 3;
+
+reef::Scene* TranslateScene::scene() {
+    reef::Scene* scene = reef::Scene::create();
+    scene->addChild(create());
+    return scene;
+}
+
+TranslateScene* TranslateScene::create() { return createNode<TranslateScene>(); }
+
+bool TranslateScene::init() {
+    const reef::Rect visible = VisibleRect::getVisibleRect();
+    if (!initWithColor(reef::Color4B(255, 255, 255, 255), visible.size.width, visible.size.height)) return false;
+    m_languages = TranslateManager::getInstance()->readAllTranslations();
+    reef::Menu* menu = reef::Menu::create();
+    menu->setPosition(0, 0);
+    addChild(menu, 1, kMenuTag);
+    addCheckbox();
+    addTable();
+    return true;
+}
+
+// A count below one (never set) would leave no column to put a flag in.
+int TranslateScene::columns() { return std::max(1, m_columnsCount); }
+
+void TranslateScene::addCheckbox() {
+    m_checkbox = CheckBox::create("translate/checkbox_off.png", tr("dont_show_again", "saved_game"),
+                                  [this](reef::Ref* sender) { checkboxCallback(sender); });
+    m_checkbox->setPosition(80, 70);
+    getChildByTag(kMenuTag)->addChild(m_checkbox, 0, kCheckboxTag);
+}
+
+void TranslateScene::addTable() {
+    const float width = kColumnWidth * static_cast<float>(columns());
+    reef::TableView* table =
+        reef::TableView::create(this, reef::Size(width, VisibleRect::top().y - 300));
+    table->setPosition(VisibleRect::center().x - width / 2, VisibleRect::center().y);
+    addChild(table, 0, kTableTag);
+}
+
+void TranslateScene::checkboxCallback(reef::Ref*) {
+    CheckBox::toggle(m_checkbox, "translate_askAgain", "translate/checkbox_on.png", "translate/checkbox_off.png");
+}
+
+void TranslateScene::menuCloseCallback(reef::Ref* sender) {
+    auto* flag = dynamic_cast<reef::Node*>(sender);
+    const std::vector<std::string> codes = TranslateManager::getInstance()->readAllTranslations();
+    if (m_chosen || !flag || flag->getTag() < 0 || static_cast<std::size_t>(flag->getTag()) >= codes.size()) return;
+    m_chosen = true;  // a second flag in the same moment changes nothing
+    CloudSaveManager* store = CloudSaveManager::getInstance();
+    store->setStringForKey("language", codes[static_cast<std::size_t>(flag->getTag())]);
+    store->saveToCloud();
+    Navigator::get().showMainMenu();
+}
+
+reef::Size TranslateScene::tableCellSizeForIndex(reef::TableView*, std::size_t) {
+    return reef::Size(kColumnWidth * static_cast<float>(columns()), kRowHeight);
+}
+
+std::size_t TranslateScene::numberOfCellsInTableView(reef::TableView*) {
+    return m_languages.size() / static_cast<std::size_t>(columns()) + 1;
+}
+
+// Row 0 is the bottom one, so the row index counts up from the last languages.
+reef::TableViewCell* TranslateScene::tableCellAtIndex(reef::TableView* table, std::size_t idx) {
+    reef::TableViewCell* cell = table->dequeueCell();
+    if (cell) cell->removeAllChildren();
+    else cell = reef::TableViewCell::create();
+    reef::Menu* menu = reef::Menu::create();
+    menu->setPosition(0, 0);
+    cell->addChild(menu);
+    const std::size_t perRow = static_cast<std::size_t>(columns());
+    const std::size_t first = perRow * (numberOfCellsInTableView(table) - 1 - idx);
+    for (std::size_t j = 0; j < perRow && first + j < m_languages.size(); ++j) {
+        const std::string flag = "translate/flags/" + m_languages[first + j] + ".png";
+        reef::MenuItemImage* item =
+            reef::MenuItemImage::create(flag, flag, [this](reef::Ref* sender) { menuCloseCallback(sender); });
+        item->setAnchorPoint(reef::Vec2(0, 0.5f));
+        item->setPosition(20 + kColumnWidth * static_cast<float>(j), 0);
+        item->setTag(static_cast<int>(first + j));
+        menu->addChild(item);
+    }
+    return cell;
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The language question: one flag per language on offer, in a scrolling table of
+// m_columnsCount columns (the first languages in the top row), and a box that stops the
+// question on this device. A flag stores "language", saves the store and opens the menu.
+// The screen reacts to no key.
+#include <string>
+#include <vector>
+
+#include "reef/Layer.h"
+#include "reef/MenuItem.h"
+#include "reef/Scene.h"
+#include "reef/TableView.h"
+
+class TranslateScene : public reef::LayerColor, public reef::TableViewDataSource {
+public:
+    static constexpr int kMenuTag = 131;
+    static constexpr int kCheckboxTag = 132;
+    static constexpr int kTableTag = 133;
+    static constexpr float kColumnWidth = 220;
+    static constexpr float kRowHeight = 150;
+    // Columns of flags; set at launch.
+    static int m_columnsCount;
+
+    static reef::Scene* scene();
+    static TranslateScene* create();
+    bool init() override;
+
+    void checkboxCallback(reef::Ref* sender);
+    // The flag whose tag is the language's index was chosen.
+    void menuCloseCallback(reef::Ref* sender);
+
+    reef::Size tableCellSizeForIndex(reef::TableView* table, std::size_t idx) override;
+    reef::TableViewCell* tableCellAtIndex(reef::TableView* table, std::size_t idx) override;
+    std::size_t numberOfCellsInTableView(reef::TableView* table) override;
+
+private:
+    static int columns();
+    void addCheckbox();
+    void addTable();
+
+    std::vector<std::string> m_languages;
+    reef::MenuItemImage* m_checkbox = nullptr;  // a child of the screen's menu
+    bool m_chosen = false;
+};

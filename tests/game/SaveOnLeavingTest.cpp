@@ -1,0 +1,68 @@
+// Leaving the application in the middle of a game (the window loses focus, closes, or the
+// game quits) keeps that game as it stood, so "continue" picks it up; a game already lost
+// is not brought back.
+#include <functional>
+
+#include "app/AppDelegate.h"
+#include "data/CloudSaveManager.h"
+#include "data/GameManager.h"
+#include "game/Enemy.h"
+#include "game/GameFixture.h"
+#include "game/GameScene.h"
+#include "game/Player.h"
+
+namespace {
+
+class SaveOnLeavingTest : public GameFixture {
+protected:
+    // A saved game at 101 of 300 experience continued, and played on to 150.
+    GameScene* playOnTo150() {
+        CloudSaveManager::getInstance()->setHoldsSavedProgress();  // as the loading screen leaves it
+        GameScene* scene = continueGame(2, 101);
+        scene->increaseScore(49);
+        return scene;
+    }
+    // The store as the next start of the game reads it back.
+    static CloudSaveManager& reloadedStore() {
+        CloudSaveManager::resetForTests();
+        CloudSaveManager* store = CloudSaveManager::getInstance();
+        store->loadFromCloud();
+        return *store;
+    }
+};
+
+TEST_F(SaveOnLeavingTest, LeavingMidGameKeepsItsExperienceForContinuing) {
+    struct Leave {
+        const char* how;
+        std::function<void(AppDelegate&)> leave;
+    };
+    const Leave leaves[] = {
+        {"to the background", [](AppDelegate& app) { app.applicationDidEnterBackground(); }},
+        {"quitting", [](AppDelegate&) { Navigator::get().quit(); }},
+    };
+    for (const Leave& l : leaves) {
+        SCOPED_TRACE(l.how);
+        AppDelegate app;
+        playOnTo150();
+        ASSERT_EQ(GameManager::getInstance()->m_currentXP, 150);
+        l.leave(app);
+        CloudSaveManager& store = reloadedStore();
+        EXPECT_EQ(store.getIntegerForKey("current_xp", 0), 150);
+        EXPECT_EQ(store.getIntegerForKey("player_size", 0), 2);
+        EXPECT_TRUE(store.getBoolForKey("game_started", false));
+    }
+}
+
+TEST_F(SaveOnLeavingTest, AGameWhoseFishWasJustEatenIsNotSavedAgain) {
+    AppDelegate app;
+    GameScene* scene = playOnTo150();
+    putPlayer({400, 300});
+    Enemy* shark = place(NPC::ENEMY, 8, {0, 0});
+    shark->setPosition(scene->getPlayer()->getHitCentre() - shark->getHitPointReal());
+    stepFrames(1);
+    ASSERT_FALSE(GameManager::getInstance()->m_gameRunning);
+    app.applicationDidEnterBackground();
+    EXPECT_EQ(reloadedStore().getIntegerForKey("current_xp", 0), 101);
+}
+
+}  // namespace

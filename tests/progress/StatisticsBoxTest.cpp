@@ -1,0 +1,343 @@
+// The statistics box: its tabs, the new-game question and what its tables show for stores of
+// known values, and that no text leaves its cell, button or box in any language.
+#include "data/CloudSaveManager.h"
+#include "data/GameManager.h"
+#include "progress/CalendarStatsTableView.h"
+#include "progress/EnemyStat.h"
+#include "progress/EnemyStatsTableView.h"
+#include "progress/MathStatsTableView.h"
+#include "progress/PlayerStatsTableView.h"
+#include "progress/StatisticsBox.h"
+#include "reef/FileUtils.h"
+#include "reef/Label.h"
+#include "reef/Menu.h"
+#include "reef/MenuItem.h"
+#include "reef/Scene.h"
+#include "reef/Sprite.h"
+#include "reef/TableView.h"
+#include "reef/Texture.h"
+#include "reef/UserDefault.h"
+#include "support/ScreenFixture.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class StatisticsBoxTest : public ScreenFixture {
+protected:
+    void SetUp() override { runScene(); }
+
+    CloudSaveManager& store = *CloudSaveManager::getInstance();
+    GameManager& game = *GameManager::getInstance();
+
+    StatisticsBox* openBox() {
+        StatisticsBox* box = StatisticsBox::create([this](reef::Ref*) { ++closes; });
+        box->setPosition(683, 384);
+        runningScene()->addChild(box);
+        stepFrames(1);
+        return box;
+    }
+
+    // The six buttons in their order: the four tabs, new game, close.
+    static reef::MenuItem* button(StatisticsBox* box, int i) {
+        return dynamic_cast<reef::MenuItem*>(box->getTabMenu()->getChildren().at(std::size_t(i)));
+    }
+
+    static std::vector<reef::Node*> tables(StatisticsBox* box) {
+        return {box->getMathTable(), box->getPlayerTable(), box->getEnemyTable(), box->getCalendarTable()};
+    }
+
+    // The question's "yes" and "no" buttons.
+    static std::vector<reef::MenuItem*> answers(reef::Node* question) {
+        std::vector<reef::MenuItem*> items;
+        for (reef::Node* child : question->getChildren())
+            if (auto* menu = dynamic_cast<reef::Menu*>(child))
+                for (reef::Node* item : menu->getChildren()) items.push_back(dynamic_cast<reef::MenuItem*>(item));
+        return items;
+    }
+
+    static std::string textOf(reef::Node* parent, int tag) {
+        auto* label = dynamic_cast<reef::Label*>(parent ? parent->getChildByTag(tag) : nullptr);
+        return label ? label->getString() : "<no label>";
+    }
+
+    static bool shows(reef::Node* parent, int tag, const std::string& picture) {
+        auto* sprite = dynamic_cast<reef::Sprite*>(parent ? parent->getChildByTag(tag) : nullptr);
+        return sprite && sprite->getTexture() == reef::TextureCache::getInstance().addImage(picture);
+    }
+
+    // Every text and picture of a cell lies inside its cell, and so inside the table.
+    static void expectCellsHoldTheirTexts(StatsTableView* table, std::size_t rows) {
+        for (std::size_t row = 0; row < rows; ++row) {
+            reef::TableViewCell* cell = table->getCell(row);
+            for (reef::Node* child : cell->getChildren()) {
+                EXPECT_TRUE(isInside(child, cell)) << "row " << row;
+            }
+        }
+    }
+
+    int closes = 0;
+};
+
+TEST_F(StatisticsBoxTest, EachTabShowsExactlyItsTableAndTheOthersKeepTheirScrollPosition) {
+    StatisticsBox* box = openBox();
+    const std::vector<reef::Node*> all = tables(box);
+    EXPECT_TRUE(all[0]->isVisible());
+    EXPECT_FALSE(all[1]->isVisible() || all[2]->isVisible() || all[3]->isVisible());
+
+    reef::TableView* math = box->getMathTable()->getTableView();
+    const reef::Rect mathBox = screenBox(math);
+    scrollWheel(mathBox.getMidX(), mathBox.getMidY(), -3);
+    const reef::Vec2 scrolled = math->getContentOffset();
+    EXPECT_NE(scrolled, math->minContainerOffset());
+
+    const char* labels[] = {"open_stats:math", "open_stats:player", "open_stats:enemy", "open_stats:calendar"};
+    for (int tab : {1, 2, 3, 0, 2}) {
+        SCOPED_TRACE(labels[tab]);
+        tap(button(box, tab));
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(all[std::size_t(i)]->isVisible(), i == tab);
+        EXPECT_EQ(analyticsLabels().back(), labels[tab]);
+    }
+    EXPECT_EQ(math->getContentOffset(), scrolled);
+
+    tap(button(box, 5));
+    EXPECT_EQ(closes, 1);
+    pressBack();  // the back key is the close button
+    EXPECT_EQ(closes, 2);
+}
+
+TEST_F(StatisticsBoxTest, TablesScrollByDragAndWheelOnlyWhileShown) {
+    StatisticsBox* box = openBox();
+    reef::TableView* player = box->getPlayerTable()->getTableView();
+    const reef::Rect area = screenBox(player);
+    const reef::Vec2 top = player->getContentOffset();
+    EXPECT_EQ(top, player->minContainerOffset());  // size 1 shows first
+    scrollWheel(area.getMidX(), area.getMidY(), -1);  // hidden under the overall table
+    EXPECT_EQ(player->getContentOffset(), top);
+
+    tap(button(box, 1));
+    touchDown(area.getMidX(), area.getMinY() + 20);
+    for (int step = 1; step <= 10; ++step) touchMove(area.getMidX(), area.getMinY() + 20 + 10 * step);
+    stepFrames(30);
+    touchUp(area.getMidX(), area.getMinY() + 120);
+    stepFrames(60);
+    EXPECT_FLOAT_EQ(player->getContentOffset().y, top.y + 100);
+    scrollWheel(area.getMidX(), area.getMidY(), 10);
+    EXPECT_EQ(player->getContentOffset(), top);
+}
+
+TEST_F(StatisticsBoxTest, NoClosesTheQuestionAndLeavesTheStoreUntouched) {
+    game.increaseStatsPlayerOnLevelTimes(2);
+    store.setIntegerForKey("games_played", 4);
+    StatisticsBox* box = openBox();
+    const std::string before = store.serializeToString();
+
+    tap(button(box, 4));
+    auto* question = box->getChildByTag(StatisticsBox::kNewGameQuestionTag);
+    ASSERT_NE(question, nullptr);
+    EXPECT_FALSE(box->getTabMenu()->isEnabled());
+    tap(button(box, 5));  // close does not react while the question is open
+    EXPECT_EQ(closes, 0);
+
+    const std::vector<reef::MenuItem*> yesNo = answers(question);
+    ASSERT_EQ(yesNo.size(), 2u);
+    tap(yesNo[1]);
+    stepFrames(1);
+    EXPECT_EQ(box->getChildByTag(StatisticsBox::kNewGameQuestionTag), nullptr);
+    EXPECT_TRUE(box->getTabMenu()->isEnabled());
+    EXPECT_EQ(store.serializeToString(), before);
+    EXPECT_FALSE(reef::FileUtils::getInstance().isFileExist(CloudSaveManager::resetBackupPath()));
+    EXPECT_TRUE(navigator.visits.empty());
+    EXPECT_EQ(analyticsLabels().back(), "new_game:close");
+
+    tap(button(box, 4));  // the back key answers "no" as well
+    pressBack();
+    stepFrames(1);
+    EXPECT_EQ(box->getChildByTag(StatisticsBox::kNewGameQuestionTag), nullptr);
+    EXPECT_TRUE(box->getTabMenu()->isEnabled());
+    EXPECT_EQ(box->getParent(), runningScene());
+}
+
+TEST_F(StatisticsBoxTest, YesKeepsTheLanguageAndTheCalendarResetsTheRestAndKeepsABackup) {
+    store.setStringForKey("language", "de");
+    store.setFloatForKey("calendar_statistics__score2021_5_3", 120.0f);
+    store.setBoolForKey("calendar_challange_finished2021_5_3", true);
+    store.setIntegerForKey("calendar_challange_currentDay", 3);
+    store.setIntegerForKey("max_player_level", 5);
+    store.setIntegerForKey("upgrade_speed", 2);
+    store.setBoolForKey("music_on", false);
+    game.increaseStatsPlayerOnLevelTimes(2);
+    StatisticsBox* box = openBox();
+    const std::string before = store.serializeToString();
+
+    tap(button(box, 4));
+    tap(answers(box->getChildByTag(StatisticsBox::kNewGameQuestionTag)).at(0));
+    EXPECT_EQ(navigator.last(), "showMainMenu");
+    EXPECT_EQ(analyticsLabels().back(), "new_game:accepted");
+    const std::string kept =
+        "calendar_challange_finished2021_5_3:1,;calendar_challange_currentDay:3,;"
+        "calendar_statistics__score2021_5_3:120,;;language:de,;";
+    EXPECT_EQ(store.serializeToString(), kept);
+    EXPECT_EQ(reef::UserDefault::getInstance().getStringForKey("data"), kept);  // saved with the language
+    EXPECT_EQ(reef::FileUtils::readFile(CloudSaveManager::resetBackupPath()), before);
+}
+
+struct MathRow {
+    std::size_t row;
+    std::string text;
+};
+
+TEST_F(StatisticsBoxTest, OverallTableShowsTheStoreAndAveragesOverTheGamesPlayed) {
+    store.setIntegerForKey("games_played", 10);
+    store.setIntegerForKey("total_games_won", 2);
+    store.setIntegerForKey("max_fishes_eaten", 25);
+    store.setIntegerForKey("stats_player_total_fishes_eaten", 95);
+    store.setFloatForKey("stats_player_level_in_game_meters_swimmed", 1234.5f);
+    store.setFloatForKey("stats_player_in_game_max_meters_swimmed", 300.25f);
+    store.setFloatForKey("stats_game_total_time", 755.0f);
+    store.setFloatForKey("stats_player_in_game_min_time", 12.5f);
+    store.setFloatForKey("stats_player_in_game_max_time", 3725.25f);
+    store.setIntegerForKey("total_xp", 1005);
+    store.setIntegerForKey("max_xp", 400);
+    store.setIntegerForKey("max_player_level", 6);
+    for (int i = 0; i < 3; ++i) game.increaseStatsPlayerBonusDeathEatenTotal();
+    game.increaseStatsPlayerBonusImmortalityEatenTotal();
+    const std::vector<MathRow> rows = {
+        {0, "3x"}, {1, "0x"}, {3, "1x"},
+        {4, "Average distance: 123.45m"}, {5, "Longest distance: 300.25m"},
+        {6, "Total distance: 1234.50m"},
+        {7, "Average fish eaten: 9"},  // the total of 95 over 10 games, not the best game's 25
+        {8, "Most fish eaten: 25"}, {9, "Total fish eaten: 95"},
+        {10, "Shortest game: 00:00:12.50"}, {11, "Average time: 00:01:15.50"},
+        {12, "Longest game: 01:02:5.25"}, {13, "Total time: 00:12:35.00"},
+        {14, "Average XP: 100"}, {15, "Max XP: 400"}, {16, "Total XP: 1005"},
+        {17, "Max size: 6"}, {18, "Games won: 2"}, {19, "Games played: 10"},
+    };
+    MathStatsTableView* table = openBox()->getMathTable();
+    for (const MathRow& row : rows) {
+        SCOPED_TRACE(row.row);
+        EXPECT_EQ(textOf(table->getCell(row.row), MathStatsTableView::kTextTag), row.text);
+    }
+    EXPECT_TRUE(shows(table->getCell(0), MathStatsTableView::kPictureTag, "images/game/bonus/blowfish.png"));
+    EXPECT_TRUE(shows(table->getCell(3), MathStatsTableView::kPictureTag, "images/game/bonus/star.png"));
+}
+
+TEST_F(StatisticsBoxTest, OverallTableBeforeTheFirstGameShowsZeroAverages) {
+    store.setFloatForKey("stats_player_level_in_game_meters_swimmed", 50.0f);
+    store.setIntegerForKey("stats_player_total_fishes_eaten", 7);
+    store.setFloatForKey("stats_game_total_time", 80.0f);
+    store.setIntegerForKey("total_xp", 30);
+    MathStatsTableView* table = openBox()->getMathTable();
+    const std::vector<MathRow> rows = {{4, "Average distance: 0m"},
+                                       {7, "Average fish eaten: 0"},
+                                       {11, "Average time: 00:00:0.00"},
+                                       {14, "Average XP: 0"}};
+    for (const MathRow& row : rows) EXPECT_EQ(textOf(table->getCell(row.row), MathStatsTableView::kTextTag), row.text);
+}
+
+TEST_F(StatisticsBoxTest, PlayerTableShowsEachSizeWithItsAveragesAndLocksTheSizesNotReached) {
+    store.setIntegerForKey("max_player_level", 3);
+    for (int i = 0; i < 3; ++i) game.increaseStatsPlayerOnLevelTimes(2);
+    for (int i = 0; i < 10; ++i) game.increaseStatsPlayerOnLevelFishesEaten(2);
+    game.increaseStatsPlayerOnLevelTotalXP(2, 100);
+    game.increaseStatsPlayerOnLevelTotalMetersSwimmed(2, 37.5f);
+    game.increaseStatsPlayerOnLevelTotalTime(2, 226.5f);
+    game.increaseStatsPlayerOnLevelTotalMetersSwimmed(5, 4.0f);  // never reached, yet swum (a hand-edited store)
+    PlayerStatsTableView* table = openBox()->getPlayerTable();
+
+    reef::TableViewCell* played = table->createRowWithPlayerLevel(2);
+    EXPECT_EQ(played, table->getCell(6));  // size 1 on top, size 8 at the bottom
+    const std::vector<std::string> playedValues = {"3x", "10", "3.33", "100", "33.33", "37.50 m", "12.50 m",
+                                                   "00:03:46.50", "00:01:15.50"};
+    const std::vector<std::string> neverValues = {"0x", "0", "0", "0", "0", "4 m", "0 m", "00:00:0.00", "00:00:0.00"};
+    reef::TableViewCell* never = table->createRowWithPlayerLevel(5);
+    for (int column = 1; column <= 9; ++column) {
+        SCOPED_TRACE(column);
+        EXPECT_EQ(textOf(played, PlayerStatsTableView::kValueTag + column), playedValues[std::size_t(column - 1)]);
+        EXPECT_EQ(textOf(never, PlayerStatsTableView::kValueTag + column), neverValues[std::size_t(column - 1)]);
+    }
+    for (int size = 1; size <= 8; ++size) {
+        const std::string picture = size <= 3 ? "images/game/player/" + std::to_string(size) + ".png" : "images/game/lock.png";
+        EXPECT_TRUE(shows(table->createRowWithPlayerLevel(size), PlayerStatsTableView::kPictureTag, picture)) << size;
+    }
+}
+
+TEST_F(StatisticsBoxTest, EnemyTableShowsWhatWasEatenAndByWhomPerPlayerSize) {
+    store.setIntegerForKey("max_player_level", 3);
+    game.openKnownEnemy(2);
+    for (int i = 0; i < 4; ++i) game.increaseStatsPlayerOnLevelFishesEatenWithID(3, 2);
+    game.increaseStatsPlayerEatenByFishWithID(1, 2);
+    EnemyStatsTableView* table = openBox()->getEnemyTable();
+
+    reef::TableViewCell* known = table->createRowWithEnemyLevel(2);
+    EXPECT_EQ(known, table->getCell(6));  // enemy size 0 on top, 8 at the bottom
+    EXPECT_TRUE(shows(known, EnemyStatsTableView::kPictureTag, "images/game/enemies/2.png"));
+    EXPECT_TRUE(shows(table->createRowWithEnemyLevel(4), EnemyStatsTableView::kPictureTag, "images/game/lock.png"));
+    for (int size = 1; size <= 8; ++size) {
+        SCOPED_TRACE(size);
+        EXPECT_EQ(textOf(known, EnemyStatsTableView::kEatenTag + size), size == 3 ? "4x" : "0x");
+        EXPECT_EQ(textOf(known, EnemyStatsTableView::kEatenByTag + size), size == 1 ? "1x" : "0x");
+        const std::string header = size <= 3 ? "images/game/player/" + std::to_string(size) + ".png" : "images/game/lock.png";
+        EXPECT_TRUE(shows(table, EnemyStatsTableView::kHeaderTag + size - 1, header));
+    }
+}
+
+TEST_F(StatisticsBoxTest, EnemyStatCountsUpAtTenStepsASecondAndPicksItsPicture) {
+    game.m_playerSize = 4;
+    EnemyStat* eaten = EnemyStat::create(3, 25, true);
+    EnemyStat* bigger = EnemyStat::create(4, 1, false);
+    EnemyStat* unknown = EnemyStat::create(5, 0, false);
+    for (EnemyStat* stat : {eaten, bigger, unknown}) runningScene()->addChild(stat);
+    EXPECT_EQ(eaten->getCountLabel()->getString(), "0\n");
+    stepSeconds(1.0f);
+    EXPECT_EQ(eaten->getShownCount(), 10);
+    stepSeconds(1.5f);
+    EXPECT_EQ(eaten->getCountLabel()->getString(), "25\n");
+    stepSeconds(1.0f);
+    EXPECT_EQ(eaten->getShownCount(), 25);
+    EXPECT_TRUE(shows(eaten, EnemyStat::kPictureTag, "images/game/enemies/3_small.png"));
+    EXPECT_TRUE(shows(bigger, EnemyStat::kPictureTag, "images/game/enemies/4_small_off.png"));
+    EXPECT_TRUE(shows(unknown, EnemyStat::kPictureTag, "images/game/lock.png"));
+    const AnalyticsEvent event = analyticsEvents().at(0);
+    EXPECT_EQ(event.label, "enemy_stat_eaten:3");
+    EXPECT_EQ(event.value, 25);
+}
+
+TEST_F(StatisticsBoxTest, NoTextLeavesItsCellButtonOrBoxInAnyLanguage) {
+    store.setIntegerForKey("games_played", 123456);
+    store.setFloatForKey("stats_player_level_in_game_meters_swimmed", 987654.25f);
+    store.setFloatForKey("stats_game_total_time", 359999.0f);
+    for (int size = 1; size <= 8; ++size) {
+        game.increaseStatsPlayerOnLevelTimes(size);
+        game.increaseStatsPlayerOnLevelTotalMetersSwimmed(size, 98765.43f);
+        game.increaseStatsPlayerOnLevelTotalTime(size, 359999.0f);
+        game.increaseStatsPlayerOnLevelTotalXP(size, 9999999);
+    }
+    runInEveryLanguage([this](const std::string&) {
+        StatisticsBox* box = openBox();
+        expectCellsHoldTheirTexts(box->getMathTable(), MathStatsTableView::kRowCount);
+        expectCellsHoldTheirTexts(box->getPlayerTable(), PlayerStatsTableView::kRowCount);
+        expectCellsHoldTheirTexts(box->getEnemyTable(), EnemyStatsTableView::kRowCount);
+        for (StatsTableView* table : {static_cast<StatsTableView*>(box->getMathTable()),
+                                      static_cast<StatsTableView*>(box->getPlayerTable()),
+                                      static_cast<StatsTableView*>(box->getEnemyTable())}) {
+            expectInside(table->getTableView(), box);
+            for (reef::Node* header : table->getChildren()) expectInside(header, box);
+        }
+        tap(button(box, 4));
+        reef::Node* question = box->getChildByTag(StatisticsBox::kNewGameQuestionTag);
+        expectInside(question, box);
+        for (reef::Node* child : question->getChildren()) {
+            if (dynamic_cast<reef::Label*>(child)) expectInside(child, question);
+        }
+        for (reef::MenuItem* answer : answers(question)) {
+            expectInside(answer, question);
+            for (reef::Node* label : answer->getChildren())
+                if (dynamic_cast<reef::Label*>(label)) expectInside(label, answer);
+        }
+        box->removeFromParent();
+    });
+}
+
+}  // namespace

@@ -1,0 +1,322 @@
+// The three screens before the menu and the cloud-save question, each on its own with a
+// recording navigator: what they wait for, what they ask, what they store and where they go.
+#include "data/CloudSaveManager.h"
+#include "data/GameManager.h"
+#include "platform/SignInHelper.h"
+#include "reef/Audio.h"
+#include "reef/Director.h"
+#include "reef/Label.h"
+#include "reef/Sprite.h"
+#include "reef/TableView.h"
+#include "reef/UserDefault.h"
+#include "screens/CheckBox.h"
+#include "screens/LoadingScreen.h"
+#include "screens/SavedGamesPopup.h"
+#include "screens/SplashScreen.h"
+#include "screens/TranslateScene.h"
+#include "screens/kit/ButtonWithText.h"
+#include "support/ScreenFixture.h"
+
+namespace {
+
+using reef::BridgeValue;
+
+const std::string kSavedGames = CloudSaveManager::mSavedGamesClassName;
+const std::string kSignIn = SignInHelper::mSignInClassName;
+
+reef::UserDefault& preferences() { return reef::UserDefault::getInstance(); }
+
+class StartupScreensTest : public ScreenFixture {
+protected:
+    void answerSignIn(std::vector<BridgeValue> stateKnown, bool used, std::vector<BridgeValue> signedIn = {true}) {
+        bridge.answerInTurn(kSignIn, "useSignInValid", "()Z", std::move(stateKnown));
+        bridge.answer(kSignIn, "useSignIn", "()Z", used);
+        bridge.answerInTurn(kSignIn, "isSignedIn", "()Z", std::move(signedIn));
+        bridge.answer(kSignIn, "signIn", "()V");
+    }
+    void answerSavedGames(const std::string& snapshot, std::vector<BridgeValue> valid = {true}) {
+        bridge.answer(kSavedGames, "loadSnapshot", "()Ljava/lang/String;", snapshot);
+        bridge.answer(kSavedGames, "writeData", "(Ljava/lang/String;)V");
+        bridge.answerInTurn(kSavedGames, "isDataValid", "()Z", std::move(valid));
+        bridge.answer(kSavedGames, "showSavedGamesUI", "()V");
+    }
+    // The preferences as the next start of the game finds them on disk.
+    static void reloadPreferences() { preferences().setDataFolder(preferences().getDataFolder()); }
+    // A saved store on this computer holding that experience and language; the store in
+    // memory is forgotten, as at a new start.
+    static void saveLocalCopy(int totalXp, const std::string& language) {
+        CloudSaveManager* store = CloudSaveManager::getInstance();
+        store->setIntegerForKey("total_xp", totalXp);
+        store->setStringForKey("language", language);
+        store->saveToCloud();
+        CloudSaveManager::resetForTests();
+    }
+    template <class T>
+    T* screen() const {
+        for (reef::Node* child : runningScene()->getChildren())
+            if (auto* found = dynamic_cast<T*>(child)) return found;
+        return nullptr;
+    }
+};
+
+// --- splash and the cloud-save question ---------------------------------------------------
+
+TEST_F(StartupScreensTest, SplashWaitsForTheSignInStateThenFadesTheLogoInAndMovesOn) {
+    answerSignIn({false, false, true}, false);
+    runScene(SplashScreen::scene());
+    stepSeconds(1.5f);
+    EXPECT_EQ(findByTag(SplashScreen::kLogoTag), nullptr);  // the second answer was "not yet"
+    stepSeconds(0.55f);
+    auto* logo = findByTag<reef::Sprite>(SplashScreen::kLogoTag);
+    ASSERT_NE(logo, nullptr);
+    EXPECT_EQ(logo->getOpacity(), 0);
+    EXPECT_EQ(bridge.count("useSignInValid"), 3u);
+    stepSeconds(0.65f);
+    EXPECT_EQ(logo->getOpacity(), 255);
+    EXPECT_TRUE(navigator.visits.empty());
+    stepSeconds(0.4f);
+    EXPECT_EQ(navigator.visits, std::vector<std::string>{"showLoading"});
+}
+
+TEST_F(StartupScreensTest, TheQuestionIsAskedOnlyWhenSignInIsUsedAndTheDeviceStillAsks) {
+    struct Case {
+        bool signInUsed;
+        int askAgain;
+        bool asked;
+    };
+    for (const Case& c : {Case{true, 1, true}, Case{true, 0, false}, Case{false, 1, false}}) {
+        SCOPED_TRACE(std::to_string(c.signInUsed) + " " + std::to_string(c.askAgain));
+        navigator.visits.clear();
+        answerSignIn({true}, c.signInUsed);
+        preferences().setIntegerForKey("cloudsaves_askAgain", c.askAgain);
+        runScene(SplashScreen::scene());
+        stepSeconds(2.0f);
+        EXPECT_EQ(findByTag(SplashScreen::kPopupTag) != nullptr, c.asked);
+        EXPECT_EQ(navigator.visits.empty(), c.asked);
+    }
+}
+
+TEST_F(StartupScreensTest, TheAnswerAndTheBoxAreWrittenToDiskAndTheSplashMovesOnASecondLater) {
+    struct Case {
+        int answerTag;
+        int ticks;
+        int enabled;
+        int askAgain;
+    };
+    const Case cases[] = {
+        {SavedGamesPopup::kYesTag, 0, 1, 1},
+        {SavedGamesPopup::kYesTag, 1, 1, 0},
+        {SavedGamesPopup::kNoTag, 1, 0, 0},
+        {SavedGamesPopup::kNoTag, 2, 0, 1},  // ticked twice: asked again
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.answerTag) + " ticks " + std::to_string(c.ticks));
+        navigator.visits.clear();
+        preferences().clearForTests();
+        preferences().flush();
+        answerSignIn({true}, true);
+        runScene(SplashScreen::scene());
+        stepSeconds(0.5f);
+        auto* popup = findByTag<SavedGamesPopup>(SplashScreen::kPopupTag);
+        ASSERT_NE(popup, nullptr);
+        for (int i = 0; i < c.ticks; ++i) tap(findByTag(SavedGamesPopup::kCheckboxTag));
+        tap(findByTag(c.answerTag));
+        EXPECT_EQ(popup->getScale(), 0.0f);
+        reloadPreferences();
+        EXPECT_EQ(preferences().getIntegerForKey("cloudsaves_enabled", -1), c.enabled);
+        EXPECT_EQ(preferences().getIntegerForKey("cloudsaves_askAgain", 1), c.askAgain);
+        EXPECT_EQ(preferences().getStringForKey("data", "none"), "none");  // no progress saved
+        stepSeconds(0.9f);
+        EXPECT_TRUE(navigator.visits.empty());
+        stepSeconds(0.2f);
+        EXPECT_EQ(navigator.visits, std::vector<std::string>{"showLoading"});
+    }
+}
+
+TEST_F(StartupScreensTest, AnAnswerWhileThePopupGrowsKeepsItGoneAndCountsOnce) {
+    answerSignIn({true}, true);
+    runScene(SplashScreen::scene());
+    stepFrames(12);  // 0.2 s of the 0.4-s grow
+    auto* popup = findByTag<SavedGamesPopup>(SplashScreen::kPopupTag);
+    popup->yesCallback(popup);
+    popup->noCallback(popup);
+    stepSeconds(0.5f);
+    EXPECT_EQ(popup->getScale(), 0.0f);
+    EXPECT_EQ(preferences().getIntegerForKey("cloudsaves_enabled", -1), 0);  // the last answer stands
+    stepSeconds(1.0f);
+    EXPECT_EQ(navigator.visits, std::vector<std::string>{"showLoading"});
+}
+
+TEST_F(StartupScreensTest, TheBackKeyOnTheSplashQuitsEvenWhileItWaits) {
+    answerSignIn({false}, false);
+    runScene(SplashScreen::scene());
+    stepSeconds(3.0f);
+    tapAt(reef::Vec2(683, 384));
+    pressBack();
+    EXPECT_EQ(navigator.visits, std::vector<std::string>{"quit"});
+}
+
+// --- loading --------------------------------------------------------------------------------
+
+TEST_F(StartupScreensTest, WithCloudSavesOffLoadingReadsThisComputersCopyWithoutSigningIn) {
+    saveLocalCopy(42, "de");
+    answerSignIn({true}, true);
+    runScene(LoadingScreen::scene());
+    EXPECT_EQ(CloudSaveManager::getInstance()->getIntegerForKey("total_xp", 0), 42);
+    stepSeconds(0.45f);
+    EXPECT_TRUE(navigator.visits.empty());
+    stepSeconds(0.1f);
+    EXPECT_EQ(navigator.visits, std::vector<std::string>{"showTranslate"});
+    EXPECT_EQ(bridge.count("isSignedIn") + bridge.count("signIn") + bridge.count("loadSnapshot"), 0u);
+}
+
+TEST_F(StartupScreensTest, WithCloudSavesOnLoadingSignsInAndFetchesUntilTheCloudDataIsValid) {
+    CloudSaveManager* store = CloudSaveManager::getInstance();
+    store->setIntegerForKey("total_xp", 77);
+    const std::string cloudSnapshot = store->serializeToString();
+    saveLocalCopy(5, "en");
+    preferences().setIntegerForKey("cloudsaves_enabled", 1);
+    answerSignIn({true}, true, {false, false, false, true});
+    answerSavedGames(cloudSnapshot, {false, false, false, true});
+    runScene(LoadingScreen::scene());
+    stepSeconds(1.25f);  // asked to sign in at once and half a second later, signed in at 1 s
+    EXPECT_EQ(bridge.count("signIn"), 2u);
+    EXPECT_EQ(bridge.count("showSavedGamesUI"), 1u);
+    stepSeconds(2.0f);  // loaded at 1.5 s, then found not valid and fetched again three times
+    EXPECT_TRUE(navigator.visits.empty());
+    stepSeconds(0.5f);
+    EXPECT_EQ(navigator.visits, std::vector<std::string>{"showTranslate"});
+    EXPECT_EQ(bridge.count("loadSnapshot"), 4u);
+    EXPECT_EQ(bridge.count("signIn"), 2u);
+    EXPECT_EQ(CloudSaveManager::getInstance()->getIntegerForKey("total_xp", 0), 77);
+}
+
+TEST_F(StartupScreensTest, LoadingSkipsTheLanguageQuestionOnlyWhenSwitchedOffAndALanguageIsSaved) {
+    struct Case {
+        int askAgain;
+        std::string language;
+        std::string next;
+    };
+    const Case cases[] = {{0, "de", "showMainMenu"}, {1, "de", "showTranslate"}, {0, "--", "showTranslate"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.askAgain) + " " + c.language);
+        navigator.visits.clear();
+        saveLocalCopy(0, c.language);
+        preferences().setIntegerForKey("translate_askAgain", c.askAgain);
+        runScene(LoadingScreen::scene());
+        stepSeconds(0.6f);
+        EXPECT_EQ(navigator.visits, std::vector<std::string>{c.next});
+    }
+}
+
+TEST_F(StartupScreensTest, LoadingAppliesTheSavedSoundSettingToMusicAlreadyPlaying) {
+    CloudSaveManager::getInstance()->setBoolForKey("music_on", false);
+    saveLocalCopy(0, "en");
+    GameManager::m_backgroundAudioID = reef::Audio::play("sounds/game.mp3", true, 1.0f);
+    runScene(LoadingScreen::scene());
+    stepSeconds(0.6f);
+    ASSERT_FALSE(audio().calls().empty());
+    EXPECT_EQ(audio().calls().back().what, "volume");
+    EXPECT_EQ(audio().calls().back().volume, 0.0f);
+}
+
+TEST_F(StartupScreensTest, AFirstStartShowsTheLanguageScreenInTheDevicesLanguage) {
+    CloudSaveManager::getInstance()->setStringForKey("language", "en");  // settled before loading
+    bridge.answer("com/quorvexlabs/translate/TranslateHelper", "getLanguageID", "()Ljava/lang/String;",
+                  std::string("fr"));
+    runScene(LoadingScreen::scene());  // nothing saved yet: the store comes back empty
+    stepSeconds(0.6f);
+    EXPECT_EQ(CloudSaveManager::getInstance()->getStringForKey("language", "--"), "fr");
+    runScene(TranslateScene::scene());
+    stepFrames(1);
+    auto* label = findByTag(TranslateScene::kCheckboxTag)->getChildByTag(CheckBox::kLabelTag);
+    EXPECT_EQ(static_cast<reef::Label*>(label)->getString(), "Ne plus demander");
+}
+
+// --- the language screen --------------------------------------------------------------------
+
+TEST_F(StartupScreensTest, FlagsFillRowsFromTheTopAtTheirColumns) {
+    struct Case {
+        int columns;
+        std::vector<std::vector<int>> rowsFromTheBottom;
+    };
+    const Case cases[] = {
+        {3, {{}, {6, 7, 8}, {3, 4, 5}, {0, 1, 2}}},  // nine languages: one empty row at the bottom
+        {4, {{8}, {4, 5, 6, 7}, {0, 1, 2, 3}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.columns);
+        TranslateScene::m_columnsCount = c.columns;
+        runScene(TranslateScene::scene());
+        stepFrames(1);
+        auto* table = findByTag<reef::TableView>(TranslateScene::kTableTag);
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(table->getViewSize(), reef::Size(220.0f * c.columns, 768 - 300));
+        EXPECT_EQ(table->getPosition(), reef::Vec2(683 - 110.0f * c.columns, 384));
+        ASSERT_EQ(table->getDataSource()->numberOfCellsInTableView(table), c.rowsFromTheBottom.size());
+        for (std::size_t r = 0; r < c.rowsFromTheBottom.size(); ++r) {
+            reef::TableViewCell* row = table->getDataSource()->tableCellAtIndex(table, r);
+            reef::Node* menu = row->getChildren().at(0);
+            std::vector<int> tags;
+            for (reef::Node* flag : menu->getChildren()) {
+                tags.push_back(flag->getTag());
+                EXPECT_EQ(flag->getPosition(), reef::Vec2(20 + 220.0f * float(tags.size() - 1), 0));
+            }
+            EXPECT_EQ(tags, c.rowsFromTheBottom[r]) << "row " << r;
+        }
+    }
+    TranslateScene::m_columnsCount = 3;
+}
+
+TEST_F(StartupScreensTest, TheLanguageBoxStartsUntickedAndFlipsTheSavedChoice) {
+    preferences().setIntegerForKey("translate_askAgain", 0);  // as after a lost save
+    runScene(TranslateScene::scene());
+    auto* box = findByTag<reef::MenuItemImage>(TranslateScene::kCheckboxTag);
+    EXPECT_EQ(box->getNormalImage()->getTexture(), reef::Sprite::create("translate/checkbox_off.png")->getTexture());
+    tap(box);
+    reloadPreferences();
+    EXPECT_EQ(preferences().getIntegerForKey("translate_askAgain", -1), 1);
+    tap(box);
+    reloadPreferences();
+    EXPECT_EQ(preferences().getIntegerForKey("translate_askAgain", -1), 0);
+    EXPECT_EQ(box->getNormalImage()->getTexture(), reef::Sprite::create("translate/checkbox_on.png")->getTexture());
+    EXPECT_TRUE(navigator.visits.empty());
+}
+
+TEST_F(StartupScreensTest, ATappedFlagStoresAndSavesItsLanguageThenOpensTheMenuOnce) {
+    runScene(TranslateScene::scene());
+    stepFrames(1);
+    reef::Node* german = findByTag(1);
+    ASSERT_NE(german, nullptr);
+    tap(german);
+    tap(findByTag(2));
+    EXPECT_EQ(navigator.visits, std::vector<std::string>{"showMainMenu"});
+    CloudSaveManager::resetForTests();
+    CloudSaveManager::getInstance()->loadFromCloud();
+    EXPECT_EQ(CloudSaveManager::getInstance()->getStringForKey("language", "--"), "de");
+}
+
+// --- texts in every language ------------------------------------------------------------------
+
+TEST_F(StartupScreensTest, NoStartUpTextRunsOutOfItsBoxInAnyLanguage) {
+    runInEveryLanguage([this](const std::string&) {
+        auto* popup = SavedGamesPopup::create(nullptr);
+        popup->setPosition(683, 384);
+        runningScene()->addChild(popup);
+        reef::Node* question = popup->getChildByTag(SavedGamesPopup::kQuestionTag);
+        expectInside(question, popup);
+        for (int tag : {SavedGamesPopup::kNoTag, SavedGamesPopup::kYesTag}) {
+            auto* button = static_cast<ButtonWithText*>(findByTag(tag));
+            expectInside(button->getLabel(), button);
+            // The question stays clear of the answers under it.
+            EXPECT_GE(screenBox(question).getMinY(), screenBox(button).getMaxY());
+        }
+        expectInside(findByTag(SavedGamesPopup::kCheckboxTag)->getChildByTag(CheckBox::kLabelTag), popup);
+
+        auto* languages = TranslateScene::create();
+        runningScene()->addChild(languages);
+        expectInside(findByTag(TranslateScene::kCheckboxTag)->getChildByTag(CheckBox::kLabelTag), languages);
+    });
+}
+
+}  // namespace
