@@ -4,16 +4,24 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "reef/Audio.h"
+#include "reef/AutoreleasePool.h"
 #include "reef/Director.h"
 #include "reef/FileUtils.h"
 #include "reef/GLView.h"
+#include "reef/Layer.h"
 #include "reef/Renderer.h"
+#include "reef/Scene.h"
 #include "reef/Texture.h"
+#include "reef/UserDefault.h"
 
 namespace bench {
 
@@ -74,11 +82,62 @@ inline void startEngine(reef::Renderer& renderer, const char* resources, reef::S
 
 inline void stopEngine() { reef::Director::getInstance()->shutDown(); }
 
+// The preferences in a new temporary folder and sounds only recorded: a benchmark of the game
+// never touches the player's files and plays nothing.
+inline void useTemporaryDataFolderAndNoSound() {
+    char folder[] = "/tmp/gillcrest-bench-XXXXXX";
+    reef::UserDefault::getInstance().setDataFolder(mkdtemp(folder) ? folder : "/tmp");
+    reef::Audio::setBackend(std::make_unique<reef::NullAudioBackend>());
+}
+
+inline double millisSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
 inline double median(std::vector<double> values) {
     if (values.empty()) return 0;
     auto middle = values.begin() + values.size() / 2;
     std::nth_element(values.begin(), middle, values.end());
     return *middle;
+}
+
+// The median wall time of step() over the benchmark's iterations, in milliseconds.
+template <class Step>
+double medianMillis(benchmark::State& state, Step step) {
+    std::vector<double> millis;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        step();
+        millis.push_back(millisSince(start));
+    }
+    return median(millis);
+}
+
+// Median milliseconds of build() over the benchmark's iterations, each followed by the drain of
+// the autorelease pool that ends a frame, so what the build made is freed again.
+template <class Build>
+double medianBuildMillis(benchmark::State& state, Build build) {
+    return medianMillis(state, [&build] {
+        build();
+        reef::AutoreleasePool::getInstance().clear();
+    });
+}
+
+// The median of replacing the running scene by makeScene()'s and drawing the first frame
+// (the switch, timers, the draw), in milliseconds.
+template <class MakeScene>
+double medianShownMillis(benchmark::State& state, MakeScene makeScene) {
+    return medianMillis(state, [&makeScene] {
+        reef::Director::getInstance()->replaceScene(makeScene());
+        reef::Director::getInstance()->mainLoop(1.0f / 60);
+    });
+}
+
+// The baseline of the screen-building goals: a scene with one empty layer.
+inline reef::Scene* buildEmptyScene() {
+    reef::Scene* scene = reef::Scene::create();
+    scene->addChild(reef::Layer::create());
+    return scene;
 }
 
 // The console report, plus each benchmark's wall time per iteration kept for the summary lines.

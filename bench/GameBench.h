@@ -2,19 +2,16 @@
 // What the game benchmarks share: a saved game at a chosen size with every tutorial page seen,
 // continued in a new game scene, and creatures topped up to a count in the water below the
 // fish's lane (where the hook does not reach them).
-#include <cstdlib>
-#include <memory>
 #include <string>
 
+#include "BenchEngine.h"
 #include "data/CloudSaveManager.h"
 #include "data/GameManager.h"
 #include "game/Enemy.h"
 #include "game/GameScene.h"
 #include "game/Player.h"
-#include "reef/Audio.h"
 #include "reef/Director.h"
 #include "reef/Scene.h"
-#include "reef/UserDefault.h"
 
 namespace bench {
 
@@ -39,9 +36,7 @@ inline void topUpCreatures(GameScene* scene, int& placed, std::size_t count) {
 
 // A saved game at playerSize with every tutorial page seen, in a fresh data folder, loaded.
 inline void prepareSavedGame(int playerSize) {
-    char folder[] = "/tmp/gillcrest-bench-XXXXXX";
-    reef::UserDefault::getInstance().setDataFolder(mkdtemp(folder) ? folder : "/tmp");
-    reef::Audio::setBackend(std::make_unique<reef::NullAudioBackend>());
+    useTemporaryDataFolderAndNoSound();
     CloudSaveManager* store = CloudSaveManager::getInstance();
     store->setBoolForKey("game_started", true);
     store->setIntegerForKey("player_size", playerSize);

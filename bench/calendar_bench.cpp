@@ -4,21 +4,15 @@
 // Baseline, in the same run: building an empty scene with one empty layer.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <vector>
 
 #include "BenchEngine.h"
 #include "progress/CalendarScene.h"
 #include "progress/DailyChallenge.h"
-#include "reef/Audio.h"
-#include "reef/AutoreleasePool.h"
 #include "reef/Clock.h"
-#include "reef/Layer.h"
 #include "reef/Scene.h"
-#include "reef/UserDefault.h"
 
 namespace {
 
@@ -32,9 +26,7 @@ Figures g_figures;
 
 // A store with a finished day in every month of two years, and today in the middle of them.
 void prepareCalendar() {
-    char folder[] = "/tmp/gillcrest-calendar-bench-XXXXXX";
-    reef::UserDefault::getInstance().setDataFolder(mkdtemp(folder) ? folder : "/tmp");
-    reef::Audio::setBackend(std::make_unique<reef::NullAudioBackend>());
+    bench::useTemporaryDataFolderAndNoSound();
     for (int year = 2025; year <= 2026; ++year) {
         for (int month = 1; month <= 12; ++month) {
             DailyChallenge::chooseDay({year, month, 3});
@@ -42,18 +34,6 @@ void prepareCalendar() {
         }
     }
     reef::Clock::getInstance().setFixedTime(1781870400);  // mid-June 2026
-}
-
-template <class Build>
-double medianMillis(benchmark::State& state, Build build) {
-    std::vector<double> millis;
-    for (auto _ : state) {
-        auto start = std::chrono::steady_clock::now();
-        build();
-        reef::AutoreleasePool::getInstance().clear();
-        millis.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    return bench::median(millis);
 }
 
 void BM_CalendarMonth_42Cells_goal_lt_15ms(benchmark::State& state) {
@@ -65,7 +45,7 @@ void BM_CalendarMonth_42Cells_goal_lt_15ms(benchmark::State& state) {
     reef::Director::getInstance()->mainLoop(1.0f / 60);
     auto* calendar = dynamic_cast<CalendarScene*>(scene->getChildren().front());
     int step = 0;
-    g_figures.monthMedian = medianMillis(state, [&] {
+    g_figures.monthMedian = bench::medianBuildMillis(state, [&] {
         // Paging through two years: past, current and future months alike.
         const int month = step++ % 24;
         calendar->initWithMonth(2025 + month / 12, month % 12 + 1, true);
@@ -77,11 +57,7 @@ void BM_CalendarMonth_42Cells_goal_lt_15ms(benchmark::State& state) {
 void BM_Baseline_EmptySceneBuild(benchmark::State& state) {
     reef::HeadlessRenderer renderer;
     bench::startEngine(renderer, GILLCREST_BENCH_RESOURCES);
-    g_figures.emptyMedian = medianMillis(state, [] {
-        reef::Scene* scene = reef::Scene::create();
-        scene->addChild(reef::Layer::create());
-        benchmark::DoNotOptimize(scene);
-    });
+    g_figures.emptyMedian = bench::medianBuildMillis(state, [] { benchmark::DoNotOptimize(bench::buildEmptyScene()); });
     state.counters["median_ms"] = g_figures.emptyMedian;
     bench::stopEngine();
 }

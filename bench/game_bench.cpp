@@ -17,7 +17,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
-#include <memory>
 #include <new>
 #include <string>
 #include <vector>
@@ -210,6 +209,6 @@ int main(int argc, char** argv) {
     std::printf("whole frame per creature: %.3f us at 100, %.3f us at 1,000, %.3f us at 10,000; "
                 "10,000 / 1,000 = %.2fx (goal <= 1.3x) -> %s\n",
                 perCreature(100), perCreature(1000), perCreature(10000), scaling,
-                scaling > 0 && scaling <= 1.3 ? "met" : "MISSED");
+                scaling == 0 ? "not run" : scaling <= 1.3 ? "met" : "MISSED");
     return 0;
 }

@@ -9,7 +9,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -20,11 +22,9 @@
 
 #include "BenchEngine.h"
 #include "GameBench.h"
-#include "backend/PictureScaler.h"
-#include "backend/SdlRenderer.h"
-#include "backend/UprightQuad.h"
 #include "data/GameManager.h"
 #include "reef/GLView.h"
+#include "reef/SdlRenderer.h"
 
 namespace {
 
@@ -130,21 +130,39 @@ private:
         std::vector<int> indices;
     };
 
+    // Where a draw lands when it is a whole picture on an upright rectangle of one colour.
+    struct Copy {
+        SDL_Rect target;
+        bool mirrorX, mirrorY;
+    };
+    static bool asCopy(const RecordedDraw& draw, Copy& copy) {
+        if (draw.vertices.size() != 4 || draw.indices.size() != 6) return false;
+        const Vertex& a = draw.vertices[0];  // the corners run round: a and c are opposite
+        const Vertex& c = draw.vertices[2];
+        for (const Vertex& v : draw.vertices) {
+            bool onA = std::fabs(v.position.x - a.position.x) < 1e-3f, onC = std::fabs(v.position.x - c.position.x) < 1e-3f;
+            if ((!onA && !onC) || !(v.color == a.color) || (onA ? v.u != a.u : v.u != c.u)) return false;
+        }
+        if (std::fabs(a.position.y - draw.vertices[1].position.y) > 1e-3f || a.u == c.u || a.v == c.v) return false;
+        int left = int(std::lround(std::min(a.position.x, c.position.x)));
+        int top = int(std::lround(std::min(a.position.y, c.position.y)));
+        copy.target = {left, top, int(std::lround(std::max(a.position.x, c.position.x))) - left,
+                       int(std::lround(std::max(a.position.y, c.position.y))) - top};
+        copy.mirrorX = (a.position.x < c.position.x) != (a.u < c.u);
+        copy.mirrorY = (a.position.y < c.position.y) != (a.v < c.v);
+        return copy.target.w > 0 && copy.target.h > 0;
+    }
+
     void add(const RecordedDraw& draw, const RecordingRenderer& recording) {
         if (draw.texture == 0) return;  // the game draws no untextured shapes in play
         const Image& picture = recording.picture(draw.texture);
         const Color4B c = draw.vertices[0].color;
         Item item{nullptr, opaque(picture) && c.a == 255, false, {}, {c.r, c.g, c.b, c.a}, {}, {}};
-        UprightQuad quad;
-        if (draw.vertices.size() == 4) {
-            const Vec2 pixel[4] = {draw.vertices[0].position, draw.vertices[1].position, draw.vertices[2].position,
-                                   draw.vertices[3].position};
-            item.copy = findUprightQuad(pixel, draw.vertices.data(), 4, draw.indices.data(),
-                                        int(draw.indices.size()), quad);
-        }
+        Copy copy{};
+        item.copy = asCopy(draw, copy);
         if (item.copy) {
-            item.texture = texture(draw.texture, picture, quad.width, quad.height, quad.mirrorX, quad.mirrorY);
-            item.target = {quad.left, quad.top, quad.width, quad.height};
+            item.texture = texture(draw.texture, picture, copy.target.w, copy.target.h, copy.mirrorX, copy.mirrorY);
+            item.target = copy.target;
         } else {
             item.texture = texture(draw.texture, picture, picture.width, picture.height, false, false);
             for (const Vertex& v : draw.vertices)
@@ -154,20 +172,29 @@ private:
         m_items.push_back(std::move(item));
     }
 
+    // The picture at width x height, turned as asked, made once with SDL's own stretch.
     SDL_Texture* texture(std::uint32_t handle, const Image& picture, int width, int height, bool mirrorX, bool mirrorY) {
         auto key = std::make_tuple(handle, width, height, mirrorX, mirrorY);
         auto found = m_textures.find(key);
         if (found != m_textures.end()) return found->second;
-        SDL_Texture* made = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
-        std::vector<std::uint8_t> argb(picture.rgba.size());
-        SDL_ConvertPixels(picture.width, picture.height, SDL_PIXELFORMAT_RGBA32, picture.rgba.data(), picture.width * 4,
-                          SDL_PIXELFORMAT_ARGB8888, argb.data(), picture.width * 4);
-        void* pixels = nullptr;
-        int pitch = 0;
-        SDL_LockTexture(made, nullptr, &pixels, &pitch);
-        PictureScaler().scale({argb.data(), picture.width, picture.height, picture.width * 4},
-                              static_cast<std::uint8_t*>(pixels), width, height, pitch, mirrorX, mirrorY);
-        SDL_UnlockTexture(made);
+        SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(picture.rgba.data()),
+                                                                 picture.width, picture.height, 32, picture.width * 4,
+                                                                 SDL_PIXELFORMAT_RGBA32);
+        SDL_Surface* argb = SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_SoftStretchLinear(argb, nullptr, scaled, nullptr);
+        auto* pixels = static_cast<std::uint32_t*>(scaled->pixels);
+        const int stride = scaled->pitch / 4;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                int fromX = mirrorX ? width - 1 - x : x;
+                int fromY = mirrorY ? height - 1 - y : y;
+                if (fromY > y || (fromY == y && fromX > x)) std::swap(pixels[y * stride + x], pixels[fromY * stride + fromX]);
+            }
+        SDL_Texture* made = SDL_CreateTextureFromSurface(m_renderer, scaled);
+        SDL_FreeSurface(scaled);
+        SDL_FreeSurface(argb);
+        SDL_FreeSurface(source);
         m_textures[key] = made;
         return made;
     }

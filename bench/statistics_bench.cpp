@@ -9,7 +9,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <utility>
 #include <vector>
 
@@ -19,11 +18,9 @@
 #include "data/GameManager.h"
 #include "progress/MathStatsTableView.h"
 #include "progress/StatisticsBox.h"
-#include "reef/Audio.h"
 #include "reef/EventDispatcher.h"
 #include "reef/Scene.h"
 #include "reef/TableView.h"
-#include "reef/UserDefault.h"
 
 namespace {
 
@@ -45,9 +42,7 @@ Figures g_figures;
 // A player with some history, in English, a temporary data folder, no sound.
 void startGame(HeadlessRenderer& renderer) {
     bench::startEngine(renderer, GILLCREST_BENCH_RESOURCES);
-    char folder[] = "/tmp/gillcrest-bench-XXXXXX";
-    UserDefault::getInstance().setDataFolder(mkdtemp(folder) ? folder : "/tmp");
-    Audio::setBackend(std::make_unique<NullAudioBackend>());
+    bench::useTemporaryDataFolderAndNoSound();
     CloudSaveManager* store = CloudSaveManager::getInstance();
     store->setStringForKey("language", "en");
     store->setIntegerForKey("games_played", 42);
@@ -56,21 +51,6 @@ void startGame(HeadlessRenderer& renderer) {
     for (int size = 1; size <= 8; ++size) GameManager::getInstance()->increaseStatsPlayerOnLevelTimes(size);
     Director::getInstance()->runWithScene(Scene::create());
     Director::getInstance()->mainLoop(kDt);
-}
-
-double millisOf(const std::chrono::steady_clock::time_point& start) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-template <class Open>
-double medianOpen(benchmark::State& state, Open open) {
-    std::vector<double> millis;
-    for (auto _ : state) {
-        auto start = std::chrono::steady_clock::now();
-        open();
-        millis.push_back(millisOf(start));
-    }
-    return bench::median(millis);
 }
 
 StatisticsBox* openBox() {
@@ -86,8 +66,8 @@ void BM_OpenStatisticsBox_goal_median_lt_15ms(benchmark::State& state) {
     startGame(renderer);
     auto start = std::chrono::steady_clock::now();
     openBox()->removeFromParent();  // the first opening also loads the pictures and the font
-    g_figures.firstOpen = millisOf(start);
-    g_figures.openMedian = medianOpen(state, [] { openBox()->removeFromParent(); });
+    g_figures.firstOpen = bench::millisSince(start);
+    g_figures.openMedian = bench::medianMillis(state, [] { openBox()->removeFromParent(); });
     state.counters["median_ms"] = g_figures.openMedian;
     state.counters["goal_ms"] = kOpenGoalMillis;
     bench::stopEngine();
@@ -96,10 +76,7 @@ void BM_OpenStatisticsBox_goal_median_lt_15ms(benchmark::State& state) {
 void BM_Baseline_EmptySceneBuild(benchmark::State& state) {
     HeadlessRenderer renderer;
     startGame(renderer);
-    g_figures.emptySceneMedian = medianOpen(state, [] {
-        Director::getInstance()->replaceScene(Scene::create());
-        Director::getInstance()->mainLoop(kDt);
-    });
+    g_figures.emptySceneMedian = bench::medianShownMillis(state, [] { return bench::buildEmptyScene(); });
     bench::stopEngine();
 }
 

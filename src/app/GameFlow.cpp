@@ -81,7 +81,10 @@ void GameFlow::showCalendar() { show(CalendarScene::scene(&MainMenuScene::startC
 void GameFlow::showEndOfGame() {
     const bool fromWonScreen = game().m_gameWon;
     reef::Scene* results = EndGameScene::scene(EndGameRecords::book(reef::Clock::getInstance().today()));
-    show(fromWonScreen ? reef::TransitionFade::create(kWonScreenFade, results) : results);
+    if (fromWonScreen)
+        fadeTo(results, kWonScreenFade);
+    else
+        show(results);
 }
 
 void GameFlow::showGameWon() { show(GameWonScene::scene()); }

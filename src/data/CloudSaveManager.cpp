@@ -333,10 +333,12 @@ void CloudSaveManager::saveToCloud() {
     preferences.flush();
 }
 
+// A cloud with no save yet (cloud saves were just switched on) starts from this computer's
+// progress, which the next save then puts in the cloud: switching never starts over.
 void CloudSaveManager::loadFromCloud() {
     reef::UserDefault& preferences = reef::UserDefault::getInstance();
-    if (preferences.getIntegerForKey(kCloudSavesEnabledKey, 0) != 0) deserialize(loadSnapshot());
-    else deserialize(preferences.getStringForKey(kLocalSnapshotKey, ""));
+    const std::string cloud = preferences.getIntegerForKey(kCloudSavesEnabledKey, 0) != 0 ? loadSnapshot() : "";
+    deserialize(cloud.empty() ? preferences.getStringForKey(kLocalSnapshotKey, "") : cloud);
 }
 
 std::string CloudSaveManager::loadSnapshot() {

@@ -74,16 +74,11 @@ bool CalendarStatsTableView::init(int height) {
     if (!Node::init()) return false;
     AnalyticsHelper::logEvent("ui", "create", "calendar_stats_entered");
     addHeader();
-    m_rows = LambdaTableSource([] { return std::size_t(kRows); },
-                               [](std::size_t) { return reef::Size(kCellWidth, kCellHeight); },
-                               [](reef::TableView*, std::size_t index) { return createRowWithID(int(index)); });
-    m_table = reef::TableView::create(&m_rows, reef::Size(1000, static_cast<float>(height)));
-    m_table->setVerticalFillOrder(reef::TableView::VerticalFillOrder::BOTTOM_UP);
-    m_table->setPosition(0, 10);
-    addChild(m_table);
-    m_table->reloadData();
-    return true;
+    return initTable(reef::Size(1000, static_cast<float>(height)), reef::Vec2(0, 10), kRows,
+                     reef::Size(kCellWidth, kCellHeight));
 }
+
+void CalendarStatsTableView::fillCell(reef::TableViewCell* cell, std::size_t idx) { createRowWithID(cell, idx); }
 
 void CalendarStatsTableView::addHeader() {
     const std::pair<const char*, const char*> columns[] = {{"date", "calendar"}, {"total_xp", "main"},
@@ -97,8 +92,7 @@ void CalendarStatsTableView::addHeader() {
     }
 }
 
-reef::TableViewCell* CalendarStatsTableView::createRowWithID(int id) {
-    reef::TableViewCell* row = reef::TableViewCell::create();
+void CalendarStatsTableView::createRowWithID(reef::TableViewCell* row, std::size_t id) {
     const RecordRow& shown = kRecordRows[id];
     reef::Label* title = heading(tr(shown.title, "main"), 15, 110);
     title->setPosition(kTitleX, 50);
@@ -118,5 +112,4 @@ reef::TableViewCell* CalendarStatsTableView::createRowWithID(int id) {
     addValue(row, TextNumbers::formatGeneral(results.fishesEaten), kFishesX, 20);
     addValue(row, GameManager::formatTimeStats(results.time), kTimeX, 20);
     addValue(row, TextNumbers::formatTwoDecimals(results.swum), kSwumX, 20);
-    return row;
 }

@@ -2,11 +2,10 @@
 // The daily-challenge tab of the statistics box: for each of six records (least and most
 // metres, shortest and longest time, fewest and most fish) the day holding it, with that day's
 // date and results. A scrolling table that fills from the bottom; each row searches the
-// records again when it comes into view, so the table keeps no data.
-#include "reef/Node.h"
-#include "screens/kit/LambdaTableSource.h"
+// records when it first comes into view (no game runs while the box is open).
+#include "progress/StatsTableView.h"
 
-class CalendarStatsTableView : public reef::Node {
+class CalendarStatsTableView : public StatsTableView {
 public:
     static constexpr int kRows = 6;
     static constexpr float kCellWidth = 500.0f;
@@ -16,14 +15,11 @@ public:
     static CalendarStatsTableView* create(int height);
     virtual bool init(int height);
 
-    // Row 0 is the lowest.
-    static reef::TableViewCell* createRowWithID(int id);
-
-    reef::TableView* getTableView() const { return m_table; }
+protected:
+    void fillCell(reef::TableViewCell* cell, std::size_t idx) override;
 
 private:
     void addHeader();
-
-    LambdaTableSource m_rows;            // the table's data source, kept as long as the table
-    reef::TableView* m_table = nullptr;  // a child
+    // Row 0 is the lowest.
+    static void createRowWithID(reef::TableViewCell* row, std::size_t id);
 };

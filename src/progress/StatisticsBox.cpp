@@ -15,9 +15,8 @@
 #include "screens/kit/TextStyle.h"
 #include "screens/kit/Tr.h"
 
-#include <algorithm>
+#include <array>
 #include <functional>
-#include <initializer_list>
 #include <string>
 
 namespace {
@@ -93,33 +92,36 @@ void StatisticsBox::addTables() {
     m_enemyTable->setPosition(kSizeTablesX, 70);
     m_calendarTable = CalendarStatsTableView::create(100);
     m_calendarTable->setPosition(kSizeTablesX, 100);
-    for (reef::Node* table : std::initializer_list<reef::Node*>{m_mathTable, m_playerTable, m_enemyTable, m_calendarTable}) {
-        table->setVisible(table == m_mathTable);
-        addChild(table);
-    }
+    for (reef::Node* table : tables()) addChild(table);
+    showOnly(m_mathTable);
+}
+
+std::array<reef::Node*, 4> StatisticsBox::tables() const {
+    return {m_mathTable, m_playerTable, m_enemyTable, m_calendarTable};
 }
 
 // A hidden table keeps its cells and its scroll position.
-void StatisticsBox::showOnly(reef::Node* table, const char* analyticsLabel) {
-    AnalyticsHelper::logEvent("ui", "button_press", analyticsLabel);
-    m_mathTable->setVisible(table == m_mathTable);
-    m_playerTable->setVisible(table == m_playerTable);
-    m_enemyTable->setVisible(table == m_enemyTable);
-    m_calendarTable->setVisible(table == m_calendarTable);
+void StatisticsBox::showOnly(reef::Node* shown) {
+    for (reef::Node* table : tables()) table->setVisible(table == shown);
 }
 
-void StatisticsBox::openMathStatsTableView(reef::Ref*) { showOnly(m_mathTable, "open_stats:math"); }
-void StatisticsBox::openPlayerStatsTableView(reef::Ref*) { showOnly(m_playerTable, "open_stats:player"); }
-void StatisticsBox::openEnemyStatsTableView(reef::Ref*) { showOnly(m_enemyTable, "open_stats:enemy"); }
-void StatisticsBox::openCalendarStatsTableView(reef::Ref*) { showOnly(m_calendarTable, "open_stats:calendar"); }
+void StatisticsBox::openTab(reef::Node* table, const char* analyticsLabel) {
+    AnalyticsHelper::logEvent("ui", "button_press", analyticsLabel);
+    showOnly(table);
+}
+
+void StatisticsBox::openMathStatsTableView(reef::Ref*) { openTab(m_mathTable, "open_stats:math"); }
+void StatisticsBox::openPlayerStatsTableView(reef::Ref*) { openTab(m_playerTable, "open_stats:player"); }
+void StatisticsBox::openEnemyStatsTableView(reef::Ref*) { openTab(m_enemyTable, "open_stats:enemy"); }
+void StatisticsBox::openCalendarStatsTableView(reef::Ref*) { openTab(m_calendarTable, "open_stats:calendar"); }
 
 // The question is a popup of its own: nothing behind it reacts, and the back key means "no".
 void StatisticsBox::newGameCallback(reef::Ref*) {
     using std::placeholders::_1;
     AnalyticsHelper::logEvent("ui", "button_press", "new_game");
-    m_tabMenu->setEnabled(false);
     ModalPopup* question = questionPopup();
     if (!question) return;
+    m_tabMenu->setEnabled(false);
     const reef::Size size = question->getContentSize();
     question->setPosition(getContentSize().width / 2, getContentSize().height / 2);
     question->setOnBack([] { AnalyticsHelper::logEvent("ui", "button_press", "new_game:close"); });
@@ -136,12 +138,12 @@ void StatisticsBox::newGameCallback(reef::Ref*) {
     reef::Menu* answers = reef::Menu::create(yes, no);
     answers->setPosition(0, 0);
     question->addChild(answers);
-    addQuestionText(question);
+    addQuestionText(question, yes->getPositionY() + yes->getContentSize().height);
     addChild(question, 0, kNewGameQuestionTag);
 }
 
 // Wrapped to the picture's width, and shrunk when a long translation would reach the buttons.
-void StatisticsBox::addQuestionText(reef::Node* question) {
+void StatisticsBox::addQuestionText(reef::Node* question, float answersTop) {
     const reef::Size size = question->getContentSize();
     TextStyle style;
     style.fontSize = 32;
@@ -150,7 +152,7 @@ void StatisticsBox::addQuestionText(reef::Node* question) {
     reef::Label* text = styledLabel(tr("new_game_ask", "main"), style);
     text->setAnchorPoint(reef::Vec2(0.5f, 1));
     text->setPosition(size.width / 2, size.height - 50);
-    const float room = size.height - 50 - (20 + 64 + 10);  // down to just above the buttons
+    const float room = size.height - 50 - (answersTop + 10);
     const float height = text->getContentSize().height;
     if (height > room) text->setScale(room / height);
     question->addChild(text);

@@ -5,6 +5,8 @@
 #include "reef/MenuItem.h"
 #include "screens/kit/ModalPopup.h"
 
+#include <array>
+
 namespace reef {
 class Menu;
 }  // namespace reef
@@ -42,8 +44,10 @@ public:
 private:
     void addTabMenu(const reef::MenuCallback& closeCallback);
     void addTables();
-    void showOnly(reef::Node* table, const char* analyticsLabel);
-    void addQuestionText(reef::Node* question);
+    std::array<reef::Node*, 4> tables() const;
+    void showOnly(reef::Node* shown);
+    void openTab(reef::Node* table, const char* analyticsLabel);
+    void addQuestionText(reef::Node* question, float answersTop);
 
     // Children of this box.
     reef::Menu* m_tabMenu = nullptr;

@@ -20,6 +20,7 @@
 #include "screens/RatingHelper.h"
 #include "screens/kit/ButtonWithText.h"
 #include "screens/kit/CreateNode.h"
+#include "screens/kit/ModalPopup.h"
 #include "screens/kit/Navigator.h"
 #include "screens/kit/TextStyle.h"
 #include "screens/kit/Tr.h"
@@ -141,12 +142,15 @@ void EndGameScene::showLevelUp() {
     popIn(button, 0.2f);
     Menu* menu = Menu::create(button);
     menu->setPosition(Vec2());
+    menu->setEnabled(m_menu->isEnabled());  // not under an open rating question
     addChild(menu, 0, LEVEL_BUTTON_MENU_TAG);
 }
 
 void EndGameScene::openPlayerCallback(Ref*) {
     AnalyticsHelper::logEvent("ui", "button_press", "end_game_open_player");
-    Node* box = PlayerUpgradeBox::create([this](Ref* sender) { closePlayerCallback(sender); });
+    PlayerUpgradeBox* box = PlayerUpgradeBox::create([this](Ref* sender) { closePlayerCallback(sender); });
+    // The back key closes the box as its close button does.
+    box->setOnBack([this] { closePlayerCallback(nullptr); });
     box->setPosition(VisibleRect::center());
     addChild(box, 10, UPGRADE_BOX_TAG);
     popIn(box, 0.4f);
@@ -154,7 +158,7 @@ void EndGameScene::openPlayerCallback(Ref*) {
 
 void EndGameScene::closePlayerCallback(Ref*) {
     AnalyticsHelper::logEvent("ui", "button_press", "end_game_close_player");
-    if (getChildByTag(UPGRADE_BOX_TAG)) removeChildByTag(UPGRADE_BOX_TAG);
+    if (auto* box = dynamic_cast<ModalPopup*>(getChildByTag(UPGRADE_BOX_TAG))) box->close();
     if (getChildByTag(LEVEL_BUTTON_MENU_TAG)) removeChildByTag(LEVEL_BUTTON_MENU_TAG);
 }
 
@@ -169,4 +173,5 @@ void EndGameScene::showRatingBox() {
 void EndGameScene::closeRateCallback(Ref*) {
     if (getChildByTag(RATING_BOX_TAG)) removeChildByTag(RATING_BOX_TAG);
     m_menu->setEnabled(true);
+    if (auto* levelMenu = dynamic_cast<Menu*>(getChildByTag(LEVEL_BUTTON_MENU_TAG))) levelMenu->setEnabled(true);
 }

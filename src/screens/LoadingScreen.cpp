@@ -1,12 +1,10 @@
 #include "screens/LoadingScreen.h"
 
 #include "data/CloudSaveManager.h"
-#include "data/GameManager.h"
 #include "data/TranslateManager.h"
 #include "platform/NotificationSchedule.h"
 #include "platform/SignInHelper.h"
 #include "platform/VisibleRect.h"
-#include "reef/Audio.h"
 #include "reef/Sprite.h"
 #include "reef/Texture.h"  // completes the sprite's texture pointer
 #include "reef/UserDefault.h"
@@ -87,16 +85,14 @@ void LoadingScreen::after(float delay, void (LoadingScreen::*step)()) {
     runAfter(this, delay, [this, step] { (this->*step)(); });
 }
 
-// What needs the saved store: the language (the device's, when the saved store has none:
-// it replaced the store the device language was settled in), the day flag of the
-// notifications (a second start on the same day schedules nothing) and the player's sound
-// setting, in case music already plays.
+// What needs the saved store: saving it from now on, the language (the device's, when the
+// saved store has none: it replaced the store the device language was settled in) and the
+// day flag of the notifications (a second start on the same day schedules nothing). The
+// menu, and with it the music, comes after this, so the saved sound setting holds for it.
 void LoadingScreen::useLoadedStore() {
     store()->setHoldsSavedProgress();
     TranslateManager::getInstance()->settleLanguage();
     NotificationSchedule::run();
-    if (GameManager::m_backgroundAudioID > 0)
-        reef::Audio::setVolume(GameManager::m_backgroundAudioID, store()->getBoolForKey("music_on", true) ? 1.0f : 0.0f);
 }
 
 bool LoadingScreen::languageQuestionSwitchedOff() {

@@ -1,8 +1,7 @@
 #pragma once
 // Fills the settings store from the saved copy: with cloud saves on, after signing in and
 // fetching the cloud snapshot until the platform reports it valid (no time-out); otherwise
-// from this computer's copy. Then the day's notifications and the saved sound setting take
-// effect, and the game goes on to the language question, or to the main menu when the player
+// from this computer's copy. Then the day's notifications are scheduled, and the game goes on to the language question, or to the main menu when the player
 // asked not to be asked again and a language is stored. It reacts to no key.
 #include "reef/Layer.h"
 #include "reef/Scene.h"

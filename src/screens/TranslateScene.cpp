@@ -43,11 +43,12 @@ void TranslateScene::addCheckbox() {
     getChildByTag(kMenuTag)->addChild(m_checkbox, 0, kCheckboxTag);
 }
 
+// The table is centred on the screen, so all of it shows (from the screen's centre up it
+// would reach above the top edge).
 void TranslateScene::addTable() {
-    const float width = kColumnWidth * static_cast<float>(columns());
-    reef::TableView* table =
-        reef::TableView::create(this, reef::Size(width, VisibleRect::top().y - 300));
-    table->setPosition(VisibleRect::center().x - width / 2, VisibleRect::center().y);
+    const reef::Size size(kColumnWidth * static_cast<float>(columns()), VisibleRect::top().y - 300);
+    reef::TableView* table = reef::TableView::create(this, size);
+    table->setPosition(VisibleRect::center() - reef::Vec2(size.width / 2, size.height / 2));
     addChild(table, 0, kTableTag);
 }
 
@@ -74,7 +75,8 @@ std::size_t TranslateScene::numberOfCellsInTableView(reef::TableView*) {
     return m_languages.size() / static_cast<std::size_t>(columns()) + 1;
 }
 
-// Row 0 is the bottom one, so the row index counts up from the last languages.
+// Row 0 is the bottom one, so the row index counts up from the last languages. A flag sits
+// in the middle of its row: on the row's edge the table would cut the lowest flags in half.
 reef::TableViewCell* TranslateScene::tableCellAtIndex(reef::TableView* table, std::size_t idx) {
     reef::TableViewCell* cell = table->dequeueCell();
     if (cell) cell->removeAllChildren();
@@ -89,7 +91,7 @@ reef::TableViewCell* TranslateScene::tableCellAtIndex(reef::TableView* table, st
         reef::MenuItemImage* item =
             reef::MenuItemImage::create(flag, flag, [this](reef::Ref* sender) { menuCloseCallback(sender); });
         item->setAnchorPoint(reef::Vec2(0, 0.5f));
-        item->setPosition(20 + kColumnWidth * static_cast<float>(j), 0);
+        item->setPosition(20 + kColumnWidth * static_cast<float>(j), kRowHeight / 2);
         item->setTag(static_cast<int>(first + j));
         menu->addChild(item);
     }

@@ -13,9 +13,12 @@
 #include "platform/NotificationsHelper.h"
 #include "platform/SignInHelper.h"
 #include "reef/Clock.h"
+#include "progress/CalendarScene.h"
 #include "reef/Director.h"
+#include "reef/GLView.h"
 #include "reef/UserDefault.h"
 #include "screens/LoadingScreen.h"
+#include "screens/MainMenuScene.h"
 #include "screens/MainMenuScene.h"
 #include "screens/SavedGamesPopup.h"
 #include "screens/SplashScreen.h"
@@ -80,8 +83,8 @@ protected:
         return snapshot;
     }
 
-    void launch() {
-        m_app = std::make_unique<AppDelegate>();
+    void launch(AnalyticsKeys keys = {}) {
+        m_app = std::make_unique<AppDelegate>(std::move(keys));
         ASSERT_TRUE(m_app->applicationDidFinishLaunching());
         stepFrames(1);
     }
@@ -190,6 +193,55 @@ TEST_F(StartupFlowTest, ASecondStartOnTheSameDayFindsTheNotificationsScheduled) 
     chooseEnglish();
     ASSERT_TRUE(stepUntil([this] { return onMainMenu(); }));
     EXPECT_EQ(bridge.count("scheduleNotification"), 0u);
+}
+
+TEST_F(StartupFlowTest, LaunchSetsUpTheViewTheLooksAndTheAnalyticsClientWithItsKeys) {
+    const AnalyticsKeys keys{"0123456789abcdef0123456789abcdef", "0123456789abcdef0123456789abcdef01234567"};
+    std::vector<std::string> analyticsLog;
+    AnalyticsSdk::getInstance().setLogSink([&](const std::string& line) { analyticsLog.push_back(line); });
+    TranslateScene::m_columnsCount = 5;
+    answerSignIn(false);
+    answerCloud("", {true});
+    launch(keys);
+
+    reef::Director* director = reef::Director::getInstance();
+    EXPECT_EQ(director->getAnimationInterval(), 1.0 / 60.0);
+    EXPECT_EQ(director->getOpenGLView()->getDesignResolutionSize(), reef::Size(1366, 768));
+    EXPECT_EQ(director->getOpenGLView()->getResolutionPolicy(), reef::ResolutionPolicy::FIXED_HEIGHT);
+    EXPECT_EQ(TranslateScene::m_columnsCount, 3);
+    EXPECT_EQ(CalendarScene::m_bgImage, "images/game/bg_game.png");
+    EXPECT_EQ(CalendarScene::m_textColor, reef::Color3B(40, 112, 154));
+    EXPECT_NE(screen<SplashScreen>(), nullptr);
+
+    AnalyticsSdk& sdk = AnalyticsSdk::getInstance();
+    EXPECT_TRUE(sdk.isSessionStarted());
+    EXPECT_EQ(sdk.build(), "android 1.6.0");
+    EXPECT_TRUE(sdk.autoDetectsAppVersion() && sdk.infoLogEnabled() && sdk.verboseLogEnabled());
+    chooseEnglish();
+    ASSERT_TRUE(stepUntil([this] { return onMainMenu(); }));
+    EXPECT_EQ(sdk.designEventCount(), static_cast<int>(analyticsEvents().size()));
+    EXPECT_GT(sdk.designEventCount(), 0);
+    for (const std::string& line : analyticsLog) {
+        EXPECT_EQ(line.find(keys.gameKey), std::string::npos) << line;
+        EXPECT_EQ(line.find(keys.secretKey), std::string::npos) << line;
+    }
+}
+
+TEST_F(StartupFlowTest, APlayerWhoMutedTheGameIsNeverGreetedByMusic) {
+    store().setBoolForKey("music_on", false);
+    saveLocally(42, "de");
+    answerSignIn(false);
+    launch();
+    chooseEnglish();
+    ASSERT_TRUE(stepUntil([this] { return onMainMenu(); }));
+    bool musicStarted = false;
+    for (const auto& call : audio().calls()) {
+        if (call.what == "play" && call.file == MainMenuScene::kMusic) musicStarted = true;
+        if (call.what == "play" || call.what == "volume") {
+            EXPECT_EQ(call.volume, 0.0f) << call.what << " " << call.file;
+        }
+    }
+    EXPECT_TRUE(musicStarted);
 }
 
 TEST_F(StartupFlowTest, QuittingBeforeTheProgressIsLoadedKeepsTheSavedProgress) {

@@ -34,8 +34,6 @@ std::string writeTwoTone() {
     return path;
 }
 
-constexpr long ScaledTextureCacheFramesKept = reef::ScaledTextureCache::kFramesKept;
-
 class RenderTest : public rendertest::SoftwareRenderFixture {
 protected:
     Scene* scene() { return runningScene(); }
@@ -186,7 +184,7 @@ TEST_F(RenderTest, PicturesShownScaledOrMirroredLookTheSameFromTheirPrescaledVer
     EXPECT_LT(differing, 2000) << "only edge pixels may differ, by filtering";
 
     scene()->removeAllChildren();
-    stepFrames(ScaledTextureCacheFramesKept + 2);
+    stepFrames(200);  // versions go once unused for two seconds
     EXPECT_EQ(m_renderer->getStats().textureBytes, bytesBefore) << "only the picture itself is left";
 }
 

@@ -4,6 +4,8 @@
 #include "progress/CalendarStatsTableView.h"
 #include "progress/DailyChallenge.h"
 #include "progress/ProgressFixture.h"
+#include "reef/Director.h"
+#include "reef/EventDispatcher.h"
 #include "reef/Label.h"
 #include "reef/Scene.h"
 #include "reef/TableView.h"
@@ -21,13 +23,9 @@ protected:
         DailyChallenge::chooseDay(day);
         DailyChallenge::recordCompletion(results);
     }
-    // The texts of row i: title, date, score, fish, time, metres.
+    // The texts of row i of a new table: title, date, score, fish, time, metres.
     static std::vector<std::string> row(int i) {
-        reef::TableViewCell* cell = CalendarStatsTableView::createRowWithID(i);
-        cell->retain();
-        std::vector<std::string> texts = textsUnder(cell);
-        cell->release();
-        return texts;
+        return textsUnder(CalendarStatsTableView::create(100)->getCell(std::size_t(i)));
     }
     CalendarStatsTableView* table = nullptr;
 };
@@ -70,15 +68,24 @@ TEST_F(CalendarStatsTableViewTest, ARealTableOfSixRowsFromTheBottom) {
     EXPECT_EQ(view->getDataSource()->numberOfCellsInTableView(view), 6u);
     EXPECT_EQ(view->getDataSource()->tableCellSizeForIndex(view, 0), reef::Size(500, 100));
     EXPECT_EQ(view->getVerticalFillOrder(), reef::TableView::VerticalFillOrder::BOTTOM_UP);
-    // One row shows at a time; dragging down the list brings the next one into view.
+    // One row shows at a time, the top one first; cell 0 lies at the bottom of the list.
     stepFrames(1);
+    EXPECT_NE(view->cellAtIndex(5), nullptr);
+    EXPECT_EQ(view->cellAtIndex(0), nullptr);
+    EXPECT_LT(table->getCell(0)->getPositionY(), table->getCell(5)->getPositionY());
+    // The wheel and a drag both move the list.
     const reef::Vec2 start = view->getContentOffset();
-    touchDown(500, 60);
-    touchMove(500, 110);
-    touchMove(500, 160);
-    touchUp(500, 160);
+    reef::Director::getInstance()->getEventDispatcher()->dispatchMouseScroll(
+        reef::Director::getInstance()->convertToUI({500, 60}), -3);
     stepFrames(30);
-    EXPECT_NE(view->getContentOffset(), start);
+    const reef::Vec2 wheeled = view->getContentOffset();
+    EXPECT_NE(wheeled, start);
+    touchDown(500, 60);
+    touchMove(500, 20);
+    touchMove(500, -20);
+    touchUp(500, -20);
+    stepFrames(30);
+    EXPECT_NE(view->getContentOffset(), wheeled);
 }
 
 // The statistics box shows the 1000-wide view from x = 50 on; its texts stay there, apart.
@@ -96,17 +103,16 @@ TEST_F(CalendarStatsTableViewTest, EveryTextStaysInTheBoxInEveryLanguage) {
         });
     };
     runInEveryLanguage([&](const std::string&) {
+        // Only across: the rows themselves lie above one another in the scrolled list.
         reef::Node* area = reef::Node::create();
-        area->setPosition(50, 0);
-        area->setContentSize(reef::Size(950, 300));
+        area->setPosition(50, -10000);
+        area->setContentSize(reef::Size(950, 20000));
         runningScene()->addChild(area);
         CalendarStatsTableView* view = CalendarStatsTableView::create(100);
         runningScene()->addChild(view);
         expectApartInside(view, area);
-        for (int i = 0; i < CalendarStatsTableView::kRows; ++i) {
-            reef::TableViewCell* cell = CalendarStatsTableView::createRowWithID(i);
-            runningScene()->addChild(cell);
-            expectApartInside(cell, area);
+        for (std::size_t i = 0; i < CalendarStatsTableView::kRows; ++i) {
+            expectApartInside(view->getCell(i), area);
         }
     });
 }

@@ -136,6 +136,10 @@ TEST_F(PlayerUpgradeTest, ThePlusButtonSpendsAPointAndRebuildsAtOnceAndAfterASec
     stepSeconds(0.2f);
     EXPECT_EQ(eventsLabelled("player_upgrade_box"), 3);
     EXPECT_EQ(eventsLabelled("player_stats_upgrade:speed"), 4);  // the row itself, then three builds
+    const AnalyticsEvent last = analyticsEvents().back();
+    EXPECT_EQ(last.category + "/" + last.action + "/" + last.label, "ui/create/player_stats_upgrade:start_level");
+    EXPECT_TRUE(last.hasValue);
+    EXPECT_EQ(last.value, 1);  // each row reports its level
 
     // A disabled button spends nothing.
     tap(box->getRows()[1]->getPlusButton());

@@ -236,6 +236,21 @@ TEST_F(StatisticsBoxTest, OverallTableBeforeTheFirstGameShowsZeroAverages) {
     for (const MathRow& row : rows) EXPECT_EQ(textOf(table->getCell(row.row), MathStatsTableView::kTextTag), row.text);
 }
 
+TEST_F(StatisticsBoxTest, OverallTableAfterOneGameShowsItsRecordsAsAveragesAndTotals) {
+    store.setIntegerForKey("games_played", 1);
+    store.setIntegerForKey("max_fishes_eaten", 12);
+    store.setIntegerForKey("stats_player_total_fishes_eaten", 12);
+    for (const char* key : {"stats_player_level_in_game_meters_swimmed", "stats_player_in_game_max_meters_swimmed"})
+        store.setFloatForKey(key, 40.5f);
+    for (const char* key : {"stats_game_total_time", "stats_player_in_game_min_time", "stats_player_in_game_max_time"})
+        store.setFloatForKey(key, 61.25f);
+    MathStatsTableView* table = openBox()->getMathTable();
+    for (std::size_t row : {4u, 5u, 6u}) EXPECT_NE(table->rowText(row).find(": 40.50m"), std::string::npos) << row;
+    for (std::size_t row : {7u, 8u, 9u}) EXPECT_NE(table->rowText(row).find(": 12"), std::string::npos) << row;
+    for (std::size_t row : {10u, 11u, 12u, 13u})
+        EXPECT_NE(table->rowText(row).find(": 00:01:1.25"), std::string::npos) << row;
+}
+
 TEST_F(StatisticsBoxTest, PlayerTableShowsEachSizeWithItsAveragesAndLocksTheSizesNotReached) {
     store.setIntegerForKey("max_player_level", 3);
     for (int i = 0; i < 3; ++i) game.increaseStatsPlayerOnLevelTimes(2);
@@ -325,6 +340,7 @@ TEST_F(StatisticsBoxTest, NoTextLeavesItsCellButtonOrBoxInAnyLanguage) {
             expectInside(table->getTableView(), box);
             for (reef::Node* header : table->getChildren()) expectInside(header, box);
         }
+        expectInside(box->getCalendarTable()->getTableView(), box);
         tap(button(box, 4));
         reef::Node* question = box->getChildByTag(StatisticsBox::kNewGameQuestionTag);
         expectInside(question, box);

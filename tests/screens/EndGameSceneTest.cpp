@@ -496,26 +496,54 @@ TEST_F(EndGameTest, BackSavesTheGameAsOver) {
     EXPECT_EQ(store().getIntegerForKey("total_xp", 0), 400);
 }
 
-TEST_F(EndGameTest, TheLevelButtonOpensTheUpgradesAndClosingRemovesBoth) {
-    store().setIntegerForKey("total_xp", 600);
-    store().setBoolForKey("can_rate_app", false);
-    endGame({50});
-    EndGameScene* results = showResults();
-    stepSeconds(EndGameScene::kLevelUpDelay + 0.3f);
-    reef::Node* buttons = results->getChildByTag(EndGameScene::LEVEL_BUTTON_MENU_TAG);
-    ASSERT_NE(buttons, nullptr);
-    tap(buttons->getChildren().front());
-    stepSeconds(0.5f);
-    auto* box = dynamic_cast<PlayerUpgradeBox*>(results->getChildByTag(EndGameScene::UPGRADE_BOX_TAG));
+class EndGameUpgradeTest : public EndGameTest {
+protected:
+    // Results with a level gained, the level button pressed once it shows.
+    EndGameScene* openUpgrades() {
+        store().setIntegerForKey("total_xp", 600);
+        store().setBoolForKey("can_rate_app", false);
+        endGame({50});
+        EndGameScene* results = showResults();
+        stepSeconds(EndGameScene::kLevelUpDelay + 0.3f);
+        reef::Node* buttons = results->getChildByTag(EndGameScene::LEVEL_BUTTON_MENU_TAG);
+        if (!buttons) return results;
+        tap(buttons->getChildren().front());
+        stepSeconds(0.5f);
+        return results;
+    }
+    static PlayerUpgradeBox* upgradeBoxOf(EndGameScene* results) {
+        return dynamic_cast<PlayerUpgradeBox*>(results->getChildByTag(EndGameScene::UPGRADE_BOX_TAG));
+    }
+};
+
+TEST_F(EndGameUpgradeTest, TheLevelButtonOpensTheUpgradesAndClosingRemovesBoth) {
+    EndGameScene* results = openUpgrades();
+    PlayerUpgradeBox* box = upgradeBoxOf(results);
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->getLocalZOrder(), 10);
+    EXPECT_EQ(results->getChildByTag(EndGameScene::UPGRADE_BOX_TAG)->getLocalZOrder(), 10);
+    EXPECT_FALSE(results->getMenu()->isEnabled());  // nothing under the box reacts
     tap(buttonShowing(box, "images/game/buttons/close.png"));
     stepFrames(1);
     EXPECT_EQ(results->getChildByTag(EndGameScene::UPGRADE_BOX_TAG), nullptr);
     EXPECT_EQ(results->getChildByTag(EndGameScene::LEVEL_BUTTON_MENU_TAG), nullptr);
+    EXPECT_TRUE(results->getMenu()->isEnabled());
     const std::vector<std::string> labels = analyticsLabels();
     EXPECT_NE(std::find(labels.begin(), labels.end(), "end_game_open_player"), labels.end());
     EXPECT_EQ(labels.back(), "end_game_close_player");
+}
+
+// The back key closes the open upgrade box as its close button does, and stays on the results.
+TEST_F(EndGameUpgradeTest, BackClosesTheUpgradeBoxFirst) {
+    EndGameScene* results = openUpgrades();
+    ASSERT_NE(upgradeBoxOf(results), nullptr);
+    pressBack();
+    stepFrames(1);
+    EXPECT_EQ(results->getChildByTag(EndGameScene::UPGRADE_BOX_TAG), nullptr);
+    EXPECT_EQ(results->getChildByTag(EndGameScene::LEVEL_BUTTON_MENU_TAG), nullptr);
+    EXPECT_EQ(analyticsLabels().back(), "end_game_close_player");
+    EXPECT_TRUE(navigator.visits.empty());
+    pressBack();
+    EXPECT_EQ(navigator.visits, std::vector<std::string>{"showMainMenu"});
 }
 
 TEST_F(EndGameTest, TheResultsBoxShowsThisGame) {
@@ -533,6 +561,77 @@ TEST_F(EndGameTest, TheResultsBoxShowsThisGame) {
     EXPECT_TRUE(has("2\n"));  // slow bonus
     EXPECT_EQ(EndGameBox::formatTimeStats(59.999f), "00:00:60.00");
     EXPECT_EQ(EndGameBox::formatTimeStats(3725.5f), GameManager::formatTimeStats(3725.5f));
+}
+
+
+// --- the texts in every language ---------------------------------------------------------
+
+class EndGameTextsTest : public EndGameTest {
+protected:
+    // Every text label under root, depth first.
+    static void collectLabels(reef::Node* root, std::vector<reef::Label*>& labels) {
+        if (auto* label = dynamic_cast<reef::Label*>(root)) labels.push_back(label);
+        for (reef::Node* child : root->getChildren()) collectLabels(child, labels);
+    }
+    static std::vector<reef::Label*> labelsUnder(reef::Node* root) {
+        std::vector<reef::Label*> labels;
+        collectLabels(root, labels);
+        return labels;
+    }
+    // Each button's label lies on its button, and no two buttons of the menu overlap.
+    void expectButtonsFit(reef::Node* menu) const {
+        const std::vector<reef::Node*>& buttons = menu->getChildren();
+        for (std::size_t i = 0; i < buttons.size(); ++i) {
+            for (reef::Label* label : labelsUnder(buttons[i])) expectInside(label, buttons[i]);
+            for (std::size_t j = i + 1; j < buttons.size(); ++j)
+                EXPECT_FALSE(screenBox(buttons[i]).intersectsRect(screenBox(buttons[j])));
+        }
+    }
+};
+
+TEST_F(EndGameTextsTest, EveryTextFitsItsPlaceInEveryLanguage) {
+    using Result = EndGameRecords::Result;
+    endGame({987654, 0, 8, false, Mode::Survive, 123456.78f, 359999.0f});
+    runInEveryLanguage([&](const std::string&) {
+        for (Result result : {Result::ChallengeComplete, Result::ChallengeNotComplete, Result::Won, Result::Lost}) {
+            EndGameScene* results = static_cast<EndGameScene*>(
+                runScene(EndGameScene::scene({result, true, true}))->getChildren().front());
+            stepSeconds(EndGameScene::kLevelUpDelay + 0.3f);  // the rating box grown, the level button shown
+            for (reef::Label* label : labelsUnder(results)) expectInside(label, results);
+            EndGameBox* box = boxOf(results);
+            for (reef::Label* label : labelsUnder(box))
+                if (label->getPositionY() > 0) expectInside(label, box);  // the experience sits below it
+            expectButtonsFit(results->getMenu());
+            reef::Node* rating = results->getChildByTag(EndGameScene::RATING_BOX_TAG);
+            ASSERT_NE(rating, nullptr);
+            for (reef::Label* label : labelsUnder(rating)) expectInside(label, rating);
+            for (reef::Node* child : rating->getChildren())
+                if (dynamic_cast<reef::Menu*>(child)) expectButtonsFit(child);
+            reef::Node* levelMenu = results->getChildByTag(EndGameScene::LEVEL_BUTTON_MENU_TAG);
+            ASSERT_NE(levelMenu, nullptr);
+            expectButtonsFit(levelMenu);
+        }
+
+        runScene(GameWonScene::scene());
+        stepFrames(1);
+        reef::Node* box = runningScene()->getChildren().front()->getChildByTag(GameWonScene::BOX_TAG);
+        ASSERT_NE(box, nullptr);
+        std::vector<reef::Label*> texts = labelsUnder(box);
+        ASSERT_EQ(texts.size(), 2u);
+        for (reef::Label* label : texts) expectInside(label, box);
+        EXPECT_GT(screenBox(texts[0]).getMinY(), screenBox(texts[1]).getMaxY());  // title above the advice
+    });
+}
+
+TEST_F(EndGameTest, TheWonScreenLeadsToTheResultsAfterThreeSeconds) {
+    runScene(GameWonScene::scene());
+    tapAt(reef::Vec2(683, 384));
+    pressBack();
+    stepSeconds(GameWonScene::kShowSeconds - 0.1f);
+    EXPECT_TRUE(navigator.visits.empty());  // no key or touch hurries it
+    stepSeconds(0.2f);
+    EXPECT_EQ(navigator.visits, std::vector<std::string>{"showEndOfGame"});
+    EXPECT_EQ(analyticsLabels().front(), "GameWonScene");
 }
 
 }  // namespace

@@ -91,7 +91,7 @@ TEST_F(ScreenKitTest, APopupDisablesWhatLiesUnderItUntilItsOwnButtonClosesIt) {
     int presses = 0;
     int closes = 0;
     ButtonWithText* under = addButton(683, 384, presses);
-    ModalPopup* popup = openPopup(closes);
+    reef::RefPtr<ModalPopup> popup(openPopup(closes));  // still looked at after it is closed
     stepFrames(1);
     auto* menu = dynamic_cast<reef::Menu*>(under->getParent());
     EXPECT_FALSE(menu->isEnabled());

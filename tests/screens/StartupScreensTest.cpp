@@ -1,9 +1,7 @@
 // The three screens before the menu and the cloud-save question, each on its own with a
 // recording navigator: what they wait for, what they ask, what they store and where they go.
 #include "data/CloudSaveManager.h"
-#include "data/GameManager.h"
 #include "platform/SignInHelper.h"
-#include "reef/Audio.h"
 #include "reef/Director.h"
 #include "reef/Label.h"
 #include "reef/Sprite.h"
@@ -191,6 +189,20 @@ TEST_F(StartupScreensTest, WithCloudSavesOnLoadingSignsInAndFetchesUntilTheCloud
     EXPECT_EQ(CloudSaveManager::getInstance()->getIntegerForKey("total_xp", 0), 77);
 }
 
+TEST_F(StartupScreensTest, SwitchingToAnEmptyCloudCarriesThisComputersProgressOver) {
+    saveLocalCopy(42, "de");
+    preferences().setIntegerForKey("cloudsaves_enabled", 1);  // "yes", after playing without
+    answerSignIn({true}, true);
+    answerSavedGames("");
+    runScene(LoadingScreen::scene());
+    stepSeconds(1.6f);
+    EXPECT_EQ(navigator.visits, std::vector<std::string>{"showTranslate"});
+    EXPECT_EQ(CloudSaveManager::getInstance()->getIntegerForKey("total_xp", 0), 42);
+    CloudSaveManager::getInstance()->saveToCloud();
+    ASSERT_EQ(bridge.count("writeData"), 1u);
+    EXPECT_NE(std::get<std::string>(bridge.calls.back().args.at(0)).find("total_xp:42"), std::string::npos);
+}
+
 TEST_F(StartupScreensTest, LoadingSkipsTheLanguageQuestionOnlyWhenSwitchedOffAndALanguageIsSaved) {
     struct Case {
         int askAgain;
@@ -207,17 +219,6 @@ TEST_F(StartupScreensTest, LoadingSkipsTheLanguageQuestionOnlyWhenSwitchedOffAnd
         stepSeconds(0.6f);
         EXPECT_EQ(navigator.visits, std::vector<std::string>{c.next});
     }
-}
-
-TEST_F(StartupScreensTest, LoadingAppliesTheSavedSoundSettingToMusicAlreadyPlaying) {
-    CloudSaveManager::getInstance()->setBoolForKey("music_on", false);
-    saveLocalCopy(0, "en");
-    GameManager::m_backgroundAudioID = reef::Audio::play("sounds/game.mp3", true, 1.0f);
-    runScene(LoadingScreen::scene());
-    stepSeconds(0.6f);
-    ASSERT_FALSE(audio().calls().empty());
-    EXPECT_EQ(audio().calls().back().what, "volume");
-    EXPECT_EQ(audio().calls().back().volume, 0.0f);
 }
 
 TEST_F(StartupScreensTest, AFirstStartShowsTheLanguageScreenInTheDevicesLanguage) {
@@ -252,7 +253,7 @@ TEST_F(StartupScreensTest, FlagsFillRowsFromTheTopAtTheirColumns) {
         auto* table = findByTag<reef::TableView>(TranslateScene::kTableTag);
         ASSERT_NE(table, nullptr);
         EXPECT_EQ(table->getViewSize(), reef::Size(220.0f * c.columns, 768 - 300));
-        EXPECT_EQ(table->getPosition(), reef::Vec2(683 - 110.0f * c.columns, 384));
+        EXPECT_EQ(table->getPosition(), reef::Vec2(683 - 110.0f * c.columns, 384 - 234));
         ASSERT_EQ(table->getDataSource()->numberOfCellsInTableView(table), c.rowsFromTheBottom.size());
         for (std::size_t r = 0; r < c.rowsFromTheBottom.size(); ++r) {
             reef::TableViewCell* row = table->getDataSource()->tableCellAtIndex(table, r);
@@ -260,12 +261,32 @@ TEST_F(StartupScreensTest, FlagsFillRowsFromTheTopAtTheirColumns) {
             std::vector<int> tags;
             for (reef::Node* flag : menu->getChildren()) {
                 tags.push_back(flag->getTag());
-                EXPECT_EQ(flag->getPosition(), reef::Vec2(20 + 220.0f * float(tags.size() - 1), 0));
+                EXPECT_EQ(flag->getPosition(), reef::Vec2(20 + 220.0f * float(tags.size() - 1), 75));
             }
             EXPECT_EQ(tags, c.rowsFromTheBottom[r]) << "row " << r;
         }
     }
     TranslateScene::m_columnsCount = 3;
+}
+
+TEST_F(StartupScreensTest, EveryFlagShowsWholeOnTheFirstLook) {
+    runScene(TranslateScene::scene());
+    stepFrames(1);
+    auto* table = findByTag<reef::TableView>(TranslateScene::kTableTag);
+    const reef::Rect view(table->getPosition(), table->getViewSize());
+    const reef::Rect screen(0, 0, 1366, 768);
+    for (int tag = 0; tag < 9; ++tag) {
+        SCOPED_TRACE(tag);
+        reef::Node* flag = findByTag(tag);
+        ASSERT_NE(flag, nullptr);
+        const reef::Rect box = screenBox(flag);
+        for (const reef::Rect& outer : {view, screen}) {
+            EXPECT_GE(box.getMinY(), outer.getMinY());
+            EXPECT_LE(box.getMaxY(), outer.getMaxY());
+            EXPECT_GE(box.getMinX(), outer.getMinX());
+            EXPECT_LE(box.getMaxX(), outer.getMaxX());
+        }
+    }
 }
 
 TEST_F(StartupScreensTest, TheLanguageBoxStartsUntickedAndFlipsTheSavedChoice) {

@@ -7,10 +7,11 @@
 
 #include <SDL.h>
 
-#include "backend/ScaledTextureCache.h"
 #include "reef/Renderer.h"
 
 namespace reef {
+
+class ScaledTextureCache;
 
 class SdlRenderer : public Renderer {
 public:
@@ -67,7 +68,7 @@ private:
     bool m_batchOpaqueTexture = true;
     bool m_batchOpaqueColours = true;  // every vertex of the batch has alpha 255
     bool m_clearPending = false;       // the frame's clear waits for its first batch
-    ScaledTextureCache m_prescaled;
+    std::unique_ptr<ScaledTextureCache> m_prescaled;
     std::size_t m_sourceBytes = 0;
     float m_originX = 0, m_originY = 0, m_scaleX = 1, m_scaleY = -1;
     Image m_captured;

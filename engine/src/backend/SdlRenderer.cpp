@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "backend/ScaledTextureCache.h"
 #include "backend/UprightQuad.h"
 #include "reef/GLView.h"
 
@@ -71,14 +72,14 @@ std::unique_ptr<SdlRenderer> SdlRenderer::create(SDL_Window* window, bool forceS
 }
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool software)
-    : m_renderer(renderer), m_software(software), m_prescaled(renderer) {
+    : m_renderer(renderer), m_software(software), m_prescaled(std::make_unique<ScaledTextureCache>(renderer)) {
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
     m_batchVertices.reserve(4096);
     m_batchIndices.reserve(6144);
 }
 
 SdlRenderer::~SdlRenderer() {
-    m_prescaled.clear();
+    m_prescaled->clear();
     for (TextureSlot& slot : m_textures)
         if (slot.texture) SDL_DestroyTexture(slot.texture);
     SDL_DestroyRenderer(m_renderer);
@@ -192,7 +193,7 @@ bool SdlRenderer::drawPrescaled(SDL_Texture* texture, bool opaque, const Vertex*
     int textureHeight = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
     if (quad.width == textureWidth && quad.height == textureHeight && !quad.mirrorX && !quad.mirrorY) return false;
-    SDL_Texture* version = m_prescaled.find({texture, quad.width, quad.height, quad.mirrorX, quad.mirrorY});
+    SDL_Texture* version = m_prescaled->find({texture, quad.width, quad.height, quad.mirrorX, quad.mirrorY});
     if (!version) return false;
     useBatch(version, opaque);
     const Color4B& c = vertices[0].color;
@@ -252,8 +253,8 @@ void SdlRenderer::endFrame() {
         m_captureNextFrame = false;
     }
     SDL_RenderPresent(m_renderer);
-    m_prescaled.endFrame();
-    m_stats.textureBytes = (long long)(m_sourceBytes + m_prescaled.bytes());
+    m_prescaled->endFrame();
+    m_stats.textureBytes = (long long)(m_sourceBytes + m_prescaled->bytes());
     ++m_stats.frames;
 }
 
@@ -322,7 +323,7 @@ void SdlRenderer::destroyTexture(std::uint32_t texture) {
     if (texture == 0 || texture > m_textures.size() || !m_textures[texture - 1].texture) return;
     TextureSlot& slot = m_textures[texture - 1];
     flush();
-    m_prescaled.forget(slot.texture);
+    m_prescaled->forget(slot.texture);
     SDL_DestroyTexture(slot.texture);
     m_sourceBytes -= slot.bytes;
     slot = TextureSlot();

@@ -1,0 +1,108 @@
+// The main menu, headless with the real Resources:
+//  - building it (the scene with every button, and its first frame drawn, every text
+//    rasterised): median under 10 ms, so no change to the menu stutters; baseline in the same
+//    run: building and drawing an empty scene;
+//  - a steady frame of the menu: no heap allocation (global new/delete are counted here).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+
+#include "AllocationCounter.h"
+#include "BenchEngine.h"
+#include "data/CloudSaveManager.h"
+#include "data/GameManager.h"
+#include "reef/Label.h"
+#include "reef/Scene.h"
+#include "screens/MainMenuScene.h"
+
+namespace {
+
+using namespace reef;
+
+constexpr double kBuildGoalMillis = 10;
+constexpr int kSteadyFrames = 2000;
+constexpr float kDt = 1.0f / 60;
+
+struct Figures {
+    double buildMedian = 0;
+    double emptySceneMedian = 0;
+    double firstBuild = 0;
+    double allocationsPerFrame = -1;
+    double rasterisedPerBuild = 0;
+};
+Figures g_figures;
+
+// A player with a game to continue, in English, a temporary data folder, no sound.
+void startGame(HeadlessRenderer& renderer) {
+    bench::startEngine(renderer, GILLCREST_BENCH_RESOURCES);
+    bench::useTemporaryDataFolderAndNoSound();
+    CloudSaveManager* store = CloudSaveManager::getInstance();
+    store->setStringForKey("language", "en");
+    store->setBoolForKey("game_started", true);
+    store->setIntegerForKey("player_size", 3);
+    GameManager::getInstance()->loadGame();
+    Director::getInstance()->runWithScene(Scene::create());
+    Director::getInstance()->mainLoop(kDt);
+}
+
+void BM_BuildMainMenu_goal_median_lt_10ms(benchmark::State& state) {
+    HeadlessRenderer renderer;
+    startGame(renderer);
+    auto start = std::chrono::steady_clock::now();
+    Director::getInstance()->replaceScene(MainMenuScene::scene());  // also loads the pictures and the font
+    Director::getInstance()->mainLoop(kDt);
+    g_figures.firstBuild = bench::millisSince(start);
+    const long rasterisedBefore = Label::rasterisationCount();
+    g_figures.buildMedian = bench::medianShownMillis(state, [] { return MainMenuScene::scene(); });
+    g_figures.rasterisedPerBuild = double(Label::rasterisationCount() - rasterisedBefore) / double(state.iterations());
+    state.counters["median_ms"] = g_figures.buildMedian;
+    state.counters["goal_ms"] = kBuildGoalMillis;
+    bench::stopEngine();
+}
+
+void BM_Baseline_EmptySceneBuild(benchmark::State& state) {
+    HeadlessRenderer renderer;
+    startGame(renderer);
+    g_figures.emptySceneMedian = bench::medianShownMillis(state, [] { return bench::buildEmptyScene(); });
+    bench::stopEngine();
+}
+
+void BM_SteadyMenuFrame_goal_0_allocs(benchmark::State& state) {
+    HeadlessRenderer renderer;
+    startGame(renderer);
+    Director::getInstance()->replaceScene(MainMenuScene::scene());
+    for (int frame = 0; frame < 200; ++frame) Director::getInstance()->mainLoop(kDt);  // settled
+    long allocations = 0;
+    long frames = 0;
+    for (auto _ : state) {
+        long before = g_allocations.load(std::memory_order_relaxed);
+        Director::getInstance()->mainLoop(kDt);
+        allocations += g_allocations.load(std::memory_order_relaxed) - before;
+        ++frames;
+    }
+    g_figures.allocationsPerFrame = frames > 0 ? double(allocations) / double(frames) : -1;
+    bench::stopEngine();
+}
+
+}  // namespace
+
+BENCHMARK(BM_BuildMainMenu_goal_median_lt_10ms)->Iterations(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Baseline_EmptySceneBuild)->Iterations(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SteadyMenuFrame_goal_0_allocs)->Iterations(kSteadyFrames)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    const Figures& f = g_figures;
+    std::printf("\nbuilding the main menu (scene and first frame): median %.2f ms (goal < %.0f ms) -> %s\n",
+                f.buildMedian, kBuildGoalMillis, f.buildMedian < kBuildGoalMillis ? "met" : "MISSED");
+    std::printf("  first build, pictures and font loaded: %.2f ms; texts rasterised per build: %.0f\n", f.firstBuild,
+                f.rasterisedPerBuild);
+    std::printf("  baseline (a scene with an empty layer, built and drawn): median %.1f us, menu / baseline = %.0fx\n",
+                f.emptySceneMedian * 1000, bench::ratio(f.buildMedian, f.emptySceneMedian));
+    std::printf("a steady frame of the menu: %.3f heap allocations per frame (goal 0) -> %s\n", f.allocationsPerFrame,
+                f.allocationsPerFrame == 0 ? "met" : "MISSED");
+    return 0;
+}
