@@ -67,7 +67,8 @@ reef::Label* label(const std::string& text, float fontSize, const reef::Color3B&
 
 // Sizes of the pictures the layout is planned around.
 constexpr float kCellSide = 100;
-constexpr float kGridWidth = 7 * kCellSide, kGridHeight = 6 * kCellSide;
+constexpr float kGridWidth = CalendarScene::kColumns * kCellSide;
+constexpr float kGridHeight = CalendarScene::kRows * kCellSide;
 constexpr float kStatsBoxHeight = 560;
 constexpr float kStatsBoxWidth = 240;
 constexpr float kTitleBand = 110;  // title, month and paging buttons above the grid in portrait

@@ -158,6 +158,21 @@ TEST_F(CalendarSceneTest, PagingCrossesYearsAndForgetsTheSelection) {
     for (reef::MenuItemImage* cell : calendar->getCells()) EXPECT_EQ(cell->getTag(), 0);
 }
 
+// The buttons rebuild the screen that holds them.
+TEST_F(CalendarSceneTest, PagingButtonsCanBeTappedAgainAndAgain) {
+    open(2026, 11);
+    for (int month : {12, 1, 2}) {
+        tapAt({1366 - 55, 768 - 55});
+        stepFrames(1);
+        EXPECT_EQ(calendar->getMonth(), month);
+    }
+    tapAt({55, 768 - 55});
+    stepFrames(1);
+    EXPECT_EQ(calendar->getMonth(), 1);
+    EXPECT_EQ(calendar->getYear(), 2027);
+    EXPECT_TRUE(navigator.visits.empty());
+}
+
 TEST_F(CalendarSceneTest, FinishedDaysShowTheirBestScore) {
     DailyChallenge::chooseDay({2026, 5, 3});
     DailyChallenge::recordCompletion({0, 4, 30, 10});  // finished with no score stored
