@@ -67,11 +67,12 @@ inline reef::Image backgroundImage(int width, int height) {
     });
 }
 
-// The director at 1366 x 768 drawing with renderer, which textures are created on.
-inline void startEngine(reef::Renderer& renderer, const char* resources) {
+// The director drawing with renderer, which textures are created on, into a frame of this
+// many pixels (1366 x 768 unless said) with the game's fixed design height.
+inline void startEngine(reef::Renderer& renderer, const char* resources, reef::Size frame = reef::Size(1366, 768)) {
     reef::FileUtils::getInstance().setResourceRoot(resources);
     reef::Director* director = reef::Director::getInstance();
-    reef::GLView* view = reef::GLView::create("bench", reef::Size(1366, 768));
+    reef::GLView* view = reef::GLView::create("bench", frame);
     view->setDesignResolutionSize(1366, 768, reef::ResolutionPolicy::FIXED_HEIGHT);
     director->setOpenGLView(view);
     renderer.setView(view);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "BenchEngine.h"
+#include "game/GameCreatureArt.h"
 #include "progress/CalendarScene.h"
 #include "progress/DailyChallenge.h"
 #include "reef/Clock.h"
@@ -20,6 +21,7 @@ constexpr double kGoalMillis = 15;
 
 struct Figures {
     double monthMedian = 0;
+    double shownMedian = 0;
     double emptyMedian = 0;
 };
 Figures g_figures;
@@ -34,24 +36,37 @@ void prepareCalendar() {
         }
     }
     reef::Clock::getInstance().setFixedTime(1781870400);  // mid-June 2026
+    CalendarScene::m_creatureArt = gameCreatureArt();     // the quests' fish, as the game draws them
 }
 
-void BM_CalendarMonth_42Cells_goal_lt_15ms(benchmark::State& state) {
+// Pages through two years, past, current and future months alike, running the calendar's
+// month build (and with drawn, the frame that first draws it, its texts rasterised).
+double pageThroughMonths(benchmark::State& state, bool drawn) {
     reef::HeadlessRenderer renderer;
     bench::startEngine(renderer, GILLCREST_BENCH_RESOURCES);
     prepareCalendar();
     reef::Scene* scene = CalendarScene::scene(nullptr, true);
-    reef::Director::getInstance()->runWithScene(scene);
-    reef::Director::getInstance()->mainLoop(1.0f / 60);
+    reef::Director* director = reef::Director::getInstance();
+    director->runWithScene(scene);
+    director->mainLoop(1.0f / 60);
     auto* calendar = dynamic_cast<CalendarScene*>(scene->getChildren().front());
     int step = 0;
-    g_figures.monthMedian = bench::medianBuildMillis(state, [&] {
-        // Paging through two years: past, current and future months alike.
+    const double median = bench::medianBuildMillis(state, [&] {
         const int month = step++ % 24;
         calendar->initWithMonth(2025 + month / 12, month % 12 + 1, true);
+        if (drawn) director->mainLoop(1.0f / 60);
     });
-    state.counters["median_ms"] = g_figures.monthMedian;
+    state.counters["median_ms"] = median;
     bench::stopEngine();
+    return median;
+}
+
+void BM_CalendarMonth_42Cells_goal_lt_15ms(benchmark::State& state) {
+    g_figures.monthMedian = pageThroughMonths(state, false);
+}
+
+void BM_CalendarMonthAndItsFirstFrame(benchmark::State& state) {
+    g_figures.shownMedian = pageThroughMonths(state, true);
 }
 
 void BM_Baseline_EmptySceneBuild(benchmark::State& state) {
@@ -65,6 +80,7 @@ void BM_Baseline_EmptySceneBuild(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_CalendarMonth_42Cells_goal_lt_15ms)->Iterations(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CalendarMonthAndItsFirstFrame)->Iterations(200)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Baseline_EmptySceneBuild)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
@@ -74,6 +90,7 @@ int main(int argc, char** argv) {
     const Figures& f = g_figures;
     std::printf("\ncalendar month build (42 cells, quests, texts): median %.2f ms (goal < %.0f ms) -> %s\n",
                 f.monthMedian, kGoalMillis, f.monthMedian < kGoalMillis ? "met" : "MISSED");
+    std::printf("  with the frame that first draws it (texts rasterised): median %.2f ms\n", f.shownMedian);
     std::printf("  baseline (empty scene and layer): median %.4f ms, month / baseline = %.0fx\n", f.emptyMedian,
                 bench::ratio(f.monthMedian, f.emptyMedian));
     return 0;

@@ -1,7 +1,7 @@
 // The results of a finished game, headless with the real Resources:
 //  - building the results scene (title, results box with its counters, buttons, the rating
 //    question) and drawing its first frame, every text rasterised: median under 10 ms;
-//    baseline in the same run: building and drawing an empty scene;
+//    baseline in the same run: building and drawing an empty scene and layer;
 //  - a steady frame of the results (the rating box grown, the level button shown): no heap
 //    allocation (global new/delete are counted in this program).
 #include <benchmark/benchmark.h>
@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <vector>
 
 #include "AllocationCounter.h"
 #include "BenchEngine.h"
@@ -66,21 +65,13 @@ double millisOf(const std::chrono::steady_clock::time_point& start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-template <class Build>
-double medianBuild(benchmark::State& state, Build build) {
-    std::vector<double> millis;
-    for (auto _ : state) {
-        auto start = std::chrono::steady_clock::now();
-        build();
-        millis.push_back(millisOf(start));
-    }
-    return bench::median(millis);
-}
-
-void showResults() {
-    Director::getInstance()->replaceScene(EndGameScene::scene(kOutcome));
+// A screen change: the scene replaces the running one and its first frame is drawn.
+void show(Scene* scene) {
+    Director::getInstance()->replaceScene(scene);
     Director::getInstance()->mainLoop(kDt);
 }
+
+void showResults() { show(EndGameScene::scene(kOutcome)); }
 
 void BM_BuildResultsScene_goal_median_lt_10ms(benchmark::State& state) {
     HeadlessRenderer renderer;
@@ -89,7 +80,7 @@ void BM_BuildResultsScene_goal_median_lt_10ms(benchmark::State& state) {
     showResults();  // the first build also loads the pictures and the font
     g_figures.firstBuild = millisOf(start);
     const long rasterised = Label::rasterisationCount();
-    g_figures.buildMedian = medianBuild(state, showResults);
+    g_figures.buildMedian = bench::medianBuildMillis(state, showResults);
     g_figures.textsPerBuild = double(Label::rasterisationCount() - rasterised) / double(state.iterations());
     state.counters["median_ms"] = g_figures.buildMedian;
     state.counters["goal_ms"] = kBuildGoalMillis;
@@ -99,10 +90,7 @@ void BM_BuildResultsScene_goal_median_lt_10ms(benchmark::State& state) {
 void BM_Baseline_EmptySceneBuild(benchmark::State& state) {
     HeadlessRenderer renderer;
     startGame(renderer);
-    g_figures.emptySceneMedian = medianBuild(state, [] {
-        Director::getInstance()->replaceScene(Scene::create());
-        Director::getInstance()->mainLoop(kDt);
-    });
+    g_figures.emptySceneMedian = bench::medianBuildMillis(state, [] { show(bench::buildEmptyScene()); });
     bench::stopEngine();
 }
 
@@ -139,7 +127,7 @@ int main(int argc, char** argv) {
                 f.buildMedian, kBuildGoalMillis, f.buildMedian < kBuildGoalMillis ? "met" : "MISSED");
     std::printf("  first build, pictures and font loaded: %.2f ms; texts rasterised per build: %.0f\n", f.firstBuild,
                 f.textsPerBuild);
-    std::printf("  baseline (empty scene built and drawn): median %.1f us, results / baseline = %.0fx\n",
+    std::printf("  baseline (empty scene and layer built and drawn): median %.1f us, results / baseline = %.0fx\n",
                 f.emptySceneMedian * 1000, bench::ratio(f.buildMedian, f.emptySceneMedian));
     std::printf("a steady frame of the results: %.3f heap allocations per frame (goal 0) -> %s\n",
                 f.steadyAllocationsPerFrame, f.steadyAllocationsPerFrame == 0 ? "met" : "MISSED");

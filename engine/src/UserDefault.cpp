@@ -65,7 +65,9 @@ std::optional<std::string> readEscaped(const std::string& line, std::size_t& pos
     return text;
 }
 
-std::optional<std::map<std::string, std::string>> parsePreferences(const std::string& file) {
+}  // namespace
+
+std::optional<std::map<std::string, std::string>> UserDefault::parseFile(const std::string& file) {
     std::map<std::string, std::string> values;
     std::size_t start = file.compare(0, kByteOrderMark.size(), kByteOrderMark) == 0 ? kByteOrderMark.size() : 0;
     std::size_t lineNumber = 0;
@@ -99,7 +101,7 @@ std::optional<std::map<std::string, std::string>> parsePreferences(const std::st
     return std::nullopt;  // no trailer: torn or foreign
 }
 
-std::string formatPreferences(const std::map<std::string, std::string>& values) {
+std::string UserDefault::formatFile(const std::map<std::string, std::string>& values) {
     std::string out = kHeader;
     out += '\n';
     for (const auto& [key, value] : values) {
@@ -112,8 +114,6 @@ std::string formatPreferences(const std::map<std::string, std::string>& values) 
     return out;
 }
 
-}  // namespace
-
 UserDefault& UserDefault::getInstance() {
     static UserDefault instance;
     return instance;
@@ -121,7 +121,7 @@ UserDefault& UserDefault::getInstance() {
 
 void UserDefault::setDataFolder(const std::string& folder) {
     m_folder = folder;
-    m_file = reef::SaveFile(getFilePath(), [](const std::string& bytes) { return parsePreferences(bytes).has_value(); });
+    m_file = SaveFile(getFilePath(), [](const std::string& bytes) { return parseFile(bytes).has_value(); });
     load();
 }
 
@@ -161,7 +161,7 @@ void UserDefault::deleteValueForKey(const std::string& key) { m_values.erase(key
 
 bool UserDefault::flush() {
     if (m_folder.empty()) return false;
-    return m_file.save(formatPreferences(m_values));
+    return m_file.save(formatFile(m_values));
 }
 
 void UserDefault::clearForTests() { m_values.clear(); }
@@ -169,7 +169,7 @@ void UserDefault::clearForTests() { m_values.clear(); }
 void UserDefault::load() {
     m_values.clear();
     if (m_folder.empty()) return;
-    std::optional<std::map<std::string, std::string>> parsed = parsePreferences(m_file.load());
+    std::optional<std::map<std::string, std::string>> parsed = parseFile(m_file.load());
     if (parsed) m_values = std::move(*parsed);
 }
 

@@ -1,9 +1,10 @@
 #include "app/AnalyticsKeys.h"
 
 #include "platform/AnalyticsSdk.h"
+#include "reef/FileUtils.h"
 
 #include <cstdlib>
-#include <fstream>
+#include <sstream>
 
 namespace {
 
@@ -14,9 +15,10 @@ std::string trimmed(const std::string& text) {
     return text.substr(first, text.find_last_not_of(blanks) - first + 1);
 }
 
-// The "name = value" lines of the keys file that name one of the two keys.
+// The "name = value" lines of the keys file that name one of the two keys. It lives in the
+// data folder, so it is read as a save file is: a regular file of its own, never a link.
 void readFile(const std::string& path, AnalyticsKeys& keys) {
-    std::ifstream file(path);
+    std::istringstream file(reef::FileUtils::readSaveFile(path).bytes);
     std::string line;
     while (std::getline(file, line)) {
         line = trimmed(line.substr(0, line.find('#')));

@@ -293,9 +293,12 @@ void GameScene::stepField() {
 }
 
 void GameScene::countTime(float dt) {
+    // Made once: a frame of play allocates nothing.
+    static const std::string currentGameTime = "stats_player_in_game_current_time";
+    static const std::string totalGameTime = "stats_game_total_time";
     game().increaseStatsPlayerOnLevelTotalTime(m_player->getSize(), dt);
-    game().addPlayTime("stats_player_in_game_current_time", dt);
-    game().addPlayTime("stats_game_total_time", dt);
+    game().addPlayTime(currentGameTime, dt);
+    game().addPlayTime(totalGameTime, dt);
 }
 
 void GameScene::countDownBonuses(float dt) {

@@ -67,7 +67,8 @@ reef::Label* label(const std::string& text, float fontSize, const reef::Color3B&
 
 // Sizes of the pictures the layout is planned around.
 constexpr float kCellSide = 100;
-constexpr float kGridWidth = 7 * kCellSide, kGridHeight = 6 * kCellSide;
+constexpr float kGridWidth = CalendarScene::kColumns * kCellSide;
+constexpr float kGridHeight = CalendarScene::kRows * kCellSide;
 constexpr float kStatsBoxHeight = 560;
 constexpr float kStatsBoxWidth = 240;
 constexpr float kTitleBand = 110;  // title, month and paging buttons above the grid in portrait
@@ -291,8 +292,8 @@ reef::MenuItemImage* CalendarScene::createDayCell(int day, int column, const ree
         return cell;
     }
     const reef::Size size = cell->getContentSize();
-    reef::Label* name =
-        label(std::to_string(day) + "\n" + tr(kWeekdays[column], "calendar"), 15, reef::Color3B::BLACK, 0, size.width - 10);
+    const std::string text = std::to_string(day) + "\n" + tr(kWeekdays[column], "calendar");
+    reef::Label* name = label(text, 15, reef::Color3B::BLACK, 0, size.width - 10);
     name->setPosition(size.width / 2, size.height / 2 + 30);
     cell->addChild(name);
 

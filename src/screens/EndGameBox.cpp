@@ -2,9 +2,9 @@
 
 #include "data/CloudSaveManager.h"
 #include "data/GameManager.h"
+#include "progress/EnemyStat.h"
 #include "reef/Label.h"
 #include "reef/Texture.h"
-#include "screens/ProgressStandIns.h"
 #include "screens/kit/CreateNode.h"
 #include "screens/kit/TextStyle.h"
 #include "screens/kit/Tr.h"
@@ -89,7 +89,7 @@ void EndGameBox::addEnemies() {
     for (int kind = 0; kind < kEnemyKinds; ++kind) {
         const auto eaten = std::count_if(game->m_fishesEaten.begin(), game->m_fishesEaten.end(),
                                          [kind](const Vec2& meal) { return static_cast<int>(meal.x) == kind; });
-        Node* stat = ProgressStandIns::enemyStat(kind, static_cast<int>(eaten), game->IsEnemyKnown(kind));
+        EnemyStat* stat = EnemyStat::create(kind, static_cast<int>(eaten), game->IsEnemyKnown(kind));
         stat->setPosition(80.0f * kind + 70, y);
         addChild(stat);
     }

@@ -1,8 +1,8 @@
 #include "screens/EndGameRecords.h"
 
 #include "data/CloudSaveManager.h"
-#include "data/GameManager.h"
 #include "data/ExperienceCurve.h"
+#include "data/GameManager.h"
 #include "platform/AchievementHelper.h"
 #include "platform/AnalyticsHelper.h"
 #include "platform/GameServiceIds.h"

@@ -1,6 +1,5 @@
 #include "screens/EndGameScene.h"
 
-#include "data/CloudSaveManager.h"
 #include "data/GameManager.h"
 #include "platform/AnalyticsHelper.h"
 #include "platform/VisibleRect.h"
@@ -8,7 +7,6 @@
 #include "progress/PlayerLevelButton.h"
 #include "progress/PlayerUpgradeBox.h"
 #include "reef/Actions.h"
-#include "reef/Audio.h"
 #include "reef/Director.h"
 #include "reef/Event.h"
 #include "reef/EventDispatcher.h"
@@ -20,6 +18,7 @@
 #include "screens/RatingHelper.h"
 #include "screens/kit/ButtonWithText.h"
 #include "screens/kit/CreateNode.h"
+#include "screens/kit/GameSound.h"
 #include "screens/kit/ModalPopup.h"
 #include "screens/kit/Navigator.h"
 #include "screens/kit/TextStyle.h"
@@ -31,6 +30,7 @@ namespace {
 
 const Color3B kGreen(6, 117, 0);
 const Color3B kRed(212, 0, 0);
+constexpr float kScreenMargin = 10;
 
 struct Title {
     const char* key;
@@ -48,14 +48,15 @@ Title titleOf(EndGameRecords::Result result) {
     return {"you_were_eaten", "main", kRed};
 }
 
-void playSound(const char* file) {
-    Audio::play(file, false, CloudSaveManager::getInstance()->getBoolForKey("music_on", true) ? 1.0f : 0.0f);
+// Grows the node from nothing to the scale it has now.
+void popIn(Node* node, float seconds) {
+    const float scale = node->getScale();
+    node->setScale(0.0f);
+    node->runAction(ScaleTo::create(seconds, scale));
 }
 
-void popIn(Node* node, float seconds) {
-    node->setScale(0.0f);
-    node->runAction(ScaleTo::create(seconds, 1.0f));
-}
+// On a narrow (portrait) window a box shrinks to the visible width, keeping a margin.
+void fitToScreen(Node* node) { fitToWidth(node, VisibleRect::getVisibleRect().size.width - 2 * kScreenMargin); }
 
 }  // namespace
 
@@ -75,10 +76,11 @@ bool EndGameScene::init(const EndGameRecords::Outcome& outcome) {
     EndGameBox* box = EndGameBox::create();
     box->setAnchorPoint(Vec2(0.5f, 0.0f));
     box->setPosition(VisibleRect::center());
+    fitToScreen(box);
     addChild(box);
     addButtons();
     listenForBackKey();
-    playSound(EndGameRecords::applauseFor(GameManager::getInstance()->m_currentXP));
+    playGameSound(EndGameRecords::applauseFor(GameManager::getInstance()->m_currentXP));
     if (outcome.levelGained) scheduleOnce([this](float) { showLevelUp(); }, kLevelUpDelay, "level_up");
     if (outcome.askRating) showRatingBox();
     return true;
@@ -87,7 +89,7 @@ bool EndGameScene::init(const EndGameRecords::Outcome& outcome) {
 void EndGameScene::addTitle(EndGameRecords::Result result) {
     const Title title = titleOf(result);
     Label* label = styledLabel(tr(title.key, title.group),
-                               TextStyle{70, title.color, VisibleRect::getVisibleRect().size.width - 40});
+                               TextStyle{70, title.color, VisibleRect::getVisibleRect().size.width - 4 * kScreenMargin});
     label->setPosition(VisibleRect::center() + Vec2(0, 300));
     addChild(label);
 }
@@ -113,7 +115,6 @@ void EndGameScene::listenForBackKey() {
 }
 
 void EndGameScene::menuCloseCallback(Ref* sender) {
-    GameManager* game = GameManager::getInstance();
     if (static_cast<Node*>(sender)->getTag() == MENU_TAG) {
         AnalyticsHelper::logEvent("ui", "button_press", "end_game_menu");
         Navigator::get().showMainMenu();
@@ -122,6 +123,7 @@ void EndGameScene::menuCloseCallback(Ref* sender) {
     AnalyticsHelper::logEvent("ui", "button_press", "end_game_restart");
     // A daily challenge stays on and is played again from zero.
     if (DailyChallenge::isRunning()) DailyChallenge::restartProgress();
+    GameManager* game = GameManager::getInstance();
     game->m_currentXP = 0;
     game->m_fishesEaten.clear();
     game->resetLoadedGame();
@@ -136,7 +138,7 @@ void EndGameScene::backCallback() {
 }
 
 void EndGameScene::showLevelUp() {
-    playSound("sounds/lvlup.mp3");
+    playGameSound("sounds/lvlup.mp3");
     MenuItem* button = PlayerLevelButton::create([this](Ref* sender) { openPlayerCallback(sender); });
     button->setPosition(VisibleRect::center() + Vec2(0, 40));
     popIn(button, 0.2f);
@@ -152,6 +154,7 @@ void EndGameScene::openPlayerCallback(Ref*) {
     // The back key closes the box as its close button does.
     box->setOnBack([this] { closePlayerCallback(nullptr); });
     box->setPosition(VisibleRect::center());
+    fitToScreen(box);
     addChild(box, 10, UPGRADE_BOX_TAG);
     popIn(box, 0.4f);
 }
@@ -165,6 +168,7 @@ void EndGameScene::closePlayerCallback(Ref*) {
 void EndGameScene::showRatingBox() {
     Node* box = RatingHelper::getInstance()->createWantRateBox([this](Ref* sender) { closeRateCallback(sender); });
     box->setPosition(VisibleRect::center());
+    fitToScreen(box);
     popIn(box, 1.2f);
     addChild(box, 10, RATING_BOX_TAG);
     m_menu->setEnabled(false);

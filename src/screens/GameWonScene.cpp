@@ -33,6 +33,7 @@ void GameWonScene::addBox() {
     Sprite* box = Sprite::create("images/game/game_won_box.png");
     box->setAnchorPoint(Vec2(0.5f, 1.0f));
     box->setPosition(VisibleRect::top() - Vec2(0, 20));
+    fitToWidth(box, VisibleRect::getVisibleRect().size.width - 20);  // a narrow window shrinks it
     addChild(box, 0, BOX_TAG);
     const Size& size = box->getContentSize();
     TextStyle text{45, Color3B(68, 170, 0), size.width - 20, TextHAlignment::CENTER, TextFit::Wrap};

@@ -578,6 +578,41 @@ protected:
         collectLabels(root, labels);
         return labels;
     }
+    void expectResultsFit() {
+        using Result = EndGameRecords::Result;
+        for (Result result : {Result::ChallengeComplete, Result::ChallengeNotComplete, Result::Won, Result::Lost}) {
+            EndGameScene* results = static_cast<EndGameScene*>(
+                runScene(EndGameScene::scene({result, true, true}))->getChildren().front());
+            stepSeconds(EndGameScene::kLevelUpDelay + 0.3f);  // the rating box grown, the level button shown
+            for (reef::Label* label : labelsUnder(results)) expectInside(label, results);
+            EndGameBox* box = boxOf(results);
+            expectInside(box, results);
+            for (reef::Label* label : labelsUnder(box))
+                if (label->getPositionY() > 0) expectInside(label, box);  // the experience sits below it
+            expectButtonsFit(results->getMenu());
+            reef::Node* rating = results->getChildByTag(EndGameScene::RATING_BOX_TAG);
+            ASSERT_NE(rating, nullptr);
+            expectInside(rating, results);
+            for (reef::Label* label : labelsUnder(rating)) expectInside(label, rating);
+            for (reef::Node* child : rating->getChildren())
+                if (dynamic_cast<reef::Menu*>(child)) expectButtonsFit(child);
+            reef::Node* levelMenu = results->getChildByTag(EndGameScene::LEVEL_BUTTON_MENU_TAG);
+            ASSERT_NE(levelMenu, nullptr);
+            expectButtonsFit(levelMenu);
+        }
+
+        runScene(GameWonScene::scene());
+        stepFrames(1);
+        reef::Node* won = runningScene()->getChildren().front();
+        reef::Node* box = won->getChildByTag(GameWonScene::BOX_TAG);
+        ASSERT_NE(box, nullptr);
+        expectInside(box, won);
+        std::vector<reef::Label*> texts = labelsUnder(box);
+        ASSERT_EQ(texts.size(), 2u);
+        for (reef::Label* label : texts) expectInside(label, box);
+        EXPECT_GT(screenBox(texts[0]).getMinY(), screenBox(texts[1]).getMaxY());  // title above the advice
+    }
+
     // Each button's label lies on its button, and no two buttons of the menu overlap.
     void expectButtonsFit(reef::Node* menu) const {
         const std::vector<reef::Node*>& buttons = menu->getChildren();
@@ -589,38 +624,14 @@ protected:
     }
 };
 
+// In a landscape and a portrait window.
 TEST_F(EndGameTextsTest, EveryTextFitsItsPlaceInEveryLanguage) {
-    using Result = EndGameRecords::Result;
     endGame({987654, 0, 8, false, Mode::Survive, 123456.78f, 359999.0f});
-    runInEveryLanguage([&](const std::string&) {
-        for (Result result : {Result::ChallengeComplete, Result::ChallengeNotComplete, Result::Won, Result::Lost}) {
-            EndGameScene* results = static_cast<EndGameScene*>(
-                runScene(EndGameScene::scene({result, true, true}))->getChildren().front());
-            stepSeconds(EndGameScene::kLevelUpDelay + 0.3f);  // the rating box grown, the level button shown
-            for (reef::Label* label : labelsUnder(results)) expectInside(label, results);
-            EndGameBox* box = boxOf(results);
-            for (reef::Label* label : labelsUnder(box))
-                if (label->getPositionY() > 0) expectInside(label, box);  // the experience sits below it
-            expectButtonsFit(results->getMenu());
-            reef::Node* rating = results->getChildByTag(EndGameScene::RATING_BOX_TAG);
-            ASSERT_NE(rating, nullptr);
-            for (reef::Label* label : labelsUnder(rating)) expectInside(label, rating);
-            for (reef::Node* child : rating->getChildren())
-                if (dynamic_cast<reef::Menu*>(child)) expectButtonsFit(child);
-            reef::Node* levelMenu = results->getChildByTag(EndGameScene::LEVEL_BUTTON_MENU_TAG);
-            ASSERT_NE(levelMenu, nullptr);
-            expectButtonsFit(levelMenu);
-        }
-
-        runScene(GameWonScene::scene());
-        stepFrames(1);
-        reef::Node* box = runningScene()->getChildren().front()->getChildByTag(GameWonScene::BOX_TAG);
-        ASSERT_NE(box, nullptr);
-        std::vector<reef::Label*> texts = labelsUnder(box);
-        ASSERT_EQ(texts.size(), 2u);
-        for (reef::Label* label : texts) expectInside(label, box);
-        EXPECT_GT(screenBox(texts[0]).getMinY(), screenBox(texts[1]).getMaxY());  // title above the advice
-    });
+    for (reef::Size window : {reef::Size(1366, 768), reef::Size(768, 1024)}) {
+        SCOPED_TRACE(window.width > window.height ? "landscape" : "portrait");
+        setFrameSize(window);
+        runInEveryLanguage([&](const std::string&) { expectResultsFit(); });
+    }
 }
 
 TEST_F(EndGameTest, TheWonScreenLeadsToTheResultsAfterThreeSeconds) {

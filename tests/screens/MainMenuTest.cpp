@@ -2,6 +2,7 @@
 // event, the popups and the back key, the sound switch, the music and the calendar.
 #include "support/ScreenFixture.h"
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -325,8 +326,10 @@ TEST_F(MainMenuTest, TheCalendarsPlayStartsTheChosenDaysChallenge) {
 }
 
 TEST_F(MainMenuTest, NoTextLeavesItsButtonInAnyLanguage) {
-    runInEveryLanguage([this](const std::string&) {
+    std::set<std::string> playTexts;
+    runInEveryLanguage([this, &playTexts](const std::string&) {
         MainMenuScene* menu = showMenu(true);
+        playTexts.insert(dynamic_cast<ButtonWithText*>(button(MainMenuScene::kPlayTag))->getLabel()->getString());
         for (int tag : {MainMenuScene::kContinueTag, MainMenuScene::kPlayTag, MainMenuScene::kStatisticsTag}) {
             auto* item = dynamic_cast<ButtonWithText*>(button(tag));
             ASSERT_NE(item, nullptr);
@@ -337,6 +340,7 @@ TEST_F(MainMenuTest, NoTextLeavesItsButtonInAnyLanguage) {
         for (reef::Node* child : menu->getMenu()->getChildren()[0]->getChildren())
             if (auto* label = dynamic_cast<reef::Label*>(child)) expectInside(label, child->getParent());
     });
+    EXPECT_EQ(playTexts.size(), languages().size()) << "each language has its own word for play";
 }
 
 }  // namespace

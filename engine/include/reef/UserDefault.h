@@ -4,6 +4,7 @@
 // fsync of the folder), so a crash during a save leaves the old file or the new one; the
 // previous file is kept as a backup, read when the main one is damaged.
 #include <map>
+#include <optional>
 #include <string>
 
 #include "reef/SaveFile.h"
@@ -29,6 +30,11 @@ public:
     void setIntegerForKey(const std::string& key, int value);
     void setStringForKey(const std::string& key, const std::string& value);
     void deleteValueForKey(const std::string& key);
+
+    // The file's text as entries, or nothing when it is not a whole preferences file; and the
+    // text of entries. Parsing what formatFile wrote gives the same entries back.
+    static std::optional<std::map<std::string, std::string>> parseFile(const std::string& text);
+    static std::string formatFile(const std::map<std::string, std::string>& values);
 
     // Persists the store; false (and the old file untouched) when the write fails.
     bool flush();

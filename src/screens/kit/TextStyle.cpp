@@ -16,7 +16,7 @@ void setStyledText(reef::Label* label, const std::string& text, const TextStyle&
     if (style.fit == TextFit::Shrink && style.boxWidth > 0) fitToWidth(label, style.boxWidth);
 }
 
-void fitToWidth(reef::Label* label, float width) {
-    const float textWidth = label->getContentSize().width;
-    label->setScale(textWidth > width && textWidth > 0 ? width / textWidth : 1.0f);
+void fitToWidth(reef::Node* node, float width) {
+    const float ownWidth = node->getContentSize().width;
+    node->setScale(ownWidth > width && ownWidth > 0 ? width / ownWidth : 1.0f);
 }

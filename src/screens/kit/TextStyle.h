@@ -24,5 +24,6 @@ reef::Label* styledLabel(const std::string& text, const TextStyle& style);
 // Shows text on a label made by styledLabel and fits it again; a text it already shows
 // costs nothing.
 void setStyledText(reef::Label* label, const std::string& text, const TextStyle& style);
-// Scales the label down so that it is at most width wide; a label that fits keeps scale 1.
-void fitToWidth(reef::Label* label, float width);
+// Scales the node (a label, a box) down so that it is at most width wide; one that fits keeps
+// scale 1.
+void fitToWidth(reef::Node* node, float width);

@@ -1,0 +1,112 @@
+// Soak: N whole games by the bot in one process on the real desktop platform side, each from
+// the egg until the fish dies (or wins), saved as the game saves; the resident memory is
+// sampled after every game. Fails when it grows by more than 5 % after the warm-up (the first
+// tenth of the games).
+//   gillcrest_soak [--games N]   (default 100)
+#include "data/CloudSaveManager.h"
+#include "data/GameManager.h"
+#include "desktop/DesktopPlatform.h"
+#include "game/GameBot.h"
+#include "game/GameFixture.h"
+#include "game/GameScene.h"
+#include "game/Player.h"
+#include "reef/Director.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+#include <unistd.h>
+
+namespace {
+
+int gGames = 100;
+constexpr int kMinute = 60 * 60;
+constexpr double kGrowthGoalPercent = 5.0;
+
+long residentKilobytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * (::sysconf(_SC_PAGESIZE) / 1024);
+}
+
+class SoakTest : public GameFixture {
+protected:
+    GameBot bot{GameBot::Goal::Grow,
+                {[this](reef::Vec2 p) { touchDown(p.x, p.y); }, [this](reef::Vec2 p) { touchMove(p.x, p.y); },
+                 [this](reef::Vec2 p) { touchUp(p.x, p.y); }, [this](reef::Vec2 p) { tap(p.x, p.y, 1); }}};
+
+    // Steers until the game is over or the budget is spent; true when it is over.
+    bool playFor(GameScene* scene, GameBot::Goal goal, int frames) {
+        bot.setGoal(goal);
+        for (int frame = 0; frame < frames && gameScene() == scene; ++frame) {
+            GameManager& game = *GameManager::getInstance();
+            if (game.m_gameWon || (scene->getPlayer() && scene->getPlayer()->isBeingEaten())) {
+                bot.lift();
+                return true;
+            }
+            if (game.m_gameRunning) bot.steer(*scene);
+            stepFrames(1);
+        }
+        bot.lift();
+        return gameScene() != scene;
+    }
+
+    // One game from the egg: grow for up to three minutes, then seek a death; the results
+    // follow, and the store is saved as the game saves it when it goes to the background.
+    int playOneGame(unsigned seed) {
+        if (runningScene()) {
+            reef::Director::getInstance()->replaceScene(loadedGameScene());
+            stepFrames(1);
+        } else {
+            runScene(loadedGameScene());
+        }
+        GameScene* scene = gameScene();
+        if (!scene) return 0;
+        scene->setRandomSpawning(true);
+        std::srand(seed);
+        if (!playFor(scene, GameBot::Goal::Grow, 3 * kMinute)) playFor(scene, GameBot::Goal::Die, 2 * kMinute);
+        int size = GameManager::getInstance()->m_playerSize;
+        stepFrames(60);
+        CloudSaveManager::getInstance()->saveToCloud();
+        return size;
+    }
+};
+
+TEST_F(SoakTest, WholeGamesByTheBotKeepTheirMemory) {
+    desktop::DesktopOptions platform;
+    platform.dataDir = dataDir().path();
+    platform.useDesktopTools = false;
+    desktop::registerPlatformServices(platform);
+    skipTutorials();
+
+    std::vector<long> resident;
+    const int warmUp = std::max(1, gGames / 10);
+    for (int game = 0; game < gGames; ++game) {
+        int size = playOneGame(1000u + static_cast<unsigned>(game));
+        resident.push_back(residentKilobytes());
+        if (game % 50 == 0 || game + 1 == gGames)
+            std::printf("[ soak     ] game %d: reached size %d, resident %ld kB\n", game + 1, size, resident.back());
+    }
+    long atWarmUp = resident[static_cast<std::size_t>(warmUp - 1)];
+    long peakAfter = *std::max_element(resident.begin() + warmUp - 1, resident.end());
+    double growth = 100.0 * double(peakAfter - atWarmUp) / double(atWarmUp);
+    std::printf("[ soak     ] %d games: resident %ld kB after the first %d, peak %ld kB after, growth %.2f %% "
+                "(goal at most %.0f %%)\n",
+                gGames, atWarmUp, warmUp, peakAfter, growth, kGrowthGoalPercent);
+    EXPECT_LE(growth, kGrowthGoalPercent);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "--games") == 0) gGames = std::max(1, std::atoi(argv[i + 1]));
+    }
+    return RUN_ALL_TESTS();
+}
