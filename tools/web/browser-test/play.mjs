@@ -193,6 +193,17 @@ function describeTimes(name, times) {
   return { median, p99 };
 }
 
+// The same minute of play on the desktop's software renderer at the same size, in this run.
+function desktopBaseline() {
+  const bench = join(root, 'build', 'release', 'bench', 'phone_frame_bench');
+  try {
+    const output = execFileSync(bench, [], { encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'] });
+    return output.trim().split('\n').pop();
+  } catch {
+    return `desktop baseline: ${bench} is not built (cmake --build --preset release)`;
+  }
+}
+
 function downloadSizes() {
   let raw = 0;
   let compressed = 0;
@@ -279,11 +290,12 @@ async function main() {
 
     if (perf) {
       await startPlaying(page);
-      const frames = await measureFrames(page, 60);
+      const frames = await measureFrames(page, Number(process.env.PERF_SECONDS || 60));
       const work = describeTimes('browser, game work per refresh', frames.work);
       const intervals = describeTimes('browser, time between frames', frames.intervals);
       check('frame time p99 under 20 ms', intervals.p99 < 20, `${intervals.p99.toFixed(2)} ms`);
       console.log(`perf browser figures: ${JSON.stringify({ work, intervals })}`);
+      console.log(`perf ${desktopBaseline()}`);
       await screenshot(page, 'after-a-minute');
     }
     const sizes = downloadSizes();
