@@ -288,6 +288,23 @@ async function main() {
           `saved ${saved.xp} xp, found ${resumed.xp} xp after the reload`);
     await screenshot(page, 'after-reload');
 
+    // A phone hides the page (another app, the lock screen) and may end it unseen: the game
+    // saves as the page is hidden, and the next visit finds that too.
+    await new Promise((r) => setTimeout(r, 2500));
+    const copiesBeforeHiding = await page.evaluate(() => Module.reefStorageCopies);
+    const hidden = await page.evaluate(() => {
+      Object.defineProperty(document, 'hidden', { value: true, configurable: true });
+      document.dispatchEvent(new Event('visibilitychange'));
+      return JSON.parse(Module.ccall('gillcrest_debug_state', 'string'));
+    });
+    await page.waitForFunction((n) => Module.reefStorageCopies > n && Module.reefStorageSettled(),
+                               { timeout: 5000 }, copiesBeforeHiding);
+    await page.reload({ waitUntil: 'load' });
+    await page.waitForFunction(() => window.Module && Module.calledRun, { timeout: 30000 });
+    const afterHiding = await startPlaying(page);
+    check('hiding the page saves the game', hidden.xp > resumed.xp && afterHiding.xp >= hidden.xp,
+          `${hidden.xp} xp when hidden, ${afterHiding.xp} xp on the next visit`);
+
     if (perf) {
       await startPlaying(page);
       const frames = await measureFrames(page, Number(process.env.PERF_SECONDS || 60));
