@@ -9,10 +9,24 @@
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
+#include <sys/stat.h>
 
 namespace reef {
 
 namespace {
+
+// Renames unless the new name is taken. RENAME_NOREPLACE makes that one step; a file system
+// without it (EINVAL) gets a look first, enough for the one writer a data folder has.
+bool renameToFreeName(const std::string& from, const std::string& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL) return false;
+    struct stat taken {};
+    if (::lstat(to.c_str(), &taken) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    return std::rename(from.c_str(), to.c_str()) == 0;
+}
 
 // "PATH.damaged-YYYYMMDD-HHMMSS" in UTC, from the engine's clock.
 std::string datedName(const std::string& path, int attempt) {
@@ -54,8 +68,8 @@ std::optional<std::string> SaveFile::readUsable(const std::string& path) {
 bool SaveFile::moveAside(const std::string& path, const std::string& why) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string aside = datedName(path, attempt);
-        // RENAME_NOREPLACE: an earlier damaged copy is never replaced by a later one.
-        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) {
+        // An earlier damaged copy is never replaced by a later one.
+        if (renameToFreeName(path, aside)) {
             Notices::getInstance().report("The save file \"" + path + "\" could not be read (" + why +
                                           "); it is kept as \"" + aside + "\".");
             return true;
