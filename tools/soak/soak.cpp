@@ -65,6 +65,7 @@ protected:
     // One game from the egg: grow for up to three minutes, then seek a death; the results
     // follow, and the store is saved as the game saves it when it goes to the background.
     Outcome playOneGame(unsigned seed) {
+        GameManager::getInstance()->resetLoadedGame();  // as the menu's "play" starts a game
         if (runningScene()) {
             reef::Director::getInstance()->replaceScene(loadedGameScene());
             stepFrames(1);
