@@ -192,6 +192,12 @@ void GameScene::openFirstTutorial() {
 
 void GameScene::generatePlayer() {
     if (m_player) return;
+    // An egg that hatches under a page waits for the page: play starts only once it is closed.
+    if (isTutorialOpen()) {
+        m_hatchWaiting = true;
+        return;
+    }
+    m_hatchWaiting = false;
     GameManager& state = game();
     m_player = Player::create(state.m_playerSize, true, true);
     m_player->setScale(0.0f);
@@ -236,6 +242,10 @@ void GameScene::closeTutorialCallback(Ref*) {
     if (getChildByTag(TUTORIAL_TAG)) removeChildByTag(TUTORIAL_TAG);
     for (const char* id : {"move", "bonus", "fisherman"})
         if (openTutorialById(id)) return;
+    if (m_hatchWaiting) {
+        generatePlayer();
+        return;
+    }
     // A game that ended under the page (a challenge completed by the same meal) stays over.
     if (!isScheduled(kLeaveKey)) game().m_gameRunning = true;
 }
@@ -278,7 +288,7 @@ bool GameScene::stepPlayer(float dt) {
     countTime(dt);
     countDownBonuses(dt);
     m_player->updatePosition();
-    wrapPlayer();
+    keepPlayerInField();
     m_player->countHitPointAndSizeReal();
     feedQuest(QuestMeasure::Swim, m_player->getLastStepLength() / 100.0f);
     return game().m_gameRunning;
@@ -317,11 +327,17 @@ void GameScene::countDownBonuses(float dt) {
     }
 }
 
-void GameScene::wrapPlayer() {
+// Across the sides the sea wraps round; above and below, the fish stays wholly in sight, where
+// the creatures and the rod can reach it.
+void GameScene::keepPlayerInField() {
     Rect visible = VisibleRect::getVisibleRect();
     float x = m_player->getPositionX();
     if (x > visible.getMaxX()) m_player->setPositionX(visible.getMinX());
     else if (x < visible.getMinX()) m_player->setPositionX(visible.getMaxX());
+    float halfHeight = m_player->getImage()->getContentSize().height * std::fabs(m_player->getScaleY()) / 2;
+    float lowest = visible.getMinY() + halfHeight;
+    float highest = std::max(lowest, visible.getMaxY() - halfHeight);
+    m_player->setPositionY(std::clamp(m_player->getPositionY(), lowest, highest));
 }
 
 void GameScene::spawn() {
