@@ -1,5 +1,7 @@
 #include "reef/SaveFile.h"
 
+#include "backend/HostFiles.h"
+
 #include "reef/Clock.h"
 #include "reef/FileUtils.h"
 #include "reef/Notices.h"
@@ -8,7 +10,6 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
-#include <fcntl.h>
 
 namespace reef {
 
@@ -54,8 +55,8 @@ std::optional<std::string> SaveFile::readUsable(const std::string& path) {
 bool SaveFile::moveAside(const std::string& path, const std::string& why) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string aside = datedName(path, attempt);
-        // RENAME_NOREPLACE: an earlier damaged copy is never replaced by a later one.
-        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) {
+        // An earlier damaged copy is never replaced by a later one.
+        if (renameWithoutReplacing(path, aside)) {
             Notices::getInstance().report("The save file \"" + path + "\" could not be read (" + why +
                                           "); it is kept as \"" + aside + "\".");
             return true;
