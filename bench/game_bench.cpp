@@ -23,16 +23,11 @@
 
 #include "AllocationCounter.h"
 #include "BenchEngine.h"
-#include "data/CloudSaveManager.h"
-#include "data/GameManager.h"
-#include "game/Enemy.h"
-#include "game/GameScene.h"
-#include "game/Player.h"
+#include "GameBench.h"
 #include "platform/AchievementHelper.h"
 #include "platform/AnalyticsHelper.h"
 #include "reef/Bridge.h"
 #include "reef/Menu.h"
-#include "reef/Scene.h"
 
 namespace {
 
@@ -47,37 +42,17 @@ constexpr double kFrameGoalMicros = 250;
 constexpr float kDt = 1.0f / 60;
 
 struct Figures {
-    double tickMedian = 0;
-    double frameMedian = 0;
-    double baselineMedian = 0;
-    double allocationsPerTick = 0;
-    double allocationsPerQuietTick = 0;
+    bench::Median tickMedian{0};
+    bench::Median frameMedian{0};
+    bench::Median baselineMedian{0};
+    bench::Median allocationsPerTick{0};
+    bench::Median allocationsPerQuietTick{0};
     long quietTicks = 0;
     long quietTicksWithAllocations = 0;
-    double creaturesMean = 0;
-    std::map<long, double> frameMedianByCreatures;
+    bench::Median creaturesMean{0};
+    std::map<long, bench::Median> frameMedianByCreatures;
 };
 Figures g_figures;
-
-GameScene* gameScene() {
-    for (Node* child : Director::getInstance()->getRunningScene()->getChildren())
-        if (auto* scene = dynamic_cast<GameScene*>(child)) return scene;
-    return nullptr;
-}
-
-// The band of water the creatures are placed in: below the fish's lane, above the hook.
-Vec2 placeOf(int i) { return Vec2(50.0f + float((i * 137) % 1266), 250.0f + float((i * 53) % 160)); }
-
-void topUpCreatures(GameScene* scene, int& placed, std::size_t count) {
-    while (scene->getCreatures().size() < count) {
-        int i = placed++;
-        Enemy* creature = Enemy::create(NPC::ENEMY, i % 9, 1.0f);
-        creature->setPosition(placeOf(i));
-        creature->setSpeed(Vec2(0.0f, (i % 2 ? 0.3f : -0.3f)));
-        creature->countHitPointAndSizeReal();
-        scene->addCreature(creature);
-    }
-}
 
 // Counts what the game reports to the platform, so that a tick that reported something is not
 // taken for a quiet one.
@@ -93,28 +68,16 @@ void countReports() {
     bridge.registerMethod(AchievementHelper::mAchievementsClassName, "openAchievement", "(Ljava/lang/String;)V", count);
 }
 
-// A saved game at size 4 with every tutorial page seen, continued in a new game scene.
+// A saved game at size 4, its reports to the platform counted.
 GameScene* startGame() {
     countReports();
-    bench::useTemporaryDataFolderAndNoSound();
-    CloudSaveManager* store = CloudSaveManager::getInstance();
-    store->setBoolForKey("game_started", true);
-    store->setIntegerForKey("player_size", 4);
-    for (const char* page : {"move", "bonus", "fisherman"}) GameManager::getInstance()->setTutorialShown(page);
-    for (int size = 1; size <= 8; ++size) GameManager::getInstance()->setTutorialShown("level" + std::to_string(size));
-    Director* director = Director::getInstance();
-    director->runWithScene(GameScene::scene());
-    for (int i = 0; i < 30; ++i) director->mainLoop(kDt);
-    GameScene* scene = gameScene();
-    scene->getPlayer()->setPosition(100, 100);
-    scene->getPlayer()->setTarget(Vec2(100000, 100));  // swims right for ever, wrapping round
-    return scene;
+    return bench::startGame(4);
 }
 
 std::size_t shownThings(GameScene* scene) { return scene->getChildrenCount() + scene->getBubbleMenu()->getChildrenCount(); }
 
 template <class Frame>
-void measure(benchmark::State& state, GameScene* scene, Frame frame, double& median, bool countAllocations,
+void measure(benchmark::State& state, GameScene* scene, Frame frame, bench::Median& median, bool countAllocations,
              std::size_t count = kCreatures) {
     int placed = 0;
     std::vector<double> micros;
@@ -125,7 +88,7 @@ void measure(benchmark::State& state, GameScene* scene, Frame frame, double& med
         // Nothing may end the game or grow the fish: immortal, and its experience kept at 0.
         GameManager::getInstance()->m_bonusTimeImmortality = 1e9f;
         GameManager::getInstance()->m_currentXP = 0;
-        topUpCreatures(scene, placed, count);
+        bench::topUpCreatures(scene, placed, count);
         std::size_t creaturesBefore = scene->getCreatures().size();
         std::size_t shownBefore = shownThings(scene);
         long reportsBefore = g_bridgeCalls;
@@ -159,8 +122,8 @@ void BM_GameSceneTick_300Creatures_goal_median_le_60us_0_allocs(benchmark::State
     bench::startEngine(renderer, GILLCREST_BENCH_RESOURCES);
     GameScene* scene = startGame();
     measure(state, scene, [&] { scene->tick(kDt); }, g_figures.tickMedian, true);
-    state.counters["median_us"] = g_figures.tickMedian;
-    state.counters["allocs_per_quiet_tick"] = g_figures.allocationsPerQuietTick;
+    state.counters["median_us"] = double(g_figures.tickMedian);
+    state.counters["allocs_per_quiet_tick"] = double(g_figures.allocationsPerQuietTick);
     bench::stopEngine();
 }
 
@@ -170,7 +133,7 @@ void BM_WholeFrame_300Creatures_goal_median_lt_250us(benchmark::State& state) {
     GameScene* scene = startGame();
     Director* director = Director::getInstance();
     measure(state, scene, [&] { director->mainLoop(kDt); }, g_figures.frameMedian, false);
-    state.counters["median_us"] = g_figures.frameMedian;
+    state.counters["median_us"] = double(g_figures.frameMedian);
     bench::stopEngine();
 }
 
@@ -181,12 +144,11 @@ void BM_WholeFrame_Scaling(benchmark::State& state) {
     Director* director = Director::getInstance();
     std::size_t count = std::size_t(state.range(0));
     int placed = 0;
-    topUpCreatures(scene, placed, count);
-    double median = 0;
+    bench::topUpCreatures(scene, placed, count);
+    bench::Median& median = g_figures.frameMedianByCreatures[state.range(0)];
     measure(state, scene, [&] { director->mainLoop(kDt); }, median, false, count);
-    g_figures.frameMedianByCreatures[state.range(0)] = median;
-    state.counters["median_us"] = median;
-    state.counters["us_per_creature"] = median / double(count);
+    state.counters["median_us"] = double(median);
+    state.counters["us_per_creature"] = double(median) / double(count);
     bench::stopEngine();
 }
 
@@ -197,7 +159,7 @@ void BM_Baseline_PlainArrays_300Bodies(benchmark::State& state) {
         float radius;
     };
     std::vector<Body> bodies(kCreatures);
-    for (int i = 0; i < kCreatures; ++i) bodies[i] = {placeOf(i), Vec2(0, 0.3f), 20.0f + float(i % 9) * 4};
+    for (int i = 0; i < kCreatures; ++i) bodies[i] = {bench::placeOf(i), Vec2(0, 0.3f), 20.0f + float(i % 9) * 4};
     Vec2 fish(100, 100), hook(700, 500);
     std::vector<double> micros;
     micros.reserve(kFrames);
@@ -229,23 +191,23 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     const Figures& f = g_figures;
-    std::printf("\nGameScene::tick, %.0f creatures on average: median %.1f us (goal <= %.0f us) -> %s\n", f.creaturesMean,
-                f.tickMedian, kTickGoalMicros, f.tickMedian <= kTickGoalMicros ? "met" : "MISSED");
+    std::printf("\nGameScene::tick, %.0f creatures on average: median %.1f us (goal <= %.0f us) -> %s\n", double(f.creaturesMean),
+                double(f.tickMedian), kTickGoalMicros, double(f.tickMedian) <= kTickGoalMicros ? "met" : "MISSED");
     std::printf("  baseline (plain arrays, move and two circle tests each): median %.2f us, tick / baseline = %.1fx\n",
-                f.baselineMedian, bench::ratio(f.tickMedian, f.baselineMedian));
+                double(f.baselineMedian), bench::ratio(double(f.tickMedian), double(f.baselineMedian)));
     std::printf("  heap allocations: %.3f per tick; %.3f per quiet tick (%ld of %ld quiet ticks allocated; goal 0) -> %s\n",
-                f.allocationsPerTick, f.allocationsPerQuietTick, f.quietTicksWithAllocations, f.quietTicks,
+                double(f.allocationsPerTick), double(f.allocationsPerQuietTick), f.quietTicksWithAllocations, f.quietTicks,
                 f.quietTicksWithAllocations == 0 ? "met" : "MISSED");
     std::printf("whole frame of play (timers, actions, tick, HUD, draw traversal): median %.1f us (goal < %.0f us) -> %s\n",
-                f.frameMedian, kFrameGoalMicros, f.frameMedian < kFrameGoalMicros ? "met" : "MISSED");
+                double(f.frameMedian), kFrameGoalMicros, double(f.frameMedian) < kFrameGoalMicros ? "met" : "MISSED");
     auto perCreature = [&](long creatures) {
         auto it = f.frameMedianByCreatures.find(creatures);
-        return it == f.frameMedianByCreatures.end() ? 0.0 : it->second / double(creatures);
+        return it == f.frameMedianByCreatures.end() ? 0.0 : double(it->second) / double(creatures);
     };
     double scaling = bench::ratio(perCreature(10000), perCreature(1000));
     std::printf("whole frame per creature: %.3f us at 100, %.3f us at 1,000, %.3f us at 10,000; "
                 "10,000 / 1,000 = %.2fx (goal <= 1.3x) -> %s\n",
                 perCreature(100), perCreature(1000), perCreature(10000), scaling,
-                scaling > 0 && scaling <= 1.3 ? "met" : "MISSED");
+                scaling == 0 ? "not run" : scaling <= 1.3 ? "met" : "MISSED");
     return 0;
 }

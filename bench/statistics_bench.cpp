@@ -31,11 +31,11 @@ constexpr int kScrollFrames = 2000;
 constexpr float kDt = 1.0f / 60;
 
 struct Figures {
-    double openMedian = 0;
-    double emptySceneMedian = 0;
-    double firstOpen = 0;
-    double dragAllocationsPerFrame = -1;
-    double wheelAllocationsPerFrame = -1;
+    bench::Median openMedian{0};
+    bench::Median emptySceneMedian{0};
+    bench::Median firstOpen{0};
+    bench::Median dragAllocationsPerFrame{-1};
+    bench::Median wheelAllocationsPerFrame{-1};
 };
 Figures g_figures;
 
@@ -68,7 +68,7 @@ void BM_OpenStatisticsBox_goal_median_lt_15ms(benchmark::State& state) {
     openBox()->removeFromParent();  // the first opening also loads the pictures and the font
     g_figures.firstOpen = bench::millisSince(start);
     g_figures.openMedian = bench::medianMillis(state, [] { openBox()->removeFromParent(); });
-    state.counters["median_ms"] = g_figures.openMedian;
+    state.counters["median_ms"] = double(g_figures.openMedian);
     state.counters["goal_ms"] = kOpenGoalMillis;
     bench::stopEngine();
 }
@@ -158,11 +158,11 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     const Figures& f = g_figures;
     std::printf("\nopening the statistics box (build and first frame): median %.2f ms (goal < %.0f ms) -> %s\n",
-                f.openMedian, kOpenGoalMillis, f.openMedian < kOpenGoalMillis ? "met" : "MISSED");
-    std::printf("  first opening, pictures and font loaded: %.2f ms\n", f.firstOpen);
+                double(f.openMedian), kOpenGoalMillis, double(f.openMedian) < kOpenGoalMillis ? "met" : "MISSED");
+    std::printf("  first opening, pictures and font loaded: %.2f ms\n", double(f.firstOpen));
     std::printf("  baseline (empty scene built and drawn): median %.1f us, box / baseline = %.0fx\n",
-                f.emptySceneMedian * 1000, bench::ratio(f.openMedian, f.emptySceneMedian));
-    for (auto [name, allocations] : {std::pair{"drag", f.dragAllocationsPerFrame}, std::pair{"wheel", f.wheelAllocationsPerFrame}})
+                double(f.emptySceneMedian) * 1000, bench::ratio(double(f.openMedian), double(f.emptySceneMedian)));
+    for (auto [name, allocations] : {std::pair{"drag", double(f.dragAllocationsPerFrame)}, std::pair{"wheel", double(f.wheelAllocationsPerFrame)}})
         std::printf("scrolling the overall table by %s, every cell built: %.3f heap allocations per frame (goal 0) -> %s\n",
                     name, allocations, allocations == 0 ? "met" : "MISSED");
     return 0;

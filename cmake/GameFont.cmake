@@ -7,12 +7,12 @@ find_file(GILLCREST_GAME_FONT
   NAMES CherryBomb-Regular.otf CherryBomb-Regular.ttf
   PATHS /usr/share/fonts /usr/local/share/fonts
   PATH_SUFFIXES opentype/cherrybomb truetype/cherrybomb opentype truetype
-  NO_DEFAULT_PATH
+  NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH  # a file of this machine, also when cross-building for the browser
   DOC "The Cherry Bomb font copied to Resources/fonts/cherrybombone.ttf")
 find_file(GILLCREST_GAME_FONT_LICENSE
   NAMES copyright
   PATHS /usr/share/doc/fonts-cherrybomb
-  NO_DEFAULT_PATH
+  NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH
   DOC "The font's copyright and licence text")
 
 if(GILLCREST_GAME_FONT)

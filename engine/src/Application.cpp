@@ -1,7 +1,5 @@
 #include "reef/Application.h"
 
-#include "backend/SdlRunLoop.h"
-
 namespace reef {
 
 namespace {
@@ -15,10 +13,5 @@ Application::~Application() {
 }
 
 Application* Application::getInstance() { return g_instance; }
-
-int Application::run(const RunOptions& options) {
-    SdlRunLoop loop(*this, options);
-    return loop.run();
-}
 
 }  // namespace reef

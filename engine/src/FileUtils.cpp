@@ -1,5 +1,7 @@
 #include "reef/FileUtils.h"
 
+#include "backend/HostFiles.h"
+
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -101,14 +103,6 @@ FileUtils::SaveFileRead readRegularFile(const std::string& path, bool followLink
     }
     ::close(fd);
     return result;
-}
-
-bool syncFolder(const std::string& folder) {
-    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return false;
-    bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
 }
 
 }  // namespace

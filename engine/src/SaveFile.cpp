@@ -1,5 +1,7 @@
 #include "reef/SaveFile.h"
 
+#include "backend/HostFiles.h"
+
 #include "reef/Clock.h"
 #include "reef/FileUtils.h"
 #include "reef/Notices.h"
@@ -8,25 +10,10 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
-#include <fcntl.h>
-#include <sys/stat.h>
 
 namespace reef {
 
 namespace {
-
-// Renames unless the new name is taken. RENAME_NOREPLACE makes that one step; a file system
-// without it (EINVAL) gets a look first, enough for the one writer a data folder has.
-bool renameToFreeName(const std::string& from, const std::string& to) {
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
-    if (errno != EINVAL) return false;
-    struct stat taken {};
-    if (::lstat(to.c_str(), &taken) == 0) {
-        errno = EEXIST;
-        return false;
-    }
-    return std::rename(from.c_str(), to.c_str()) == 0;
-}
 
 // "PATH.damaged-YYYYMMDD-HHMMSS" in UTC, from the engine's clock.
 std::string datedName(const std::string& path, int attempt) {
@@ -69,7 +56,7 @@ bool SaveFile::moveAside(const std::string& path, const std::string& why) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string aside = datedName(path, attempt);
         // An earlier damaged copy is never replaced by a later one.
-        if (renameToFreeName(path, aside)) {
+        if (renameWithoutReplacing(path, aside)) {
             Notices::getInstance().report("The save file \"" + path + "\" could not be read (" + why +
                                           "); it is kept as \"" + aside + "\".");
             return true;

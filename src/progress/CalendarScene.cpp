@@ -292,8 +292,8 @@ reef::MenuItemImage* CalendarScene::createDayCell(int day, int column, const ree
         return cell;
     }
     const reef::Size size = cell->getContentSize();
-    reef::Label* name =
-        label(std::to_string(day) + "\n" + tr(kWeekdays[column], "calendar"), 15, reef::Color3B::BLACK, 0, size.width - 10);
+    const std::string text = std::to_string(day) + "\n" + tr(kWeekdays[column], "calendar");
+    reef::Label* name = label(text, 15, reef::Color3B::BLACK, 0, size.width - 10);
     name->setPosition(size.width / 2, size.height / 2 + 30);
     cell->addChild(name);
 

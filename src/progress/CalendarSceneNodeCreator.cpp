@@ -94,8 +94,8 @@ reef::Node* CalendarSceneNodeCreator::createNodeForDailyStats(int year, int mont
     };
 
     // One word: in a 180-wide box it would break between its digits; it shrinks instead.
-    place(createTextBlock(std::to_string(day) + "/" + std::to_string(month) + "/" + std::to_string(year), 35, color, 0, 150),
-          20);
+    const std::string dateText = std::to_string(day) + "/" + std::to_string(month) + "/" + std::to_string(year);
+    place(createTextBlock(dateText, 35, color, 0, 150), 20);
     reef::Node* quest = createNodeForCalendarDay(DailyChallenge::questOfDay(date), color, art);
     quest->setPosition(size.width / 2, size.height - 90);
     node->addChild(quest);

@@ -159,4 +159,33 @@ TEST_F(RenderTest, LargerWindowScalesTheDesignSpace) {
     EXPECT_TRUE(near(pixelAt(frame, 300 + 80, 1152 - 300 - 80), background));
 }
 
+// Pictures shown at another size or mirrored are drawn from versions made at that size once
+// the size held for two frames: the picture is the same as the stretched one but for
+// filtering, and the versions' memory goes once they are no longer drawn.
+TEST_F(RenderTest, PicturesShownScaledOrMirroredLookTheSameFromTheirPrescaledVersions) {
+    openWindow(1920, 1080);
+    const std::string twoTone = writeTwoTone();
+    addSprite(twoTone, Vec2(200, 300))->setScale(2.3f);
+    addSprite(twoTone, Vec2(500, 300))->setFlippedX(true);
+    addSprite(twoTone, Vec2(800, 300))->setScale(-0.7f, 1.6f);
+    Image stretched = captureFrame();
+    const long long bytesBefore = m_renderer->getStats().textureBytes;
+    ASSERT_EQ(bytesBefore, 60 * 40 * 4) << "the picture, and no version yet";
+    stepFrames(1);
+    Image prescaled = captureFrame();
+    EXPECT_GT(m_renderer->getStats().textureBytes, bytesBefore) << "versions were made";
+    ASSERT_EQ(stretched.rgba.size(), prescaled.rgba.size());
+    long differing = 0;
+    for (std::size_t i = 0; i < stretched.rgba.size(); i += 4) {
+        Color4B a = pixelAt(stretched, int(i / 4 % 1920), int(i / 4 / 1920));
+        Color4B b = pixelAt(prescaled, int(i / 4 % 1920), int(i / 4 / 1920));
+        if (!near(a, b, 40)) ++differing;
+    }
+    EXPECT_LT(differing, 2000) << "only edge pixels may differ, by filtering";
+
+    scene()->removeAllChildren();
+    stepFrames(200);  // versions go once unused for two seconds
+    EXPECT_EQ(m_renderer->getStats().textureBytes, bytesBefore) << "only the picture itself is left";
+}
+
 }  // namespace

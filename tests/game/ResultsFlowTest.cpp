@@ -12,8 +12,13 @@
 #include "game/GameScene.h"
 #include "platform/GameServiceIds.h"
 #include "reef/Director.h"
+#include "reef/Menu.h"
+#include "reef/Scene.h"
 #include "reef/TransitionFade.h"
+#include "progress/DailyChallenge.h"
+#include "screens/EndGameScene.h"
 #include "screens/GameWonScene.h"
+#include "screens/MainMenuScene.h"
 
 namespace {
 
@@ -23,6 +28,23 @@ GameManager& game() { return *GameManager::getInstance(); }
 class ResultsFlowTest : public GameFixture {
 protected:
     void stepSeconds(float seconds) { stepFrames(static_cast<int>(seconds / FRAME + 0.5f)); }
+    // A daily challenge of one second's play, completed and left for its results.
+    EndGameScene* finishOneSecondChallenge() {
+        store().setBoolForKey("can_rate_app", false);  // no question over the buttons
+        store().setBoolForKey("calendar_challange_started", true);
+        QuestManager::getInstance()->m_currentQuest = Quest::create(1, "time", "", 1);
+        continueGame(3, 240);
+        stepSeconds(1.1f);
+        stepSeconds(2.1f);
+        reef::Scene* running = runningScene();
+        return running ? dynamic_cast<EndGameScene*>(running->getChildren().front()) : nullptr;
+    }
+    void tapButton(EndGameScene* results, int tag) {
+        reef::Node* button = results->getMenu()->getChildByTag(tag);
+        const reef::Vec2 centre = button->getParent()->convertToWorldSpace(button->getPosition());
+        tap(centre.x, centre.y);
+        stepFrames(1);
+    }
     bool runsWonScreen() const {
         reef::Scene* running = runningScene();
         return running && !running->getChildren().empty() &&
@@ -46,6 +68,31 @@ TEST_F(ResultsFlowTest, ACompletedChallengeIsBookedOnceAndIsOver) {
     EXPECT_FALSE(store().getBoolForKey("game_started", true));
     stepSeconds(3.0f);
     EXPECT_EQ(store().getIntegerForKey("total_xp", 0), 1240);
+}
+
+TEST_F(ResultsFlowTest, ReplayAfterAChallengePlaysItAgainFromZero) {
+    EndGameScene* results = finishOneSecondChallenge();
+    ASSERT_NE(results, nullptr);
+    tapButton(results, EndGameScene::REPLAY_TAG);
+    GameScene* replay = gameScene();
+    ASSERT_NE(replay, nullptr);
+    EXPECT_NE(replay->getChildByTag(GameScene::EGG_TAG), nullptr);  // a new game, from the egg
+    EXPECT_TRUE(DailyChallenge::isRunning());
+    EXPECT_FLOAT_EQ(DailyChallenge::quest()->m_progress, 0.0f);
+    EXPECT_EQ(game().m_currentXP, 0);
+}
+
+// The menu after a finished challenge ends the challenge and has no game to continue.
+TEST_F(ResultsFlowTest, MenuAfterAChallengeOffersNothingToContinue) {
+    EndGameScene* results = finishOneSecondChallenge();
+    ASSERT_NE(results, nullptr);
+    const int booked = store().getIntegerForKey("total_xp", 0);
+    tapButton(results, EndGameScene::MENU_TAG);
+    ASSERT_NE(findByTag<MainMenuScene>(MainMenuScene::kLayerTag), nullptr);
+    EXPECT_NE(findByTag(MainMenuScene::kPlayTag), nullptr);
+    EXPECT_EQ(findByTag(MainMenuScene::kContinueTag), nullptr);
+    EXPECT_FALSE(DailyChallenge::isRunning());
+    EXPECT_EQ(store().getIntegerForKey("total_xp", 0), booked);
 }
 
 TEST_F(ResultsFlowTest, AWonGameShowsTheWonScreenThenFadesToItsResults) {

@@ -2,7 +2,9 @@
 // paging across years, selection, play, and every text inside its plate in every language.
 #include "data/CloudSaveManager.h"
 #include "data/QuestXMLReader.h"
+#include "data/Quest.h"
 #include "progress/CalendarScene.h"
+#include "progress/CalendarSceneNodeCreator.h"
 #include "progress/DailyChallenge.h"
 #include "reef/Director.h"
 #include "reef/FileUtils.h"
@@ -68,7 +70,8 @@ TEST(CalendarDates, WeekdaysFromSunday) {
     } cases[] = {{1, 1, 2023, 0}, {1, 5, 2023, 1}, {1, 1, 2000, 6}, {29, 2, 2000, 2},
                  {1, 1, 1900, 1}, {1, 3, 1900, 4}, {29, 2, 2024, 4}, {31, 12, 2024, 2}};
     for (const Case& c : cases)
-        EXPECT_EQ(CalendarScene::dayOfweek(c.day, c.month, c.year), c.weekday) << c.day << "/" << c.month << "/" << c.year;
+        EXPECT_EQ(CalendarScene::dayOfweek(c.day, c.month, c.year), c.weekday)
+            << c.day << "/" << c.month << "/" << c.year;
 }
 
 // Weeks start on Monday: day 1 sits in the column of its weekday, the rest of the grid is blank.
@@ -177,7 +180,7 @@ TEST_F(CalendarSceneTest, FinishedDaysShowTheirBestScore) {
     DailyChallenge::chooseDay({2026, 5, 3});
     DailyChallenge::recordCompletion({0, 4, 30, 10});  // finished with no score stored
     DailyChallenge::chooseDay({2026, 5, 4});
-    DailyChallenge::recordCompletion({1234, 4, 30, 10});
+    DailyChallenge::recordCompletion({1234, 9, 75.5f, 140.25f});
     open();
     reef::MenuItemImage* zero = cellOfDay(3);
     EXPECT_EQ(zero->getColor(), CalendarScene::kFinishedColor);
@@ -185,6 +188,28 @@ TEST_F(CalendarSceneTest, FinishedDaysShowTheirBestScore) {
     EXPECT_EQ(textsUnder(zero).back(), "??");
     EXPECT_EQ(textsUnder(cellOfDay(4)).back(), "1234");
     EXPECT_EQ(textsUnder(calendar->getStatsBox()).back(), "Days completed:\n2");
+
+    // The side box then shows the day's date, its quest with its target, and its records.
+    calendar->selectDayCallback(cellOfDay(4));
+    std::vector<std::string> box = textsUnder(calendar->getStatsBox());
+    const Quest* quest = DailyChallenge::quest();
+    ASSERT_NE(quest, nullptr);
+    const std::vector<std::string> expected = {"4/5/2026", std::to_string(quest->m_count), "Best XP: \n1234",
+                                               "Most fish eaten: \n9", "Longest game: \n00:01:15.50",
+                                               "Longest distance: \n140.25"};
+    EXPECT_EQ(box, expected);
+}
+
+TEST_F(CalendarSceneTest, AQuestMeasuringNothingKnownShowsNoIconAndNoCount) {
+    reef::RefPtr<Quest> quest(Quest::create(0, "dance", "", 5));
+    EXPECT_EQ(CalendarSceneNodeCreator::createNodeForCalendarDay(quest.get(), reef::Color3B::WHITE, {})
+                  ->getChildrenCount(),
+              0u);
+    EXPECT_EQ(CalendarSceneNodeCreator::createNodeForCalendarDay(nullptr, reef::Color3B::WHITE, {})->getChildrenCount(),
+              0u);
+    quest = Quest::create(0, "time", "", 5);
+    EXPECT_EQ(textsUnder(CalendarSceneNodeCreator::createNodeForCalendarDay(quest.get(), reef::Color3B::WHITE, {})),
+              std::vector<std::string>{"5"});
 }
 
 TEST_F(CalendarSceneTest, PlayStoresTheChosenDayAndRunsTheCallback) {
@@ -235,7 +260,8 @@ std::vector<reef::Node*> screenParts(CalendarScene* calendar) {
 
 // Landscape at the design size, portrait at 9:16 and at a phone's 9:19.5, and a square window.
 TEST_F(CalendarSceneTest, EveryPartStaysOnScreenApartInAnyWindow) {
-    for (reef::Size window : {reef::Size(1366, 768), reef::Size(540, 960), reef::Size(360, 780), reef::Size(800, 800)}) {
+    const reef::Size windows[] = {{1366, 768}, {540, 960}, {360, 780}, {800, 800}};
+    for (reef::Size window : windows) {
         SCOPED_TRACE(std::to_string(int(window.width)) + "x" + std::to_string(int(window.height)));
         setFrameSize(window);
         open();

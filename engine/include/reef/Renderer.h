@@ -23,6 +23,7 @@ struct RenderStats {
     long drawCalls = 0;      // batches submitted
     long triangles = 0;
     long texturesCreated = 0;
+    long long textureBytes = 0;  // held by the backend's textures now, pre-scaled versions included
 };
 
 class Renderer {

@@ -1,6 +1,7 @@
 #pragma once
 // The SDL2 backend: batches consecutive triangles of one texture and submits each batch with
-// one SDL_RenderGeometry call. Accelerated when the machine has it, software otherwise.
+// one SDL_RenderGeometry call. Accelerated when the machine has it, software otherwise; in
+// software, pictures shown at another size or mirrored are drawn from pre-scaled versions.
 #include <memory>
 #include <vector>
 
@@ -9,6 +10,8 @@
 #include "reef/Renderer.h"
 
 namespace reef {
+
+class ScaledTextureCache;
 
 class SdlRenderer : public Renderer {
 public:
@@ -40,13 +43,20 @@ private:
     Vec2 toPixel(Vec2 design) const { return {m_originX + design.x * m_scaleX, m_originY + design.y * m_scaleY}; }
     const std::uint16_t* rectangleFriendlyFan(const Vertex* vertices, int vertexCount, const std::uint16_t* indices,
                                               int indexCount) const;
+    bool drawPrescaled(SDL_Texture* texture, bool opaque, const Vertex* vertices, int vertexCount,
+                       const std::uint16_t* indices, int indexCount);
+    void clipToViewport(const SDL_Rect* clip);
+    void useBatch(SDL_Texture* texture, bool opaque);
     void flush();
+    void clearUnlessCovered();
     void setBlending(SDL_Texture* texture, bool blend);
     void capture();
+    static void upload(SDL_Texture* texture, const Image& image, Uint32 format);
 
     struct TextureSlot {
         SDL_Texture* texture = nullptr;  // nullptr = free slot
         bool opaque = false;             // every pixel has alpha 255
+        std::size_t bytes = 0;
     };
 
     SDL_Renderer* m_renderer;
@@ -55,9 +65,15 @@ private:
     std::vector<std::uint32_t> m_freeHandles;
     std::vector<SDL_Vertex> m_batchVertices;  // reused from batch to batch
     std::vector<int> m_batchIndices;
-    std::uint32_t m_batchTexture = 0;
+    SDL_Texture* m_batchTexture = nullptr;  // nullptr = untextured
+    bool m_batchOpaqueTexture = true;
     bool m_batchOpaqueColours = true;  // every vertex of the batch has alpha 255
+    bool m_clearPending = false;       // the frame's clear waits for its first batch
+    std::unique_ptr<ScaledTextureCache> m_prescaled;
+    std::size_t m_sourceBytes = 0;
     float m_originX = 0, m_originY = 0, m_scaleX = 1, m_scaleY = -1;
+    bool m_letterboxed = false;
+    SDL_Rect m_viewport{0, 0, 0, 0};  // pixels drawn into when letterboxed
     Image m_captured;
 };
 

@@ -23,8 +23,8 @@ constexpr int kPausedWaitMs = 250;
 
 }  // namespace
 
-SdlRunLoop::SdlRunLoop(Application& application, const RunOptions& options)
-    : m_application(application), m_options(options), m_offscreen(!options.screenshotPath.empty()) {
+SdlRunLoop::SdlRunLoop(Application& application, const RunOptions& options, LoopHost host)
+    : m_application(application), m_options(options), m_host(host), m_offscreen(!options.screenshotPath.empty()) {
     if (m_offscreen && m_options.frames <= 0) m_options.frames = 1;
 }
 
@@ -38,24 +38,32 @@ SdlRunLoop::~SdlRunLoop() {
 }
 
 int SdlRunLoop::run() {
-    if (!start()) return 1;
-    if (!m_application.applicationDidFinishLaunching()) {
-        report("the game could not finish launching");
-        return 1;
+    if (!launch()) return 1;
+    const bool paced = !m_options.headless && !m_offscreen;
+    while (handleEvents() && stepFrame()) {
+        if (paced && Director::getInstance()->isAnimating()) waitForNextFrame();
     }
+    return finish();
+}
+
+bool SdlRunLoop::launch() {
+    if (!start()) return false;
+    if (m_application.applicationDidFinishLaunching()) return true;
+    report("the game could not finish launching");
+    return false;
+}
+
+bool SdlRunLoop::handleEvents() { return pumpEvents() && !Director::getInstance()->isEnding(); }
+
+bool SdlRunLoop::stepFrame() {
     Director* director = Director::getInstance();
-    long framesRun = 0;
-    while (pumpEvents() && !director->isEnding()) {
-        if (!director->isAnimating()) continue;
-        // The game counts frames, so every frame advances by exactly one interval.
-        bool lastFrame = m_options.frames > 0 && framesRun + 1 == m_options.frames;
-        if (lastFrame && m_offscreen) m_renderer->setCaptureNextFrame(true);
-        director->mainLoop(static_cast<float>(director->getAnimationInterval()));
-        ++framesRun;
-        if (lastFrame) break;
-        if (!m_options.headless && !m_offscreen) waitForNextFrame();
-    }
-    return finish(framesRun);
+    if (!director->isAnimating()) return true;
+    // The game counts frames, so every frame advances by exactly one interval.
+    bool lastFrame = m_options.frames > 0 && m_framesRun + 1 == m_options.frames;
+    if (lastFrame && m_offscreen) m_renderer->setCaptureNextFrame(true);
+    director->mainLoop(static_cast<float>(director->getAnimationInterval()));
+    ++m_framesRun;
+    return !lastFrame;
 }
 
 bool SdlRunLoop::start() {
@@ -129,7 +137,9 @@ void SdlRunLoop::startAudio() {
 bool SdlRunLoop::pumpEvents() {
     Director* director = Director::getInstance();
     SDL_Event event;
-    bool pending = director->isAnimating() ? SDL_PollEvent(&event) : SDL_WaitEventTimeout(&event, kPausedWaitMs);
+    // A page must never block: the browser calls again on its next refresh.
+    bool wait = !director->isAnimating() && m_host == LoopHost::Desktop;
+    bool pending = wait ? SDL_WaitEventTimeout(&event, kPausedWaitMs) : SDL_PollEvent(&event);
     for (; pending; pending = SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) return false;
         if (event.type == SDL_WINDOWEVENT) {
@@ -151,11 +161,11 @@ void SdlRunLoop::handleWindowEvent(const SDL_WindowEvent& event) {
         break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
     case SDL_WINDOWEVENT_MINIMIZED:
-        if (!m_offscreen) enterBackground();
+        if (!m_offscreen && m_host == LoopHost::Desktop) enterBackground();
         break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
     case SDL_WINDOWEVENT_RESTORED:
-        if (!m_offscreen) enterForeground();
+        if (!m_offscreen && m_host == LoopHost::Desktop) enterForeground();
         break;
     case SDL_WINDOWEVENT_EXPOSED:
         // A paused game still repaints its last picture when the window is uncovered.
@@ -201,16 +211,16 @@ void SdlRunLoop::waitForNextFrame() {
 
 // Leaving the loop is quitting, and quitting counts as going to the background: the game
 // saves before the process ends (unless it already went to the background and is paused).
-int SdlRunLoop::finish(long framesRun) {
-    std::string problem = m_offscreen ? saveScreenshot(framesRun) : "";
+int SdlRunLoop::finish() {
+    std::string problem = m_offscreen ? saveScreenshot() : "";
     if (!m_inBackground) m_application.applicationDidEnterBackground();
     if (problem.empty()) return 0;
     report(problem);
     return 1;
 }
 
-std::string SdlRunLoop::saveScreenshot(long framesRun) const {
-    if (framesRun < m_options.frames) return "the game quit before frame " + std::to_string(m_options.frames);
+std::string SdlRunLoop::saveScreenshot() const {
+    if (m_framesRun < m_options.frames) return "the game quit before frame " + std::to_string(m_options.frames);
     Image picture;
     if (!m_renderer->readPixels(picture)) return "the last frame could not be read back";
     if (!picture.saveToPng(m_options.screenshotPath)) return "cannot write the screenshot to " + m_options.screenshotPath;

@@ -1,7 +1,8 @@
 #pragma once
-// What Application::run does on a desktop: starts SDL, opens the window (or none when
-// headless), installs the view, renderer and audio, runs fixed-step frames at the director's
-// interval and takes the screenshot; the destructor takes it all down again in order.
+// What Application::run does with SDL: starts SDL, opens the window (or none when headless),
+// installs the view, renderer and audio, runs fixed-step frames at the director's interval
+// and takes the screenshot; the destructor takes it all down again in order. On a desktop
+// run() loops by itself; in a browser the page calls handleEvents and stepFrame per frame.
 #include <SDL.h>
 
 #include <memory>
@@ -14,9 +15,14 @@ namespace reef {
 
 class Renderer;
 
+// Who drives the frames: the desktop loop sleeps between them and while paused, and counts
+// losing the window's focus as the background; a browser page calls in on each display
+// refresh and tells of its own visibility.
+enum class LoopHost { Desktop, BrowserPage };
+
 class SdlRunLoop {
 public:
-    SdlRunLoop(Application& application, const RunOptions& options);
+    SdlRunLoop(Application& application, const RunOptions& options, LoopHost host = LoopHost::Desktop);
     ~SdlRunLoop();
     SdlRunLoop(const SdlRunLoop&) = delete;
     SdlRunLoop& operator=(const SdlRunLoop&) = delete;
@@ -24,32 +30,43 @@ public:
     // The process exit code: 0, or 1 after a message on stderr.
     int run();
 
+    // run() in pieces. launch starts SDL and the game (false after a message on stderr).
+    bool launch();
+    // Handles pending events; false when the game is to end.
+    bool handleEvents();
+    // Runs one frame while frames are not paused; false after the last frame.
+    bool stepFrame();
+    // Leaving the loop: the screenshot, the final save. The exit code, as run() gives it.
+    int finish();
+    // The game goes to (and comes back from) the background; repeated calls do nothing.
+    void enterBackground();
+    void enterForeground();
+
 private:
     bool start();
     bool startVideo();
     bool openWindow();
     void installViewAndRenderer(const Size& framePixels);
     void startAudio();
-    // Handles pending events (waits for one while frames are paused); false on quit.
+    // Handles pending events (on a desktop, waits for one while frames are paused); false on quit.
     bool pumpEvents();
     void handleWindowEvent(const SDL_WindowEvent& event);
-    void enterBackground();
-    void enterForeground();
     void toggleFullscreen();
     void waitForNextFrame();
-    int finish(long framesRun);
     // Why the screenshot could not be saved, or "" when it was.
-    std::string saveScreenshot(long framesRun) const;
+    std::string saveScreenshot() const;
     void report(const std::string& message) const;
 
     Application& m_application;
     RunOptions m_options;
+    LoopHost m_host;
     bool m_offscreen;  // a screenshot run: hidden window, software renderer
     bool m_sdlStarted = false;
     SDL_Window* m_window = nullptr;
     std::unique_ptr<Renderer> m_renderer;
     SdlInput m_input;
     bool m_inBackground = false;
+    long m_framesRun = 0;
     Uint64 m_nextFrameAt = 0;
 };
 

@@ -1,0 +1,41 @@
+#pragma once
+// Resamples a picture of 32-bit pixels (alpha in the fourth byte of each pixel, any order of
+// the other three) to another size, with a tent filter that widens with the reduction: smooth
+// when enlarging, every source pixel counted when shrinking. Colours are weighted by their
+// alpha, so transparent surroundings leave no dark fringe. The result may be mirrored.
+#include <cstdint>
+#include <vector>
+
+namespace reef {
+
+struct PixelView {
+    const std::uint8_t* pixels;
+    int width;
+    int height;
+    int pitch;  // bytes from one row to the next
+};
+
+class PictureScaler {
+public:
+    // Writes width x height pixels to out, rows outPitch bytes apart.
+    void scale(const PixelView& source, std::uint8_t* out, int width, int height, int outPitch, bool mirrorX,
+               bool mirrorY);
+
+private:
+    // Which source samples make one destination sample, and how much each weighs.
+    struct Taps {
+        std::vector<int> first;
+        std::vector<int> count;
+        std::vector<float> weights;  // count[i] weights for destination i, in order
+        std::vector<int> offset;     // where destination i's weights start
+    };
+    static void makeTaps(int sourceLength, int length, Taps& taps);
+    void filterColumn(const PixelView& source, int row);
+    void filterRow(std::uint8_t* out, int width, bool mirrorX) const;
+
+    Taps m_rows;
+    Taps m_columns;
+    std::vector<float> m_line;  // one row of the source, filtered vertically, alpha-weighted
+};
+
+}  // namespace reef
