@@ -146,6 +146,7 @@ void GameScene::placeFishOrEgg() {
         state.increaseStatsPlayerOnLevelTimes(state.m_playerSize);
         m_egg = PlayerEgg::create([this] { generatePlayer(); }, [this] { deleteEgg(); });
         m_egg->setPosition(VisibleRect::center());
+        m_egg->setVisibleAnchor(VisibleRect::kCenterAnchor);
         addChild(m_egg, 30, EGG_TAG);
     }
     state.m_gameWon = false;
@@ -154,6 +155,7 @@ void GameScene::placeFishOrEgg() {
 void GameScene::placeBackgroundAndBoat() {
     m_background = Sprite::create("images/game/bg_game.png");
     m_background->setPosition(VisibleRect::center());
+    m_background->setVisibleAnchor(VisibleRect::kCenterAnchor);
     addChild(m_background, 0);
     // The field is zoomed out as far as the sizes the fish already passed.
     m_background->runAction(ScaleBy::create(0.2f, std::pow(0.95f, static_cast<float>(game().m_playerSize - 1))));
@@ -161,6 +163,7 @@ void GameScene::placeBackgroundAndBoat() {
     m_fisherman = Fisherman::create();
     m_fisherman->setPosition(m_background->getPositionX(),
                              m_background->getPositionY() + m_background->getContentSize().height / 2 + 60.0f);
+    m_fisherman->setVisibleAnchor(VisibleRect::kCenterAnchor);
     addChild(m_fisherman, 0);
 }
 
@@ -168,6 +171,7 @@ void GameScene::placeInfoBox() {
     m_infoBox = GameInfoBox::create(gameCreatureArt());
     m_infoBox->setAnchorPoint(Vec2(0.5f, 1.0f));
     m_infoBox->setPosition(VisibleRect::top());
+    m_infoBox->setVisibleAnchor(VisibleRect::kTopAnchor);
     addChild(m_infoBox, 100);
     m_infoBox->showEnemies(game().m_playerSize);
 }
@@ -225,6 +229,7 @@ bool GameScene::openTutorial(TutorialInfo* info) {
     TutorialBox* box = TutorialBox::create(info, [this](Ref* sender) { closeTutorialCallback(sender); });
     if (!box) return false;
     box->setPosition(VisibleRect::center());
+    box->setVisibleAnchor(VisibleRect::kCenterAnchor);
     addChild(box, 1000, TUTORIAL_TAG);
     box->setScale(0.0f);
     box->runAction(ScaleTo::create(0.4f, 1.0f));
@@ -719,6 +724,7 @@ void GameScene::createChallengeCompleteBox() {
     AnalyticsHelper::logEvent("ui", "create", "challenge_complete_box");
     Sprite* box = Sprite::create("images/game/endgame_stat_box.png");
     box->setPosition(VisibleRect::center());
+    box->setVisibleAnchor(VisibleRect::kCenterAnchor);
     addChild(box, 1000);
     Label* text = Label::createWithTTF(TranslateManager::getInstance()->readTextValue("challenge_complete", "calendar"),
                                        kGameFont, 70);
