@@ -144,13 +144,18 @@ inline reef::Scene* buildEmptyScene() {
 class FigureReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred && run.iterations > 0)
-                m_secondsPerIteration[run.benchmark_name()] = run.real_accumulated_time / double(run.iterations);
+        // With repetitions, the median over them stands for the benchmark (it comes after them).
+        for (const Run& run : runs) {
+            if (run.error_occurred || run.iterations <= 0) continue;
+            if (run.run_type == Run::RT_Iteration)
+                m_secondsPerIteration[run.run_name.str()] = run.real_accumulated_time / double(run.iterations);
+            else if (run.aggregate_name == "median")
+                m_secondsPerIteration[run.run_name.str()] = run.real_accumulated_time / double(run.iterations);
+        }
         benchmark::ConsoleReporter::ReportRuns(runs);
     }
     // Of the benchmark whose name starts with prefix (its options follow the name, as in
-    // "BM_X/min_time:2.000"); of the last repetition when there are several; 0 when it did not run.
+    // "BM_X/min_time:2.000"); the median of the repetitions when there are several; 0 when it did not run.
     double secondsPerIteration(const std::string& prefix) const {
         auto found = m_secondsPerIteration.lower_bound(prefix);
         if (found == m_secondsPerIteration.end() || found->first.compare(0, prefix.size(), prefix) != 0) return 0;
@@ -159,6 +164,23 @@ public:
 
 private:
     std::map<std::string, double> m_secondsPerIteration;
+};
+
+// A figure measured once per repetition of a benchmark (--benchmark_repetitions=N runs each
+// benchmark N times): assigning adds a repetition, reading gives the median of them, so a goal
+// line speaks for every repetition rather than the last one. Unmeasured, it reads as given.
+class Median {
+public:
+    explicit Median(double unmeasured = 0) : m_unmeasured(unmeasured) {}
+    Median& operator=(double value) {
+        m_values.push_back(value);
+        return *this;
+    }
+    operator double() const { return m_values.empty() ? m_unmeasured : median(m_values); }
+
+private:
+    double m_unmeasured;
+    std::vector<double> m_values;
 };
 
 inline double ratio(double a, double b) { return b > 0 ? a / b : 0; }

@@ -20,9 +20,9 @@ namespace {
 constexpr double kGoalMillis = 15;
 
 struct Figures {
-    double monthMedian = 0;
-    double shownMedian = 0;
-    double emptyMedian = 0;
+    bench::Median monthMedian{0};
+    bench::Median shownMedian{0};
+    bench::Median emptyMedian{0};
 };
 Figures g_figures;
 
@@ -73,7 +73,7 @@ void BM_Baseline_EmptySceneBuild(benchmark::State& state) {
     reef::HeadlessRenderer renderer;
     bench::startEngine(renderer, GILLCREST_BENCH_RESOURCES);
     g_figures.emptyMedian = bench::medianBuildMillis(state, [] { benchmark::DoNotOptimize(bench::buildEmptyScene()); });
-    state.counters["median_ms"] = g_figures.emptyMedian;
+    state.counters["median_ms"] = double(g_figures.emptyMedian);
     bench::stopEngine();
 }
 
@@ -89,9 +89,9 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     const Figures& f = g_figures;
     std::printf("\ncalendar month build (42 cells, quests, texts): median %.2f ms (goal < %.0f ms) -> %s\n",
-                f.monthMedian, kGoalMillis, f.monthMedian < kGoalMillis ? "met" : "MISSED");
-    std::printf("  with the frame that first draws it (texts rasterised): median %.2f ms\n", f.shownMedian);
-    std::printf("  baseline (empty scene and layer): median %.4f ms, month / baseline = %.0fx\n", f.emptyMedian,
-                bench::ratio(f.monthMedian, f.emptyMedian));
+                double(f.monthMedian), kGoalMillis, double(f.monthMedian) < kGoalMillis ? "met" : "MISSED");
+    std::printf("  with the frame that first draws it (texts rasterised): median %.2f ms\n", double(f.shownMedian));
+    std::printf("  baseline (empty scene and layer): median %.4f ms, month / baseline = %.0fx\n", double(f.emptyMedian),
+                bench::ratio(double(f.monthMedian), double(f.emptyMedian)));
     return 0;
 }

@@ -26,9 +26,9 @@ constexpr int kFrames = 20000;
 constexpr double kGoalMedianMicros = 150;
 
 struct Figures {
-    double engineMedian = 0;
-    double baselineMedian = 0;
-    double allocationsPerFrame = -1;
+    bench::Median engineMedian{0};
+    bench::Median baselineMedian{0};
+    bench::Median allocationsPerFrame{-1};
 };
 Figures g_figures;
 
@@ -83,11 +83,11 @@ void BM_Frame_1000Sprites_500Actions_goal_median_le_150us_0_allocs(benchmark::St
 
     FrameFigures figures = measureFrames(state, [&] { director->mainLoop(1.0f / 60); });
     g_figures.engineMedian = figures.medianMicros;
-    g_figures.allocationsPerFrame = figures.allocationsPerFrame;
+    g_figures.allocationsPerFrame = double(figures.allocationsPerFrame);
 
-    state.counters["median_us"] = g_figures.engineMedian;
+    state.counters["median_us"] = double(g_figures.engineMedian);
     state.counters["goal_us"] = kGoalMedianMicros;
-    state.counters["allocs_per_frame"] = g_figures.allocationsPerFrame;
+    state.counters["allocs_per_frame"] = double(g_figures.allocationsPerFrame);
     bench::stopEngine();
 }
 
@@ -134,10 +134,10 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     std::printf("\nframe (1,000 sprites, 500 with actions, headless): median %.1f us (goal <= %.0f us) -> %s\n",
-                g_figures.engineMedian, kGoalMedianMicros, g_figures.engineMedian <= kGoalMedianMicros ? "met" : "MISSED");
+                double(g_figures.engineMedian), kGoalMedianMicros, double(g_figures.engineMedian) <= kGoalMedianMicros ? "met" : "MISSED");
     std::printf("  baseline (plain arrays, same movement and corners): median %.1f us, engine / baseline = %.1fx\n",
-                g_figures.baselineMedian, g_figures.baselineMedian > 0 ? g_figures.engineMedian / g_figures.baselineMedian : 0);
-    std::printf("  heap allocations per frame in steady state: %.3f (goal 0) -> %s\n", g_figures.allocationsPerFrame,
-                g_figures.allocationsPerFrame == 0 ? "met" : "MISSED");
+                double(g_figures.baselineMedian), double(g_figures.baselineMedian) > 0 ? double(g_figures.engineMedian) / double(g_figures.baselineMedian) : 0);
+    std::printf("  heap allocations per frame in steady state: %.3f (goal 0) -> %s\n", double(g_figures.allocationsPerFrame),
+                double(g_figures.allocationsPerFrame) == 0 ? "met" : "MISSED");
     return 0;
 }

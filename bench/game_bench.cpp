@@ -42,15 +42,15 @@ constexpr double kFrameGoalMicros = 250;
 constexpr float kDt = 1.0f / 60;
 
 struct Figures {
-    double tickMedian = 0;
-    double frameMedian = 0;
-    double baselineMedian = 0;
-    double allocationsPerTick = 0;
-    double allocationsPerQuietTick = 0;
+    bench::Median tickMedian{0};
+    bench::Median frameMedian{0};
+    bench::Median baselineMedian{0};
+    bench::Median allocationsPerTick{0};
+    bench::Median allocationsPerQuietTick{0};
     long quietTicks = 0;
     long quietTicksWithAllocations = 0;
-    double creaturesMean = 0;
-    std::map<long, double> frameMedianByCreatures;
+    bench::Median creaturesMean{0};
+    std::map<long, bench::Median> frameMedianByCreatures;
 };
 Figures g_figures;
 
@@ -77,7 +77,7 @@ GameScene* startGame() {
 std::size_t shownThings(GameScene* scene) { return scene->getChildrenCount() + scene->getBubbleMenu()->getChildrenCount(); }
 
 template <class Frame>
-void measure(benchmark::State& state, GameScene* scene, Frame frame, double& median, bool countAllocations,
+void measure(benchmark::State& state, GameScene* scene, Frame frame, bench::Median& median, bool countAllocations,
              std::size_t count = kCreatures) {
     int placed = 0;
     std::vector<double> micros;
@@ -122,8 +122,8 @@ void BM_GameSceneTick_300Creatures_goal_median_le_60us_0_allocs(benchmark::State
     bench::startEngine(renderer, GILLCREST_BENCH_RESOURCES);
     GameScene* scene = startGame();
     measure(state, scene, [&] { scene->tick(kDt); }, g_figures.tickMedian, true);
-    state.counters["median_us"] = g_figures.tickMedian;
-    state.counters["allocs_per_quiet_tick"] = g_figures.allocationsPerQuietTick;
+    state.counters["median_us"] = double(g_figures.tickMedian);
+    state.counters["allocs_per_quiet_tick"] = double(g_figures.allocationsPerQuietTick);
     bench::stopEngine();
 }
 
@@ -133,7 +133,7 @@ void BM_WholeFrame_300Creatures_goal_median_lt_250us(benchmark::State& state) {
     GameScene* scene = startGame();
     Director* director = Director::getInstance();
     measure(state, scene, [&] { director->mainLoop(kDt); }, g_figures.frameMedian, false);
-    state.counters["median_us"] = g_figures.frameMedian;
+    state.counters["median_us"] = double(g_figures.frameMedian);
     bench::stopEngine();
 }
 
@@ -145,11 +145,10 @@ void BM_WholeFrame_Scaling(benchmark::State& state) {
     std::size_t count = std::size_t(state.range(0));
     int placed = 0;
     bench::topUpCreatures(scene, placed, count);
-    double median = 0;
+    bench::Median& median = g_figures.frameMedianByCreatures[state.range(0)];
     measure(state, scene, [&] { director->mainLoop(kDt); }, median, false, count);
-    g_figures.frameMedianByCreatures[state.range(0)] = median;
-    state.counters["median_us"] = median;
-    state.counters["us_per_creature"] = median / double(count);
+    state.counters["median_us"] = double(median);
+    state.counters["us_per_creature"] = double(median) / double(count);
     bench::stopEngine();
 }
 
@@ -192,18 +191,18 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     const Figures& f = g_figures;
-    std::printf("\nGameScene::tick, %.0f creatures on average: median %.1f us (goal <= %.0f us) -> %s\n", f.creaturesMean,
-                f.tickMedian, kTickGoalMicros, f.tickMedian <= kTickGoalMicros ? "met" : "MISSED");
+    std::printf("\nGameScene::tick, %.0f creatures on average: median %.1f us (goal <= %.0f us) -> %s\n", double(f.creaturesMean),
+                double(f.tickMedian), kTickGoalMicros, double(f.tickMedian) <= kTickGoalMicros ? "met" : "MISSED");
     std::printf("  baseline (plain arrays, move and two circle tests each): median %.2f us, tick / baseline = %.1fx\n",
-                f.baselineMedian, bench::ratio(f.tickMedian, f.baselineMedian));
+                double(f.baselineMedian), bench::ratio(double(f.tickMedian), double(f.baselineMedian)));
     std::printf("  heap allocations: %.3f per tick; %.3f per quiet tick (%ld of %ld quiet ticks allocated; goal 0) -> %s\n",
-                f.allocationsPerTick, f.allocationsPerQuietTick, f.quietTicksWithAllocations, f.quietTicks,
+                double(f.allocationsPerTick), double(f.allocationsPerQuietTick), f.quietTicksWithAllocations, f.quietTicks,
                 f.quietTicksWithAllocations == 0 ? "met" : "MISSED");
     std::printf("whole frame of play (timers, actions, tick, HUD, draw traversal): median %.1f us (goal < %.0f us) -> %s\n",
-                f.frameMedian, kFrameGoalMicros, f.frameMedian < kFrameGoalMicros ? "met" : "MISSED");
+                double(f.frameMedian), kFrameGoalMicros, double(f.frameMedian) < kFrameGoalMicros ? "met" : "MISSED");
     auto perCreature = [&](long creatures) {
         auto it = f.frameMedianByCreatures.find(creatures);
-        return it == f.frameMedianByCreatures.end() ? 0.0 : it->second / double(creatures);
+        return it == f.frameMedianByCreatures.end() ? 0.0 : double(it->second) / double(creatures);
     };
     double scaling = bench::ratio(perCreature(10000), perCreature(1000));
     std::printf("whole frame per creature: %.3f us at 100, %.3f us at 1,000, %.3f us at 10,000; "

@@ -213,8 +213,8 @@ const Case kCases[] = {{1366, 768, 1}, {1366, 768, 4}, {1366, 768, 8},
                        {1920, 1080, 1}, {1920, 1080, 4}, {1920, 1080, 8}};
 
 struct Figures {
-    double engineMedian = 0;  // seconds per frame
-    double bareMedian = 0;
+    bench::Median engineMedian{0};  // seconds per frame
+    bench::Median bareMedian{0};
     long long textureBytes = 0;
     long draws = 0;
 };
@@ -239,7 +239,7 @@ void BM_GameDrawn_vs_BareSdl(benchmark::State& state) {
     SDL_Window* window = SDL_CreateWindow("game_render_bench", 0, 0, c.width, c.height, SDL_WINDOW_HIDDEN);
     std::unique_ptr<SdlRenderer> sdl = window ? SdlRenderer::create(window, true) : nullptr;
     if (!sdl) return state.SkipWithError("no SDL software renderer");
-    Figures figures;
+    Figures& figures = g_figures[int(state.range(0))];
     {
         RecordingRenderer renderer(*sdl);
         bench::startEngine(renderer, GILLCREST_BENCH_RESOURCES, Size(float(c.width), float(c.height)));
@@ -267,10 +267,9 @@ void BM_GameDrawn_vs_BareSdl(benchmark::State& state) {
         figures.textureBytes = sdl->getStats().textureBytes;
         bench::stopEngine();
     }
-    g_figures[int(state.range(0))] = figures;
-    state.counters["engine_fps"] = bench::ratio(1, figures.engineMedian);
-    state.counters["bare_fps"] = bench::ratio(1, figures.bareMedian);
-    state.counters["ratio"] = bench::ratio(figures.engineMedian, figures.bareMedian);
+    state.counters["engine_fps"] = bench::ratio(1, double(figures.engineMedian));
+    state.counters["bare_fps"] = bench::ratio(1, double(figures.bareMedian));
+    state.counters["ratio"] = bench::ratio(double(figures.engineMedian), double(figures.bareMedian));
     sdl.reset();
     SDL_DestroyWindow(window);
 }
@@ -300,13 +299,13 @@ int main(int argc, char** argv) {
     std::printf("\nthe game drawn in software on one core, 300 creatures and the HUD (median frames):\n");
     for (const auto& [index, f] : g_figures) {
         const Case& c = kCases[index];
-        double fps = bench::ratio(1, f.engineMedian);
+        double fps = bench::ratio(1, double(f.engineMedian));
         double goal = c.width == 1366 ? 120 : 60;
-        double ratio = bench::ratio(f.engineMedian, f.bareMedian);
+        double ratio = bench::ratio(double(f.engineMedian), double(f.bareMedian));
         std::printf("  %dx%d size %d: %.1f fps (goal >= %.0f) -> %s; bare SDL %.1f fps, ratio %.2fx (goal <= 1.3x) -> %s;"
                     " %ld draws, textures %.1f MB%s\n",
                     c.width, c.height, c.playerSize, fps, goal, fps >= goal ? "met" : "MISSED",
-                    bench::ratio(1, f.bareMedian), ratio, ratio > 0 && ratio <= 1.3 ? "met" : "MISSED", f.draws,
+                    bench::ratio(1, double(f.bareMedian)), ratio, ratio > 0 && ratio <= 1.3 ? "met" : "MISSED", f.draws,
                     double(f.textureBytes) / (1024 * 1024),
                     c.width == 1920 ? (f.textureBytes < 64ll * 1024 * 1024 ? " (goal < 64 MB) -> met" : " (goal < 64 MB) -> MISSED") : "");
     }

@@ -25,11 +25,11 @@ constexpr int kSteadyFrames = 2000;
 constexpr float kDt = 1.0f / 60;
 
 struct Figures {
-    double buildMedian = 0;
-    double emptySceneMedian = 0;
-    double firstBuild = 0;
-    double allocationsPerFrame = -1;
-    double rasterisedPerBuild = 0;
+    bench::Median buildMedian{0};
+    bench::Median emptySceneMedian{0};
+    bench::Median firstBuild{0};
+    bench::Median allocationsPerFrame{-1};
+    bench::Median rasterisedPerBuild{0};
 };
 Figures g_figures;
 
@@ -56,7 +56,7 @@ void BM_BuildMainMenu_goal_median_lt_10ms(benchmark::State& state) {
     const long rasterisedBefore = Label::rasterisationCount();
     g_figures.buildMedian = bench::medianShownMillis(state, [] { return MainMenuScene::scene(); });
     g_figures.rasterisedPerBuild = double(Label::rasterisationCount() - rasterisedBefore) / double(state.iterations());
-    state.counters["median_ms"] = g_figures.buildMedian;
+    state.counters["median_ms"] = double(g_figures.buildMedian);
     state.counters["goal_ms"] = kBuildGoalMillis;
     bench::stopEngine();
 }
@@ -97,12 +97,12 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     const Figures& f = g_figures;
     std::printf("\nbuilding the main menu (scene and first frame): median %.2f ms (goal < %.0f ms) -> %s\n",
-                f.buildMedian, kBuildGoalMillis, f.buildMedian < kBuildGoalMillis ? "met" : "MISSED");
-    std::printf("  first build, pictures and font loaded: %.2f ms; texts rasterised per build: %.0f\n", f.firstBuild,
-                f.rasterisedPerBuild);
+                double(f.buildMedian), kBuildGoalMillis, double(f.buildMedian) < kBuildGoalMillis ? "met" : "MISSED");
+    std::printf("  first build, pictures and font loaded: %.2f ms; texts rasterised per build: %.0f\n", double(f.firstBuild),
+                double(f.rasterisedPerBuild));
     std::printf("  baseline (a scene with an empty layer, built and drawn): median %.1f us, menu / baseline = %.0fx\n",
-                f.emptySceneMedian * 1000, bench::ratio(f.buildMedian, f.emptySceneMedian));
-    std::printf("a steady frame of the menu: %.3f heap allocations per frame (goal 0) -> %s\n", f.allocationsPerFrame,
-                f.allocationsPerFrame == 0 ? "met" : "MISSED");
+                double(f.emptySceneMedian) * 1000, bench::ratio(double(f.buildMedian), double(f.emptySceneMedian)));
+    std::printf("a steady frame of the menu: %.3f heap allocations per frame (goal 0) -> %s\n", double(f.allocationsPerFrame),
+                double(f.allocationsPerFrame) == 0 ? "met" : "MISSED");
     return 0;
 }

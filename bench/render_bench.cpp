@@ -118,8 +118,8 @@ private:
 };
 
 struct Figures {
-    double engineMedian = 0;  // seconds per frame
-    double bareMedian = 0;
+    bench::Median engineMedian{0};  // seconds per frame
+    bench::Median bareMedian{0};
 };
 Figures g_figures;
 
@@ -145,11 +145,12 @@ void BM_Engine_vs_BareSdl_goal_60fps_ratio_le_1_3(benchmark::State& state) {
             engineTimes.push_back(timed([&] { director->mainLoop(1.0f / 60); }));
             bareTimes.push_back(timed([&] { bare.draw(); }));
         }
-        g_figures = {bench::median(engineTimes), bench::median(bareTimes)};
+        g_figures.engineMedian = bench::median(engineTimes);
+        g_figures.bareMedian = bench::median(bareTimes);
     }
-    state.counters["engine_fps"] = bench::ratio(1, g_figures.engineMedian);
-    state.counters["bare_fps"] = bench::ratio(1, g_figures.bareMedian);
-    state.counters["ratio"] = bench::ratio(g_figures.engineMedian, g_figures.bareMedian);
+    state.counters["engine_fps"] = bench::ratio(1, double(g_figures.engineMedian));
+    state.counters["bare_fps"] = bench::ratio(1, double(g_figures.bareMedian));
+    state.counters["ratio"] = bench::ratio(double(g_figures.engineMedian), double(g_figures.bareMedian));
     bench::stopEngine();
 }
 
@@ -176,11 +177,11 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     SDL_Quit();
-    double engineFps = bench::ratio(1, g_figures.engineMedian);
-    double ratio = bench::ratio(g_figures.engineMedian, g_figures.bareMedian);
+    double engineFps = bench::ratio(1, double(g_figures.engineMedian));
+    double ratio = bench::ratio(double(g_figures.engineMedian), double(g_figures.bareMedian));
     std::printf("\nsoftware rendering, one core, 1366 x 768, background + 300 sprites + 30 rotated (median frames):\n");
     std::printf("  engine %.1f fps (goal >= 60, aim 120) -> %s\n", engineFps, engineFps >= 60 ? "met" : "MISSED");
     std::printf("  bare SDL loop %.1f fps; engine frame time / bare = %.2fx (goal <= 1.3x) -> %s\n",
-                bench::ratio(1, g_figures.bareMedian), ratio, ratio > 0 && ratio <= 1.3 ? "met" : "MISSED");
+                bench::ratio(1, double(g_figures.bareMedian)), ratio, ratio > 0 && ratio <= 1.3 ? "met" : "MISSED");
     return 0;
 }

@@ -33,11 +33,11 @@ constexpr float kDt = 1.0f / 60;
 const EndGameRecords::Outcome kOutcome{EndGameRecords::Result::Lost, true, true};
 
 struct Figures {
-    double buildMedian = 0;
-    double emptySceneMedian = 0;
-    double firstBuild = 0;
-    double steadyAllocationsPerFrame = -1;
-    double textsPerBuild = 0;
+    bench::Median buildMedian{0};
+    bench::Median emptySceneMedian{0};
+    bench::Median firstBuild{0};
+    bench::Median steadyAllocationsPerFrame{-1};
+    bench::Median textsPerBuild{0};
 };
 Figures g_figures;
 
@@ -82,7 +82,7 @@ void BM_BuildResultsScene_goal_median_lt_10ms(benchmark::State& state) {
     const long rasterised = Label::rasterisationCount();
     g_figures.buildMedian = bench::medianBuildMillis(state, showResults);
     g_figures.textsPerBuild = double(Label::rasterisationCount() - rasterised) / double(state.iterations());
-    state.counters["median_ms"] = g_figures.buildMedian;
+    state.counters["median_ms"] = double(g_figures.buildMedian);
     state.counters["goal_ms"] = kBuildGoalMillis;
     bench::stopEngine();
 }
@@ -124,12 +124,12 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     const Figures& f = g_figures;
     std::printf("\nbuilding the results scene (build and first frame): median %.2f ms (goal < %.0f ms) -> %s\n",
-                f.buildMedian, kBuildGoalMillis, f.buildMedian < kBuildGoalMillis ? "met" : "MISSED");
-    std::printf("  first build, pictures and font loaded: %.2f ms; texts rasterised per build: %.0f\n", f.firstBuild,
-                f.textsPerBuild);
+                double(f.buildMedian), kBuildGoalMillis, double(f.buildMedian) < kBuildGoalMillis ? "met" : "MISSED");
+    std::printf("  first build, pictures and font loaded: %.2f ms; texts rasterised per build: %.0f\n", double(f.firstBuild),
+                double(f.textsPerBuild));
     std::printf("  baseline (empty scene and layer built and drawn): median %.1f us, results / baseline = %.0fx\n",
-                f.emptySceneMedian * 1000, bench::ratio(f.buildMedian, f.emptySceneMedian));
+                double(f.emptySceneMedian) * 1000, bench::ratio(double(f.buildMedian), double(f.emptySceneMedian)));
     std::printf("a steady frame of the results: %.3f heap allocations per frame (goal 0) -> %s\n",
-                f.steadyAllocationsPerFrame, f.steadyAllocationsPerFrame == 0 ? "met" : "MISSED");
+                double(f.steadyAllocationsPerFrame), double(f.steadyAllocationsPerFrame) == 0 ? "met" : "MISSED");
     return 0;
 }

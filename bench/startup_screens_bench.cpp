@@ -20,10 +20,10 @@ constexpr double kGoalMillis = 10;
 constexpr int kSteadyFrames = 600;
 
 struct Figures {
-    double buildMedian = 0;
-    double emptyMedian = 0;
-    double allocationsPerFrame = -1;
-    double rasterisedPerBuild = 0;
+    bench::Median buildMedian{0};
+    bench::Median emptyMedian{0};
+    bench::Median allocationsPerFrame{-1};
+    bench::Median rasterisedPerBuild{0};
 };
 Figures g_figures;
 
@@ -45,7 +45,7 @@ void BM_LanguageScreenChange_goal_lt_10ms(benchmark::State& state) {
     g_figures.buildMedian = bench::medianShownMillis(state, [] { return TranslateScene::scene(); });
     g_figures.rasterisedPerBuild =
         double(reef::Label::rasterisationCount() - rasterisedBefore) / double(state.iterations());
-    state.counters["median_ms"] = g_figures.buildMedian;
+    state.counters["median_ms"] = double(g_figures.buildMedian);
     bench::stopEngine();
 }
 
@@ -53,7 +53,7 @@ void BM_Baseline_EmptySceneBuild(benchmark::State& state) {
     reef::HeadlessRenderer renderer;
     prepare(renderer);
     g_figures.emptyMedian = bench::medianShownMillis(state, [] { return bench::buildEmptyScene(); });
-    state.counters["median_ms"] = g_figures.emptyMedian;
+    state.counters["median_ms"] = double(g_figures.emptyMedian);
     bench::stopEngine();
 }
 
@@ -72,7 +72,7 @@ void BM_LanguageScreenSteadyFrame_goal_0_allocations(benchmark::State& state) {
         frames += kSteadyFrames;
     }
     g_figures.allocationsPerFrame = frames ? double(allocations) / double(frames) : -1;
-    state.counters["allocations_per_frame"] = g_figures.allocationsPerFrame;
+    state.counters["allocations_per_frame"] = double(g_figures.allocationsPerFrame);
     bench::stopEngine();
 }
 
@@ -88,11 +88,11 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     const Figures& f = g_figures;
     std::printf("\nchange to the language screen (build and first frame): median %.3f ms (goal < %.0f ms) -> %s\n",
-                f.buildMedian, kGoalMillis, f.buildMedian < kGoalMillis ? "met" : "MISSED");
-    std::printf("  texts rasterised per change: %.1f\n", f.rasterisedPerBuild);
+                double(f.buildMedian), kGoalMillis, double(f.buildMedian) < kGoalMillis ? "met" : "MISSED");
+    std::printf("  texts rasterised per change: %.1f\n", double(f.rasterisedPerBuild));
     std::printf("  baseline (change to an empty scene and layer): median %.4f ms, language screen / baseline = %.0fx\n",
-                f.emptyMedian, bench::ratio(f.buildMedian, f.emptyMedian));
-    std::printf("language screen steady frame: %.3f heap allocations a frame (goal 0) -> %s\n", f.allocationsPerFrame,
-                f.allocationsPerFrame == 0 ? "met" : "MISSED");
+                double(f.emptyMedian), bench::ratio(double(f.buildMedian), double(f.emptyMedian)));
+    std::printf("language screen steady frame: %.3f heap allocations a frame (goal 0) -> %s\n", double(f.allocationsPerFrame),
+                double(f.allocationsPerFrame) == 0 ? "met" : "MISSED");
     return 0;
 }

@@ -90,7 +90,16 @@ void Director::setNextScene() {
     if (!m_runningScene->isRunning()) m_runningScene->onEnter();
 }
 
+void Director::followVisibleRect() {
+    const Rect visible = getVisibleRect();
+    RefPtr<Scene> running = m_runningScene;
+    RefPtr<Scene> next = m_nextScene;
+    if (running) running->followVisibleRect(visible);
+    if (next) next->followVisibleRect(visible);
+}
+
 void Director::mainLoop(float dt) {
+    followVisibleRect();
     if (m_nextScene) setNextScene();
     m_scheduler->update(dt);
     if (m_renderer) drawScene();
@@ -100,6 +109,7 @@ void Director::mainLoop(float dt) {
 
 void Director::drawScene() {
     if (!m_renderer) return;
+    followVisibleRect();  // a paused game repainting a resized window
     m_renderer->beginFrame(CLEAR_COLOR);
     if (m_runningScene) m_runningScene->visit(*m_renderer, DrawContext());
     m_renderer->endFrame();

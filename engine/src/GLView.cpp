@@ -15,7 +15,9 @@ bool GLView::init(const std::string& name, const Size& frameSize) {
     return true;
 }
 
+// A minimised window reports no pixels: the last layout stays as it was.
 void GLView::setFrameSize(const Size& pixels) {
+    if (pixels.width <= 0.0f || pixels.height <= 0.0f) return;
     m_frameSize = pixels;
     updateScale();
 }
@@ -24,6 +26,11 @@ void GLView::setDesignResolutionSize(float width, float height, ResolutionPolicy
     if (width <= 0.0f || height <= 0.0f) return;
     m_designSize = Size(width, height);
     m_policy = policy;
+    updateScale();
+}
+
+void GLView::setMinimumVisibleWidth(float width) {
+    m_minimumVisibleWidth = std::max(0.0f, width);
     updateScale();
 }
 
@@ -36,7 +43,13 @@ void GLView::updateScale() {
     float byWidth = m_frameSize.width / m_designSize.width;
     float byHeight = m_frameSize.height / m_designSize.height;
     switch (m_policy) {
-        case ResolutionPolicy::FIXED_HEIGHT: m_scaleX = m_scaleY = byHeight; break;
+        case ResolutionPolicy::FIXED_HEIGHT:
+            m_scaleX = m_scaleY = byHeight;
+            if (m_frameSize.width / byHeight < m_minimumVisibleWidth) {
+                m_scaleX = m_scaleY = m_frameSize.width / m_minimumVisibleWidth;
+                m_viewPortOffset = Vec2(0.0f, (m_frameSize.height - m_designSize.height * m_scaleY) / 2.0f);
+            }
+            break;
         case ResolutionPolicy::FIXED_WIDTH: m_scaleX = m_scaleY = byWidth; break;
         case ResolutionPolicy::EXACT_FIT:
             m_scaleX = byWidth;
@@ -54,12 +67,20 @@ Vec2 GLView::getVisibleOrigin() const { return Vec2(); }
 
 Size GLView::getVisibleSize() const {
     switch (m_policy) {
-        case ResolutionPolicy::FIXED_HEIGHT: return Size(m_frameSize.width / m_scaleX, m_designSize.height);
+        case ResolutionPolicy::FIXED_HEIGHT:
+            return Size(std::max(m_frameSize.width / m_scaleX, m_minimumVisibleWidth), m_designSize.height);
         case ResolutionPolicy::FIXED_WIDTH: return Size(m_designSize.width, m_frameSize.height / m_scaleY);
         case ResolutionPolicy::EXACT_FIT:
         case ResolutionPolicy::SHOW_ALL: break;
     }
     return m_designSize;
+}
+
+bool GLView::isLetterboxed() const { return m_viewPortOffset.x > 0.5f || m_viewPortOffset.y > 0.5f; }
+
+Rect GLView::getViewportInPixels() const {
+    Size visible = getVisibleSize();
+    return Rect(m_viewPortOffset, Size(visible.width * m_scaleX, visible.height * m_scaleY));
 }
 
 Vec2 GLView::pixelToView(const Vec2& pixel) const {

@@ -67,9 +67,30 @@ void Node::setIgnoreAnchorPointForPosition(bool ignore) { m_ignoreAnchorPointFor
 void Node::setContentSize(const Size& size) { m_contentSize = size; }
 
 void Node::fillVisibleArea() {
+    m_fillsVisibleArea = true;
     setIgnoreAnchorPointForPosition(true);
     setAnchorPoint({0.5f, 0.5f});
     setContentSize(Director::getInstance()->getVisibleSize());
+}
+
+void Node::setVisibleAnchor(const Vec2& fraction) {
+    m_hasVisibleAnchor = true;
+    m_visibleAnchor = fraction;
+}
+
+void Node::onVisibleRectChanged(const Rect& before, const Rect& after) {
+    // A root given a size of its own (a colour layer made smaller) keeps it.
+    if (m_fillsVisibleArea && m_contentSize == before.size) setContentSize(after.size);
+    if (m_hasVisibleAnchor) {
+        auto point = [this](const Rect& rect) {
+            return Vec2(rect.origin.x + rect.size.width * m_visibleAnchor.x,
+                        rect.origin.y + rect.size.height * m_visibleAnchor.y);
+        };
+        setPosition(m_position + point(after) - point(before));
+    }
+    // A child may change the children (a screen rebuilding a part): walk a retained copy.
+    std::vector<RefPtr<Node>> children(m_children.begin(), m_children.end());
+    for (const RefPtr<Node>& child : children) child->onVisibleRectChanged(before, after);
 }
 
 void Node::setScale(float scale) {

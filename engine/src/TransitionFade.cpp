@@ -59,6 +59,12 @@ void TransitionFade::onExit() {
     Scene::onExit();
 }
 
+void TransitionFade::onVisibleRectChanged(const Rect& before, const Rect& after) {
+    Scene::onVisibleRectChanged(before, after);
+    if (m_outScene) m_outScene->followVisibleRect(after);
+    if (m_inScene) m_inScene->followVisibleRect(after);
+}
+
 void TransitionFade::visit(Renderer& renderer, const DrawContext& parent) {
     float half = m_duration / 2.0f;
     float coverage = 1.0f;  // how much of the colour covers the scene shown, 0 to 1

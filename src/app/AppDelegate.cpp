@@ -28,6 +28,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
     director->setDisplayStats(false);
     director->setAnimationInterval(1.0 / 60.0);
     director->getOpenGLView()->setDesignResolutionSize(1366, 768, reef::ResolutionPolicy::FIXED_HEIGHT);
+    // The widest boxes (tutorial pages, upgrades, results) with a margin: narrower windows
+    // show this much whole, letterboxed, rather than cutting boxes and buttons off.
+    director->getOpenGLView()->setMinimumVisibleWidth(kWidestLayout);
     NoticeBanner::start();
     startAnalytics();
     assignCalendarLook();

@@ -20,6 +20,8 @@ public:
 
     // Of the window, and of the messages the engine prints.
     static constexpr const char* kTitle = "Gillcrest";
+    // Design units: the narrowest visible width, which every screen's layout fits.
+    static constexpr float kWidestLayout = 1100.0f;
     // The build the analytics service files this game's events under.
     static constexpr const char* kAnalyticsBuild = "android 1.6.0";
 

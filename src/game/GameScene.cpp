@@ -146,6 +146,7 @@ void GameScene::placeFishOrEgg() {
         state.increaseStatsPlayerOnLevelTimes(state.m_playerSize);
         m_egg = PlayerEgg::create([this] { generatePlayer(); }, [this] { deleteEgg(); });
         m_egg->setPosition(VisibleRect::center());
+        m_egg->setVisibleAnchor(VisibleRect::kCenterAnchor);
         addChild(m_egg, 30, EGG_TAG);
     }
     state.m_gameWon = false;
@@ -154,6 +155,7 @@ void GameScene::placeFishOrEgg() {
 void GameScene::placeBackgroundAndBoat() {
     m_background = Sprite::create("images/game/bg_game.png");
     m_background->setPosition(VisibleRect::center());
+    m_background->setVisibleAnchor(VisibleRect::kCenterAnchor);
     addChild(m_background, 0);
     // The field is zoomed out as far as the sizes the fish already passed.
     m_background->runAction(ScaleBy::create(0.2f, std::pow(0.95f, static_cast<float>(game().m_playerSize - 1))));
@@ -161,6 +163,7 @@ void GameScene::placeBackgroundAndBoat() {
     m_fisherman = Fisherman::create();
     m_fisherman->setPosition(m_background->getPositionX(),
                              m_background->getPositionY() + m_background->getContentSize().height / 2 + 60.0f);
+    m_fisherman->setVisibleAnchor(VisibleRect::kCenterAnchor);
     addChild(m_fisherman, 0);
 }
 
@@ -168,6 +171,7 @@ void GameScene::placeInfoBox() {
     m_infoBox = GameInfoBox::create(gameCreatureArt());
     m_infoBox->setAnchorPoint(Vec2(0.5f, 1.0f));
     m_infoBox->setPosition(VisibleRect::top());
+    m_infoBox->setVisibleAnchor(VisibleRect::kTopAnchor);
     addChild(m_infoBox, 100);
     m_infoBox->showEnemies(game().m_playerSize);
 }
@@ -188,6 +192,12 @@ void GameScene::openFirstTutorial() {
 
 void GameScene::generatePlayer() {
     if (m_player) return;
+    // An egg that hatches under a page waits for the page: play starts only once it is closed.
+    if (isTutorialOpen()) {
+        m_hatchWaiting = true;
+        return;
+    }
+    m_hatchWaiting = false;
     GameManager& state = game();
     m_player = Player::create(state.m_playerSize, true, true);
     m_player->setScale(0.0f);
@@ -219,6 +229,7 @@ bool GameScene::openTutorial(TutorialInfo* info) {
     TutorialBox* box = TutorialBox::create(info, [this](Ref* sender) { closeTutorialCallback(sender); });
     if (!box) return false;
     box->setPosition(VisibleRect::center());
+    box->setVisibleAnchor(VisibleRect::kCenterAnchor);
     addChild(box, 1000, TUTORIAL_TAG);
     box->setScale(0.0f);
     box->runAction(ScaleTo::create(0.4f, 1.0f));
@@ -231,6 +242,10 @@ void GameScene::closeTutorialCallback(Ref*) {
     if (getChildByTag(TUTORIAL_TAG)) removeChildByTag(TUTORIAL_TAG);
     for (const char* id : {"move", "bonus", "fisherman"})
         if (openTutorialById(id)) return;
+    if (m_hatchWaiting) {
+        generatePlayer();
+        return;
+    }
     // A game that ended under the page (a challenge completed by the same meal) stays over.
     if (!isScheduled(kLeaveKey)) game().m_gameRunning = true;
 }
@@ -273,7 +288,7 @@ bool GameScene::stepPlayer(float dt) {
     countTime(dt);
     countDownBonuses(dt);
     m_player->updatePosition();
-    wrapPlayer();
+    keepPlayerInField();
     m_player->countHitPointAndSizeReal();
     feedQuest(QuestMeasure::Swim, m_player->getLastStepLength() / 100.0f);
     return game().m_gameRunning;
@@ -312,11 +327,17 @@ void GameScene::countDownBonuses(float dt) {
     }
 }
 
-void GameScene::wrapPlayer() {
+// Across the sides the sea wraps round; above and below, the fish stays wholly in sight, where
+// the creatures and the rod can reach it.
+void GameScene::keepPlayerInField() {
     Rect visible = VisibleRect::getVisibleRect();
     float x = m_player->getPositionX();
     if (x > visible.getMaxX()) m_player->setPositionX(visible.getMinX());
     else if (x < visible.getMinX()) m_player->setPositionX(visible.getMaxX());
+    float halfHeight = m_player->getImage()->getContentSize().height * std::fabs(m_player->getScaleY()) / 2;
+    float lowest = visible.getMinY() + halfHeight;
+    float highest = std::max(lowest, visible.getMaxY() - halfHeight);
+    m_player->setPositionY(std::clamp(m_player->getPositionY(), lowest, highest));
 }
 
 void GameScene::spawn() {
@@ -703,6 +724,7 @@ void GameScene::createChallengeCompleteBox() {
     AnalyticsHelper::logEvent("ui", "create", "challenge_complete_box");
     Sprite* box = Sprite::create("images/game/endgame_stat_box.png");
     box->setPosition(VisibleRect::center());
+    box->setVisibleAnchor(VisibleRect::kCenterAnchor);
     addChild(box, 1000);
     Label* text = Label::createWithTTF(TranslateManager::getInstance()->readTextValue("challenge_complete", "calendar"),
                                        kGameFont, 70);

@@ -49,6 +49,7 @@ public:
 
     bool openTutorial(TutorialInfo* info);
     void closeTutorialCallback(reef::Ref* sender);
+    bool isTutorialOpen() const { return getChildByTag(TUTORIAL_TAG) != nullptr; }
     void backToMenu();
     // Going to the background or quitting: a game being played is saved so that it can be
     // continued; one that is over (or not hatched yet) is left as it is.
@@ -95,7 +96,7 @@ private:
     void stepField();
     void countTime(float dt);
     void countDownBonuses(float dt);
-    void wrapPlayer();
+    void keepPlayerInField();
     void spawn();
     void checkFishermanAgainstPlayer();
     void placeHudBar();
@@ -133,4 +134,5 @@ private:
     reef::Menu* m_bubbleMenu = nullptr;
     bool m_challengeCompleted = false;
     bool m_randomSpawning = true;
+    bool m_hatchWaiting = false;  // the egg hatched while a page was open
 };

@@ -2,6 +2,7 @@
 
 #include "data/CloudSaveManager.h"
 #include "data/GameManager.h"
+#include "data/TextNumbers.h"
 #include "platform/AnalyticsHelper.h"
 #include "reef/Label.h"
 #include "reef/Sprite.h"
@@ -76,7 +77,7 @@ std::string MathStatsTableView::rowText(std::size_t row) {
 
 // The value of a text row; averages are 0 (or "0m", or the time of 0) before the first game.
 std::string MathStatsTableView::rowValue(std::size_t row) {
-    auto metres = [](float value) { return twoDecimals(value) + "m"; };
+    auto metres = [](float value) { return TextNumbers::formatTwoDecimals(value) + "m"; };
     const int games = storedInt("games_played");
     const float perGame = games != 0 ? 1.0f / float(games) : 0.0f;
     switch (row) {

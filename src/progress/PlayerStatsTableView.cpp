@@ -91,15 +91,15 @@ std::string PlayerStatsTableView::valueText(int size, int column) {
     switch (column) {
     case 1: return std::to_string(times) + "x";
     case 2: return std::to_string(game->getStatsPlayerOnLevelFishesEaten(size));
-    case 3: return reached ? twoDecimals(perTime(float(game->getStatsPlayerOnLevelFishesEaten(size)), times)) : "0";
+    case 3: return reached ? TextNumbers::formatTwoDecimals(perTime(float(game->getStatsPlayerOnLevelFishesEaten(size)), times)) : "0";
     case 4: return std::to_string(game->getStatsPlayerOnLevelTotalXP(size));
-    case 5: return reached ? twoDecimals(perTime(float(game->getStatsPlayerOnLevelTotalXP(size)), times)) : "0";
+    case 5: return reached ? TextNumbers::formatTwoDecimals(perTime(float(game->getStatsPlayerOnLevelTotalXP(size)), times)) : "0";
     case 6: {
         const float metres = game->getStatsPlayerOnLevelTotalMetersSwimmed(size);
-        return (reached ? twoDecimals(metres) : TextNumbers::formatGeneral(metres)) + " m";
+        return (reached ? TextNumbers::formatTwoDecimals(metres) : TextNumbers::formatGeneral(metres)) + " m";
     }
     case 7:
-        return reached ? twoDecimals(perTime(game->getStatsPlayerOnLevelTotalMetersSwimmed(size), times)) + " m"
+        return reached ? TextNumbers::formatTwoDecimals(perTime(game->getStatsPlayerOnLevelTotalMetersSwimmed(size), times)) + " m"
                        : "0 m";
     case 8: return GameManager::formatTimeStats(game->getStatsPlayerOnLevelTotalTime(size));
     default:

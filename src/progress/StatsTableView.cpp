@@ -1,7 +1,6 @@
 #include "progress/StatsTableView.h"
 
 #include <algorithm>
-#include <cstdio>
 
 bool StatsTableView::initTable(const reef::Size& viewSize, const reef::Vec2& position, std::size_t cellCount,
                                const reef::Size& cellSize) {
@@ -37,12 +36,6 @@ reef::TableViewCell* StatsTableView::tableCellAtIndex(reef::TableView*, std::siz
 }
 
 std::size_t StatsTableView::numberOfCellsInTableView(reef::TableView*) { return m_cells.size(); }
-
-std::string StatsTableView::twoDecimals(float value) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.2f", double(value));
-    return text;
-}
 
 void StatsTableView::fitInto(reef::Node* picture, const reef::Size& box) {
     const reef::Size size = picture->getContentSize();

@@ -28,8 +28,6 @@ protected:
     // Adds the row's pictures and labels to its new, empty cell.
     virtual void fillCell(reef::TableViewCell* cell, std::size_t idx) = 0;
 
-    // Fixed notation with two decimals: 10 / 3 -> "3.33".
-    static std::string twoDecimals(float value);
     // Scales a picture to fit the box, keeping its proportions.
     static void fitInto(reef::Node* picture, const reef::Size& box);
 

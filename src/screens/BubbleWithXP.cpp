@@ -15,6 +15,7 @@ constexpr float kMaxLabelWidth = 60.0f;
 const reef::Vec2 kLabelPosition(2, 15);
 const reef::Vec2 kIconPosition(25, 15);
 constexpr float kIconScale = 0.2f;
+constexpr float kIconGap = 1.0f;
 
 }  // namespace
 
@@ -42,7 +43,10 @@ void BubbleWithXP::addParts() {
     icon->setScale(kIconScale);
     addChild(icon);
 
-    // The text ends where the icon begins, so the two never overlap inside the small bubble.
-    const float iconLeft = kIconPosition.x - icon->getContentSize().width * kIconScale / 2;
-    fitToWidth(label, std::min(kMaxLabelWidth, iconLeft - kLabelPosition.x));
+    // The text keeps its size (only a text wider than 60 shrinks); the icon moves right of it
+    // instead, so the two never overlap.
+    fitToWidth(label, kMaxLabelWidth);
+    const float labelRight = kLabelPosition.x + label->getContentSize().width * label->getScaleX();
+    const float iconHalfWidth = icon->getContentSize().width * kIconScale / 2;
+    icon->setPositionX(std::max(kIconPosition.x, labelRight + kIconGap + iconHalfWidth));
 }

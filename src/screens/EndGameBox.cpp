@@ -2,6 +2,7 @@
 
 #include "data/CloudSaveManager.h"
 #include "data/GameManager.h"
+#include "data/TextNumbers.h"
 #include "progress/EnemyStat.h"
 #include "reef/Label.h"
 #include "reef/Texture.h"
@@ -10,7 +11,6 @@
 #include "screens/kit/Tr.h"
 
 #include <algorithm>
-#include <cstdio>
 
 using namespace reef;
 
@@ -74,10 +74,8 @@ void EndGameBox::addTimeAndDistance() {
     time->setPosition(kTextMargin, 15);
     addChild(time);
 
-    char metres[32];
-    std::snprintf(metres, sizeof metres, "%.2fm",
-                  static_cast<double>(store().getFloatForKey("stats_player_in_current_game_meters_swimmed", 0.0f)));
-    Label* distance = styledLabel(tr("meters_swimmed", "main") + ": " + metres, half);
+    const float metres = store().getFloatForKey("stats_player_in_current_game_meters_swimmed", 0.0f);
+    Label* distance = styledLabel(tr("meters_swimmed", "main") + ": " + TextNumbers::formatTwoDecimals(metres) + "m", half);
     distance->setAnchorPoint(Vec2(1.0f, 0.0f));
     distance->setPosition(size.width - kTextMargin, 15);
     addChild(distance);

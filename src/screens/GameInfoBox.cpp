@@ -2,6 +2,7 @@
 
 #include "data/GameManager.h"
 #include "data/Quest.h"
+#include "data/TextNumbers.h"
 #include "progress/DailyChallenge.h"
 #include "reef/Label.h"
 #include "reef/Texture.h"  // completes the sprite's texture pointer
@@ -183,11 +184,7 @@ std::string GameInfoBox::questProgressText() {
     switch (*shown) {
     case QuestMeasure::Time: return GameManager::formatTimeStats(float(target) - progress);
     case QuestMeasure::Enemy: return streamed(float(target) - progress);
-    case QuestMeasure::Swim: {
-        char left[64];
-        std::snprintf(left, sizeof left, "%.2f", double(float(target) - progress));
-        return std::string(left) + " " + tr("meters", "main");
-    }
+    case QuestMeasure::Swim: return TextNumbers::formatTwoDecimals(float(target) - progress) + " " + tr("meters", "main");
     case QuestMeasure::Xp: return streamed(progress) + "/" + std::to_string(target);
     }
     return "";

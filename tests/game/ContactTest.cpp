@@ -240,13 +240,14 @@ TEST_F(ContactTest, FishermanTakesEnemiesAnyTimeButTheFishOnlyWithTheHookDown) {
 TEST_F(ContactTest, HookedFishIsCaughtUnlessImmortal) {
     start(2);
     Fisherman* fisherman = scene->getFisherman();
-    // Wait for the hook to go down.
-    for (int frame = 0; frame < 60 * 600 && !(fisherman->isHookDown() && !fisherman->isCatching()); ++frame) {
+    // Wait for the hook to go down into the sea, where the fish can swim.
+    auto hookInSea = [&] { return fisherman->isHookDown() && fisherman->getHitCentre().y < 500.0f; };
+    for (int frame = 0; frame < 60 * 600 && !(hookInSea() && !fisherman->isCatching()); ++frame) {
         game().m_bonusTimeImmortality = 100.0f;  // nothing eats the fish while it waits
         putPlayer({100, 100});
         stepFrames(1);
     }
-    ASSERT_TRUE(fisherman->isHookDown());
+    ASSERT_TRUE(hookInSea());
     bridge.calls.clear();
     Player* fish = scene->getPlayer();
     game().m_bonusTimeImmortality = 5.0f;

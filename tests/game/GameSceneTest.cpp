@@ -99,16 +99,6 @@ TEST_F(GameSceneTest, WithEveryPageShownNoneOpensAndAnyOtherOpensTheFishermanPag
     EXPECT_FALSE(game().wasTutorialShown("move"));
 }
 
-TEST_F(GameSceneTest, PageOpenedDuringTheEggDoesNotStopTheHatching) {
-    runScene(loadedGameScene());
-    GameScene* scene = gameScene();
-    ASSERT_NE(scene->getChildByTag(GameScene::TUTORIAL_TAG), nullptr);
-    stepFrames(190);
-    ASSERT_NE(scene->getPlayer(), nullptr);
-    EXPECT_TRUE(game().m_gameRunning);
-    EXPECT_NE(scene->getChildByTag(GameScene::TUTORIAL_TAG), nullptr);
-}
-
 TEST_F(GameSceneTest, BackKeySavesTheGameAndTheMenuContinuesIt) {
     continueGame(3, 250);
     stepFrames(2);

@@ -159,6 +159,21 @@ TEST_F(StatisticsBoxTest, NoClosesTheQuestionAndLeavesTheStoreUntouched) {
     EXPECT_EQ(box->getParent(), runningScene());
 }
 
+TEST_F(StatisticsBoxTest, TheWheelDoesNotScrollTheTableUnderTheQuestion) {
+    StatisticsBox* box = openBox();
+    reef::TableView* math = box->getMathTable()->getTableView();
+    const reef::Rect area = screenBox(math);
+    tap(button(box, 4));
+    const reef::Vec2 before = math->getContentOffset();
+    for (float y : {area.getMinY() + 10, area.getMidY(), area.getMaxY() - 10}) scrollWheel(area.getMidX(), y, -3);
+    EXPECT_EQ(math->getContentOffset(), before);
+
+    tap(answers(box->getChildByTag(StatisticsBox::kNewGameQuestionTag)).at(1));
+    stepFrames(1);
+    scrollWheel(area.getMidX(), area.getMidY(), -3);
+    EXPECT_NE(math->getContentOffset(), before) << "once the question is gone the table scrolls again";
+}
+
 TEST_F(StatisticsBoxTest, YesKeepsTheLanguageAndTheCalendarResetsTheRestAndKeepsABackup) {
     store.setStringForKey("language", "de");
     store.setFloatForKey("calendar_statistics__score2021_5_3", 120.0f);

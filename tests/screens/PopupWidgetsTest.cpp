@@ -58,7 +58,7 @@ TEST_F(PopupWidgetsTest, TappedBubbleCallsBackWithItself) {
     EXPECT_EQ(tapped, bubble);
 }
 
-TEST_F(PopupWidgetsTest, BubbleTextEndsBeforeItsIcon) {
+TEST_F(PopupWidgetsTest, BubbleTextKeepsItsSizeAndTheIconFollowsIt) {
     BubbleWithXP* bubble = BubbleWithXP::create(nullptr);
     reef::Label* label = nullptr;
     reef::Sprite* icon = nullptr;
@@ -70,5 +70,9 @@ TEST_F(PopupWidgetsTest, BubbleTextEndsBeforeItsIcon) {
     ASSERT_NE(label, nullptr);
     ASSERT_NE(icon, nullptr);
     EXPECT_EQ(label->getString(), "+100");
+    // Size 10, unshrunk: only a text wider than 60 would be scaled down.
+    EXPECT_FLOAT_EQ(label->getFontSize(), 10.0f);
+    EXPECT_LT(label->getContentSize().width, 60.0f);
+    EXPECT_FLOAT_EQ(label->getScale(), 1.0f);
     EXPECT_LE(label->getBoundingBox().getMaxX(), icon->getBoundingBox().getMinX() + 0.01f);
 }

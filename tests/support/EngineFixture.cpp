@@ -95,6 +95,10 @@ void EngineFixture::tap(float x, float y, int id) {
     touchUp(x, y, id);
 }
 
+void EngineFixture::holdKey(KeyCode key) { dispatcher().dispatchKeyPressed(key); }
+
+void EngineFixture::letGoKey(KeyCode key) { dispatcher().dispatchKeyReleased(key); }
+
 void EngineFixture::pressKey(KeyCode key) {
     dispatcher().dispatchKeyPressed(key);
     dispatcher().dispatchKeyReleased(key);

@@ -48,6 +48,9 @@ protected:
     void scrollWheel(float x, float y, float notches);
     // Press and release.
     void pressKey(reef::KeyCode key);
+    // A key held down until it is let go.
+    void holdKey(reef::KeyCode key);
+    void letGoKey(reef::KeyCode key);
 
     reef::HeadlessRenderer& renderer() { return m_renderer; }
     // What the game asked the audio to do.

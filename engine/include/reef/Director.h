@@ -34,6 +34,7 @@ public:
     Vec2 getVisibleOrigin() const;
     Size getVisibleSize() const;
     Size getWinSize() const;
+    Rect getVisibleRect() const { return Rect(getVisibleOrigin(), getVisibleSize()); }
     // View coordinates (design units, origin top left) <-> design coordinates (origin bottom left).
     Vec2 convertToGL(const Vec2& viewPoint) const;
     Vec2 convertToUI(const Vec2& glPoint) const;
@@ -51,8 +52,8 @@ public:
     void end() { m_ending = true; }
     bool isEnding() const { return m_ending; }
 
-    // One frame: switch to a pending scene, run timers and actions, draw, drain the
-    // autorelease pool. dt in seconds.
+    // One frame: lay the scenes out again if the visible rect changed, switch to a pending
+    // scene, run timers and actions, draw, drain the autorelease pool. dt in seconds.
     void mainLoop(float dt);
     void drawScene();
     unsigned long getTotalFrames() const { return m_totalFrames; }
@@ -70,6 +71,8 @@ public:
 private:
     Director();
     void setNextScene();
+    // Lets the scenes follow a change of the visible rect (a resized window).
+    void followVisibleRect();
     void scheduleActionManager();
 
     RefPtr<GLView> m_view;

@@ -1,7 +1,8 @@
 #pragma once
 // The view: the window (or headless surface) size in pixels and the design resolution
 // mapped onto it. With the fixed-height policy the design height fills the window height and
-// the visible width follows the window's aspect ratio.
+// the visible width follows the window's aspect ratio, down to a minimum width: a narrower
+// window shows that width whole, centred, with black bands above and below.
 #include <string>
 
 #include "reef/Ref.h"
@@ -23,6 +24,12 @@ public:
     void setDesignResolutionSize(float width, float height, ResolutionPolicy policy);
     const Size& getDesignResolutionSize() const { return m_designSize; }
     ResolutionPolicy getResolutionPolicy() const { return m_policy; }
+    // The narrowest visible width (design units) of the fixed-height policy; 0 = none.
+    void setMinimumVisibleWidth(float width);
+    float getMinimumVisibleWidth() const { return m_minimumVisibleWidth; }
+    // The window pixels the design space is drawn into (all of them unless letterboxed).
+    Rect getViewportInPixels() const;
+    bool isLetterboxed() const;
 
     // Visible part of the design space (origin bottom left).
     Vec2 getVisibleOrigin() const;
@@ -42,9 +49,10 @@ private:
     Size m_frameSize;
     Size m_designSize{1366, 768};
     ResolutionPolicy m_policy = ResolutionPolicy::FIXED_HEIGHT;
+    float m_minimumVisibleWidth = 0.0f;
     float m_scaleX = 1.0f;
     float m_scaleY = 1.0f;
-    Vec2 m_viewPortOffset;  // pixels of letterboxing (SHOW_ALL)
+    Vec2 m_viewPortOffset;  // pixels of letterboxing (SHOW_ALL, a narrow FIXED_HEIGHT window)
 };
 
 }  // namespace reef

@@ -148,6 +148,15 @@ public:
     void unscheduleAllCallbacks();
     bool isScheduled(const std::string& key) const;
 
+    // --- following the window -------------------------------------------------------------
+    // Keeps the node at its offset from a point of the visible rect, given in fractions of the
+    // rect ((0.5, 1) = the middle of the top edge), when the visible rect changes.
+    void setVisibleAnchor(const Vec2& fraction);
+    // The visible rect changed (the window was resized): a screen-filling root that filled the
+    // old rect fills the new one, an anchored node follows its point, then the children follow.
+    // A screen overrides it to lay out what needs more than that (calling this one).
+    virtual void onVisibleRectChanged(const Rect& before, const Rect& after);
+
     // --- drawing --------------------------------------------------------------------------
     // Draws this node and its children in order; called by the director each frame.
     virtual void visit(Renderer& renderer, const DrawContext& parent);
@@ -188,6 +197,9 @@ private:
     bool m_childrenNeedSort = false;
     bool m_running = false;
     bool m_updateScheduled = false;
+    bool m_fillsVisibleArea = false;
+    bool m_hasVisibleAnchor = false;
+    Vec2 m_visibleAnchor;
 };
 
 }  // namespace reef

@@ -45,6 +45,7 @@ private:
                                               int indexCount) const;
     bool drawPrescaled(SDL_Texture* texture, bool opaque, const Vertex* vertices, int vertexCount,
                        const std::uint16_t* indices, int indexCount);
+    void clipToViewport(const SDL_Rect* clip);
     void useBatch(SDL_Texture* texture, bool opaque);
     void flush();
     void clearUnlessCovered();
@@ -71,6 +72,8 @@ private:
     std::unique_ptr<ScaledTextureCache> m_prescaled;
     std::size_t m_sourceBytes = 0;
     float m_originX = 0, m_originY = 0, m_scaleX = 1, m_scaleY = -1;
+    bool m_letterboxed = false;
+    SDL_Rect m_viewport{0, 0, 0, 0};  // pixels drawn into when letterboxed
     Image m_captured;
 };
 

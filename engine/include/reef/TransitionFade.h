@@ -15,6 +15,8 @@ public:
     void onEnter() override;
     void onExit() override;
     void visit(Renderer& renderer, const DrawContext& parent) override;
+    // The two scenes are not children: each follows the window on its own.
+    void onVisibleRectChanged(const Rect& before, const Rect& after) override;
     Scene* getInScene() const { return m_inScene.get(); }
 
     void update(float dt) override;

@@ -94,6 +94,7 @@ void SdlRenderer::updateMapping() {
         m_originY = float(height);
         m_scaleX = 1;
         m_scaleY = -1;
+        m_letterboxed = false;
         return;
     }
     // designToPixel is affine: two points give its offset and scale.
@@ -103,12 +104,27 @@ void SdlRenderer::updateMapping() {
     m_originY = origin.y;
     m_scaleX = unit.x - origin.x;
     m_scaleY = unit.y - origin.y;
+    const Rect viewport = m_view->getViewportInPixels();
+    m_letterboxed = m_view->isLetterboxed();
+    m_viewport = SDL_Rect{int(std::lround(viewport.origin.x)), int(std::lround(viewport.origin.y)),
+                          int(std::lround(viewport.size.width)), int(std::lround(viewport.size.height))};
+}
+
+// A letterboxed frame draws inside its viewport only: the bands stay black.
+void SdlRenderer::clipToViewport(const SDL_Rect* clip) {
+    if (!m_letterboxed) {
+        SDL_RenderSetClipRect(m_renderer, clip);
+        return;
+    }
+    SDL_Rect inside = m_viewport;
+    if (clip && !SDL_IntersectRect(clip, &m_viewport, &inside)) inside = SDL_Rect{m_viewport.x, m_viewport.y, 0, 0};
+    SDL_RenderSetClipRect(m_renderer, &inside);
 }
 
 void SdlRenderer::beginFrame(const Color4B& clearColor) {
     updateMapping();
     m_batchTexture = nullptr;
-    SDL_RenderSetClipRect(m_renderer, nullptr);
+    clipToViewport(nullptr);
     SDL_SetRenderDrawColor(m_renderer, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
     m_clearPending = true;
 }
@@ -121,7 +137,8 @@ void SdlRenderer::clearUnlessCovered() {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(m_renderer, &width, &height);
-    if (m_batchVertices.size() == 4 && m_batchOpaqueTexture && m_batchOpaqueColours && m_batchTexture) {
+    // SDL clears the whole target, the bands of a letterboxed frame too, whatever the clip.
+    if (!m_letterboxed && m_batchVertices.size() == 4 && m_batchOpaqueTexture && m_batchOpaqueColours && m_batchTexture) {
         float left = m_batchVertices[0].position.x, right = left;
         float top = m_batchVertices[0].position.y, bottom = top;
         for (const SDL_Vertex& v : m_batchVertices) {
@@ -233,7 +250,7 @@ void SdlRenderer::setBlending(SDL_Texture* texture, bool blend) {
 void SdlRenderer::setClipRect(const Rect* designRect) {
     flush();
     if (!designRect) {
-        SDL_RenderSetClipRect(m_renderer, nullptr);
+        clipToViewport(nullptr);
         return;
     }
     Vec2 a = toPixel(designRect->origin);
@@ -243,7 +260,7 @@ void SdlRenderer::setClipRect(const Rect* designRect) {
     int right = int(std::lround(std::max(a.x, b.x)));
     int bottom = int(std::lround(std::max(a.y, b.y)));
     SDL_Rect clip{left, top, std::max(0, right - left), std::max(0, bottom - top)};
-    SDL_RenderSetClipRect(m_renderer, &clip);
+    clipToViewport(&clip);
 }
 
 void SdlRenderer::endFrame() {

@@ -67,6 +67,12 @@ void ModalPopup::listen() {
         close();
     };
     dispatcher->addEventListenerWithSceneGraphPriority(keys, this);
+
+    // The popup's own tables are drawn in front of it and hear the wheel first; what is left
+    // stops here, so nothing under the popup scrolls.
+    auto* wheel = reef::EventListenerMouse::create();
+    wheel->onMouseScroll = [this](const reef::Vec2&, float) { return !m_closed && isVisible(); };
+    dispatcher->addEventListenerWithSceneGraphPriority(wheel, this);
 }
 
 void ModalPopup::close() {

@@ -1,8 +1,8 @@
 #pragma once
 // The base of every popup: a picture (or an empty node) that a screen adds to itself. While it
-// is on the running scene it takes every touch that its own buttons do not (nothing under it
-// can be pressed), the menus outside it are disabled, and the back key closes this popup only
-// when it is the top one. Popups derive from it (init with a picture) or wrap content in it.
+// is on the running scene it takes every touch and wheel turn that its own buttons and tables
+// do not (nothing under it can be pressed or scrolled), the menus outside it are disabled, and
+// the back key closes this popup only when it is the top one. Popups derive from it (init with a picture) or wrap content in it.
 #include <functional>
 #include <vector>
 
