@@ -1,7 +1,8 @@
 // The statistics box of the main menu, headless with the real Resources:
 //  - opening it (building the box with its four tables and drawing the first frame, every
-//    visible text rasterised): median under 15 ms; baseline in the same run: building and
-//    drawing an empty scene;
+//    visible text rasterised): median under 15 ms, and the first opening of the session
+//    (pictures decoded by the loading screen, as in the game, the font still cold) under
+//    15 ms too; baseline in the same run: building and drawing an empty scene;
 //  - scrolling its overall table and its daily-records table, by drag and by wheel, once
 //    every cell exists: no heap allocation per frame (global new/delete are counted in this
 //    program).
@@ -19,6 +20,7 @@
 #include "data/GameManager.h"
 #include "progress/CalendarStatsTableView.h"
 #include "progress/MathStatsTableView.h"
+#include "progress/PopupPictures.h"
 #include "progress/StatisticsBox.h"
 #include "reef/EventDispatcher.h"
 #include "reef/Scene.h"
@@ -36,6 +38,7 @@ struct Figures {
     bench::Median openMedian{0};
     bench::Median emptySceneMedian{0};
     bench::Median firstOpen{0};
+    bench::Median preload{0};
     // By tab: the overall table, the daily-records table.
     bench::Median dragAllocationsPerFrame[2]{bench::Median{-1}, bench::Median{-1}};
     bench::Median wheelAllocationsPerFrame[2]{bench::Median{-1}, bench::Median{-1}};
@@ -70,7 +73,10 @@ void BM_OpenStatisticsBox_goal_median_lt_15ms(benchmark::State& state) {
     HeadlessRenderer renderer;
     startGame(renderer);
     auto start = std::chrono::steady_clock::now();
-    openBox()->removeFromParent();  // the first opening also loads the pictures and the font
+    PopupPictures::preload();  // as the loading screen does
+    g_figures.preload = bench::millisSince(start);
+    start = std::chrono::steady_clock::now();
+    openBox()->removeFromParent();  // the first opening also rasterises the font's glyphs
     g_figures.firstOpen = bench::millisSince(start);
     g_figures.openMedian = bench::medianMillis(state, [] { openBox()->removeFromParent(); });
     state.counters["median_ms"] = double(g_figures.openMedian);
@@ -170,7 +176,9 @@ int main(int argc, char** argv) {
     const Figures& f = g_figures;
     std::printf("\nopening the statistics box (build and first frame): median %.2f ms (goal < %.0f ms) -> %s\n",
                 double(f.openMedian), kOpenGoalMillis, double(f.openMedian) < kOpenGoalMillis ? "met" : "MISSED");
-    std::printf("  first opening, pictures and font loaded: %.2f ms\n", double(f.firstOpen));
+    std::printf("first opening of the session: %.2f ms (goal < %.0f ms) -> %s\n", double(f.firstOpen), kOpenGoalMillis,
+                double(f.firstOpen) < kOpenGoalMillis ? "met" : "MISSED");
+    std::printf("  the popups' pictures decoded before it, during the loading screen: %.2f ms\n", double(f.preload));
     std::printf("  baseline (empty scene built and drawn): median %.1f us, box / baseline = %.0fx\n",
                 double(f.emptySceneMedian) * 1000, bench::ratio(double(f.openMedian), double(f.emptySceneMedian)));
     for (int tab : {kOverall, kDailyRecords}) {
