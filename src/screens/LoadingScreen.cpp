@@ -37,6 +37,7 @@ bool LoadingScreen::init() {
     if (!initWithColor(m_bgColor, visible.size.width, visible.size.height)) return false;
     reef::Sprite* logo = reef::Sprite::create("images/game/logo.png");
     logo->setPosition(VisibleRect::center());
+    logo->setVisibleAnchor(VisibleRect::kCenterAnchor);
     addChild(logo, 0, kLogoTag);
     if (!cloudSavesEnabled()) {
         store()->loadFromCloud();  // this computer's copy
