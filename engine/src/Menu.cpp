@@ -8,6 +8,7 @@
 #include "reef/Event.h"
 #include "reef/EventDispatcher.h"
 #include "reef/MenuItem.h"
+#include "reef/TableView.h"
 
 namespace reef {
 
@@ -100,6 +101,7 @@ void Menu::onExit() {
 }
 
 MenuItem* Menu::itemForTouch(const Touch* touch) const {
+    if (TableView::clipsAway(*this, touch->getLocation())) return nullptr;
     Vec2 local = convertTouchToNodeSpace(touch);
     const auto& children = getChildren();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {  // the front one wins overlaps

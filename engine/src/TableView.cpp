@@ -226,6 +226,14 @@ void TableView::visit(Renderer& renderer, const DrawContext& parent) {
     renderer.setClipRect(outer);
 }
 
+bool TableView::clipsAway(const Node& node, const Vec2& worldPoint) {
+    for (const Node* n = node.getParent(); n; n = n->getParent()) {
+        const auto* table = dynamic_cast<const TableView*>(n);
+        if (table && !Rect(Vec2(), table->m_viewSize).containsPoint(table->convertToNodeSpace(worldPoint))) return true;
+    }
+    return false;
+}
+
 void TableView::onEnter() {
     Layer::onEnter();
     if (!m_loaded) reloadData();

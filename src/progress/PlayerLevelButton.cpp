@@ -15,6 +15,7 @@ namespace {
 constexpr float kPictureMaxWidth = 100;
 constexpr float kLevelFontSize = 40;
 constexpr float kPlateMargin = 20;
+constexpr int kLevelTextZOrder = 1;
 
 }  // namespace
 
@@ -55,7 +56,8 @@ void PlayerLevelButton::build() {
     reef::Sprite* fish = createPlayerPicture(playerLevel);
     fish->setPosition(size.width / 2, size.height / 2 + 20);
     addChild(fish);
-    addChild(createLevelLabel(tr("level", "main") + " " + std::to_string(playerLevel), size.width));
+    // The warning sits on the lower edge, across the level text: the text stays on top, readable.
+    addChild(createLevelLabel(tr("level", "main") + " " + std::to_string(playerLevel), size.width), kLevelTextZOrder);
 
     if (GameManager::getInstance()->getUpgradePointsAvailable() >= 1) {
         reef::Sprite* warning = reef::Sprite::create("images/game/warning.png");

@@ -231,6 +231,21 @@ TEST_F(TableViewTest, TapReachesTheDelegateAndAButtonInACellStillWorks) {
     EXPECT_EQ(rows.touched.size(), 1u);
 }
 
+// A button scrolled out of the table's window is hidden, so a press where it would be (above
+// the list) must not fire it.
+TEST_F(TableViewTest, AButtonScrolledOutOfTheWindowCannotBePressed) {
+    rows.withButton = true;
+    TableView* table = addTable();
+    table->setContentOffset(table->getContentOffset() + Vec2(0, 100));  // cell 7 now covers y 300-400
+    tap(200, 350);
+    EXPECT_EQ(rows.buttonPresses, 0);
+
+    table->setContentOffset(table->getContentOffset() - Vec2(0, 60));  // the button straddles the top edge
+    tap(200, 290);  // the shown half
+    tap(200, 310);  // the clipped half
+    EXPECT_EQ(rows.buttonPresses, 1);
+}
+
 TEST_F(TableViewTest, DrawsItsCellsClippedToItsWindow) {
     RecordingRenderer recorder;
     Renderer* previous = Director::getInstance()->getRenderer();

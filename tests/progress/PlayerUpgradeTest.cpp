@@ -192,7 +192,10 @@ TEST_F(PlayerUpgradeTest, TheLevelButtonShowsTheLevelAndLosesItsWarningOnRequest
     std::vector<std::string> texts;
     forEachLabel(button, [&](reef::Label* label) { texts.push_back(label->getString()); });
     EXPECT_EQ(texts, std::vector<std::string>{"Level 3"});
-    ASSERT_NE(button->getChildByTag(PlayerLevelButton::kWarningTag), nullptr);
+    const reef::Node* warning = button->getChildByTag(PlayerLevelButton::kWarningTag);
+    ASSERT_NE(warning, nullptr);
+    // The icon sits on the button's lower edge, across the level text: the text is drawn over it.
+    forEachLabel(button, [&](reef::Label* label) { EXPECT_GT(label->getLocalZOrder(), warning->getLocalZOrder()); });
     button->removeWarning();
     EXPECT_EQ(button->getChildByTag(PlayerLevelButton::kWarningTag), nullptr);
     button->removeWarning();  // nothing left to remove

@@ -72,6 +72,10 @@ public:
     Vec2 minContainerOffset() const;
     Vec2 maxContainerOffset() const;
 
+    // True when a table view around the node clips the world point away: what the list hides
+    // cannot be pressed.
+    static bool clipsAway(const Node& node, const Vec2& worldPoint);
+
     void visit(Renderer& renderer, const DrawContext& parent) override;
     void onEnter() override;
     void onExit() override;
