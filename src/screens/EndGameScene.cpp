@@ -31,6 +31,7 @@ namespace {
 const Color3B kGreen(6, 117, 0);
 const Color3B kRed(212, 0, 0);
 constexpr float kScreenMargin = 10;
+constexpr float kButtonsRowY = -100;  // the row under the results box, which stands on the centre
 
 struct Title {
     const char* key;
@@ -100,7 +101,7 @@ void EndGameScene::addTitle(EndGameRecords::Result result) {
 void EndGameScene::addButtons() {
     auto button = [this](const char* key, float dx, int tag) {
         MenuItem* item = ButtonWithText::createPlate(tr(key, "main"), [this](Ref* sender) { menuCloseCallback(sender); });
-        item->setPosition(VisibleRect::center() + Vec2(dx, -100));
+        item->setPosition(VisibleRect::center() + Vec2(dx, kButtonsRowY));
         item->setVisibleAnchor(VisibleRect::kCenterAnchor);
         item->setTag(tag);
         return item;
@@ -144,7 +145,8 @@ void EndGameScene::backCallback() {
 void EndGameScene::showLevelUp() {
     playGameSound("sounds/lvlup.mp3");
     MenuItem* button = PlayerLevelButton::create([this](Ref* sender) { openPlayerCallback(sender); });
-    button->setPosition(VisibleRect::center() + Vec2(0, 40));
+    // Between "menu" and "replay", on their line: over the results box it would hide them.
+    button->setPosition(VisibleRect::center() + Vec2(0, kButtonsRowY));
     button->setVisibleAnchor(VisibleRect::kCenterAnchor);
     popIn(button, 0.2f);
     Menu* menu = Menu::create(button);
