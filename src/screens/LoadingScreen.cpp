@@ -38,6 +38,7 @@ bool LoadingScreen::init() {
     if (!initWithColor(m_bgColor, visible.size.width, visible.size.height)) return false;
     reef::Sprite* logo = reef::Sprite::create("images/game/logo.png");
     logo->setPosition(VisibleRect::center());
+    logo->setVisibleAnchor(VisibleRect::kCenterAnchor);
     addChild(logo, 0, kLogoTag);
     // Decoded while this screen waits for the store (half a second at least), so that no
     // popup's first opening decodes them.

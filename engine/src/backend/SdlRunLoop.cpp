@@ -34,6 +34,7 @@ SdlRunLoop::~SdlRunLoop() {
     m_renderer.reset();
     if (m_window) SDL_DestroyWindow(m_window);
     Audio::setBackend(nullptr);
+    m_input.closeControllers();
     if (m_sdlStarted) SDL_Quit();
 }
 
@@ -93,7 +94,7 @@ bool SdlRunLoop::start() {
 }
 
 bool SdlRunLoop::startVideo() {
-    const Uint32 systems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+    const Uint32 systems = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER;
     m_sdlStarted = SDL_Init(systems) == 0;
     // A screenshot needs no display: SDL's offscreen driver renders into memory.
     if (!m_sdlStarted && m_offscreen) {
