@@ -95,6 +95,10 @@ void GameFlow::saveProgress() {
     store().saveToCloud();
 }
 
+void GameFlow::pausePlay() {
+    if (GameScene* playing = runningGame()) playing->pausePlay();
+}
+
 void GameFlow::quit() {
     saveProgress();
     reef::Director::getInstance()->end();

@@ -14,6 +14,8 @@ public:
     void showFirstScene();
     // Before the process may end (background, quit): the game being played, then the store.
     void saveProgress();
+    // The window lost focus or was minimised: a game being played holds under the pause sign.
+    void pausePlay();
 
     void showLoading() override;
     void showTranslate() override;
