@@ -2,6 +2,7 @@
 // What the engine benchmarks share: the engine at the design size on a given renderer, and
 // generated pictures, so the figures do not depend on the game's art.
 #include <benchmark/benchmark.h>
+#include <sched.h>
 
 #include <algorithm>
 #include <chrono>
@@ -182,6 +183,15 @@ private:
     double m_unmeasured;
     std::vector<double> m_values;
 };
+
+// Runs the rest of the process on the core it started on: goals are for one core, and a
+// process that migrates between busy cores measures the machine rather than the game.
+inline void pinToOneCore() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    CPU_SET(sched_getcpu(), &set);
+    sched_setaffinity(0, sizeof(set), &set);
+}
 
 inline double ratio(double a, double b) { return b > 0 ? a / b : 0; }
 

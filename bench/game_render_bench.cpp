@@ -5,7 +5,6 @@
 // Goals: at least 60 fps (aim 120 at 1366 x 768), at most 1.3x the bare loop's frame time, and
 // texture memory under 64 MB at 1920 x 1080 with the pre-scaled versions counted.
 #include <benchmark/benchmark.h>
-#include <sched.h>
 
 #include <SDL.h>
 
@@ -274,20 +273,13 @@ void BM_GameDrawn_vs_BareSdl(benchmark::State& state) {
     SDL_DestroyWindow(window);
 }
 
-void pinToOneCore() {
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    CPU_SET(sched_getcpu(), &set);
-    sched_setaffinity(0, sizeof(set), &set);
-}
-
 }  // namespace
 
 BENCHMARK(BM_GameDrawn_vs_BareSdl)->DenseRange(0, 5)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    pinToOneCore();
+    bench::pinToOneCore();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "game_render_bench: SDL cannot start: %s\n", SDL_GetError());
         return 1;

@@ -3,7 +3,6 @@
 // through a bare SDL loop that copies the same textures to the same places.
 // Goals: at least 60 frames per second (aim 120), and within 1.3x of the bare loop.
 #include <benchmark/benchmark.h>
-#include <sched.h>
 
 #include <SDL.h>
 
@@ -154,21 +153,13 @@ void BM_Engine_vs_BareSdl_goal_60fps_ratio_le_1_3(benchmark::State& state) {
     bench::stopEngine();
 }
 
-// Both loops on the core this process starts on, as the goal is for one core.
-void pinToOneCore() {
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    CPU_SET(sched_getcpu(), &set);
-    sched_setaffinity(0, sizeof(set), &set);
-}
-
 }  // namespace
 
 BENCHMARK(BM_Engine_vs_BareSdl_goal_60fps_ratio_le_1_3)->Iterations(400)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    pinToOneCore();
+    bench::pinToOneCore();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "render_bench: SDL cannot start: %s\n", SDL_GetError());
         return 1;

@@ -5,6 +5,7 @@
 #include "platform/NotificationSchedule.h"
 #include "platform/SignInHelper.h"
 #include "platform/VisibleRect.h"
+#include "progress/PopupPictures.h"
 #include "reef/Sprite.h"
 #include "reef/Texture.h"  // completes the sprite's texture pointer
 #include "reef/UserDefault.h"
@@ -34,7 +35,11 @@ bool LoadingScreen::init() {
     if (!initWithColor(m_bgColor, visible.size.width, visible.size.height)) return false;
     reef::Sprite* logo = reef::Sprite::create("images/game/logo.png");
     logo->setPosition(VisibleRect::center());
+    logo->setVisibleAnchor(VisibleRect::kCenterAnchor);
     addChild(logo, 0, kLogoTag);
+    // Decoded while this screen waits for the store (half a second at least), so that no
+    // popup's first opening decodes them.
+    runAfter(this, 0, [] { PopupPictures::preload(); });
     if (!cloudSavesEnabled()) {
         store()->loadFromCloud();  // this computer's copy
         after(kPollInterval, &LoadingScreen::changeScreen);

@@ -73,6 +73,7 @@ void MainMenuScene::build() {
 
     PlayerLevelButton* player = PlayerLevelButton::create([this](reef::Ref* sender) { openPlayerCallback(sender); });
     player->setPosition(VisibleRect::center() + reef::Vec2(0, 40));
+    player->setVisibleAnchor(VisibleRect::kCenterAnchor);
     player->setTag(kPlayerLevelTag);
     const TextRow row = createTextRow();
     const ImageButtons images = createImageButtons();
@@ -96,10 +97,12 @@ void MainMenuScene::startMusic() {
 void MainMenuScene::addBackground() {
     reef::Sprite* background = reef::Sprite::create("images/game/bg.png");
     background->setPosition(VisibleRect::center());
+    background->setVisibleAnchor(VisibleRect::kCenterAnchor);
     addChild(background);
     reef::Sprite* logo = reef::Sprite::create("images/game/logo.png");
     logo->setAnchorPoint(reef::Vec2(0.5f, 1));
     logo->setPosition(VisibleRect::top() - reef::Vec2(0, 5));
+    logo->setVisibleAnchor(VisibleRect::kTopAnchor);
     addChild(logo);
 }
 
@@ -113,6 +116,7 @@ MainMenuScene::TextRow MainMenuScene::createTextRow() {
         ButtonWithText* button =
             ButtonWithText::createPlate(tr(key, "main"), [this](reef::Ref* sender) { menuCloseCallback(sender); });
         button->setPosition(centre.x + x, centre.y - 100);
+        button->setVisibleAnchor(VisibleRect::kCenterAnchor);
         button->setTag(tag);
         x += button->getContentSize().width + kRowGap;
         return button;
@@ -139,8 +143,12 @@ MainMenuScene::ImageButtons MainMenuScene::createImageButtons() {
     const float s = buttons.sound->getContentSize().height;
     const reef::Vec2 leftBottom = VisibleRect::leftBottom();
     const reef::Vec2 rightBottom = VisibleRect::rightBottom();
-    for (reef::MenuItemImage* left : {buttons.achievements, buttons.leaderboard, buttons.dailyLeaderboard})
+    for (reef::MenuItemImage* left : {buttons.achievements, buttons.leaderboard, buttons.dailyLeaderboard}) {
         left->setAnchorPoint(reef::Vec2(0, 0));
+        left->setVisibleAnchor(VisibleRect::kLeftBottomAnchor);
+    }
+    for (reef::MenuItemImage* right : {buttons.sound, buttons.calendar})
+        right->setVisibleAnchor(VisibleRect::kRightBottomAnchor);
     buttons.achievements->setPosition(leftBottom + reef::Vec2(10, 10));
     buttons.leaderboard->setPosition(leftBottom + reef::Vec2(10, 20 + a));
     buttons.dailyLeaderboard->setPosition(leftBottom + reef::Vec2(10, 30 + 2 * a));
@@ -175,6 +183,7 @@ void MainMenuScene::onBackKey() {
 
 void MainMenuScene::openPopup(ModalPopup* popup, int tag, const char* backLabel) {
     popup->setPosition(VisibleRect::center());
+    popup->setVisibleAnchor(VisibleRect::kCenterAnchor);
     popup->setScale(0);
     popup->runAction(reef::ScaleTo::create(kPopupGrowSeconds, 1.0f));
     popup->setOnBack([backLabel] {

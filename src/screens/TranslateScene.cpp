@@ -46,6 +46,7 @@ void TranslateScene::addTable() {
     const reef::Size size(kColumnWidth * static_cast<float>(columns()), VisibleRect::top().y - 300);
     reef::TableView* table = reef::TableView::create(this, size);
     table->setPosition(VisibleRect::center() - reef::Vec2(size.width / 2, size.height / 2));
+    table->setVisibleAnchor(VisibleRect::kCenterAnchor);
     addChild(table, 0, kTableTag);
 }
 

@@ -88,6 +88,29 @@ TEST_F(CalendarStatsTableViewTest, ARealTableOfSixRowsFromTheBottom) {
     EXPECT_NE(view->getContentOffset(), wheeled);
 }
 
+// A row that scrolls out and back in is the same cell: scrolling builds nothing once every row exists.
+TEST_F(CalendarStatsTableViewTest, ScrollingBackShowsTheRowsItBuiltBefore) {
+    open();
+    reef::TableView* view = table->getTableView();
+    // Held, so that a row built anew could not take the address of a freed one.
+    std::vector<reef::RefPtr<reef::TableViewCell>> seen(CalendarStatsTableView::kRows);
+    auto visitEveryRow = [&] {
+        for (float y = view->minContainerOffset().y; y <= view->maxContainerOffset().y; y += 50) {
+            view->setContentOffset(reef::Vec2(0, y));
+            stepFrames(1);
+            for (std::size_t i = 0; i < seen.size(); ++i) {
+                reef::TableViewCell* shown = view->cellAtIndex(i);
+                if (!shown) continue;
+                if (!seen[i]) seen[i] = shown;
+                EXPECT_EQ(shown, seen[i].get()) << "row " << i;
+            }
+        }
+    };
+    visitEveryRow();
+    visitEveryRow();
+    for (std::size_t i = 0; i < seen.size(); ++i) EXPECT_NE(seen[i].get(), nullptr) << "row " << i;
+}
+
 // The statistics box shows the 1000-wide view from x = 50 on; its texts stay there, apart.
 TEST_F(CalendarStatsTableViewTest, EveryTextStaysInTheBoxInEveryLanguage) {
     finish({2021, 12, 30}, {123456789.0f, 4321, 35999.5f, 99999.99f});

@@ -2,10 +2,14 @@
 // recording navigator: what they wait for, what they ask, what they store and where they go.
 #include "data/CloudSaveManager.h"
 #include "platform/SignInHelper.h"
+#include "progress/PlayerUpgradeBox.h"
+#include "progress/StatisticsBox.h"
 #include "reef/Director.h"
 #include "reef/Label.h"
+#include "reef/Menu.h"
 #include "reef/Sprite.h"
 #include "reef/TableView.h"
+#include "reef/Texture.h"
 #include "reef/UserDefault.h"
 #include "screens/CheckBox.h"
 #include "screens/LoadingScreen.h"
@@ -14,6 +18,8 @@
 #include "screens/TranslateScene.h"
 #include "screens/kit/ButtonWithText.h"
 #include "support/ScreenFixture.h"
+
+#include <set>
 
 namespace {
 
@@ -160,6 +166,31 @@ TEST_F(StartupScreensTest, WithCloudSavesOffLoadingReadsThisComputersCopyWithout
     stepSeconds(0.1f);
     EXPECT_EQ(navigator.visits, std::vector<std::string>{"showTranslate"});
     EXPECT_EQ(bridge.count("isSignedIn") + bridge.count("signIn") + bridge.count("loadSnapshot"), 0u);
+}
+
+// The popups' pictures are decoded while the loading screen waits, so that the first opening of
+// a popup decodes none (the statistics box's picture alone took most of its first opening).
+TEST_F(StartupScreensTest, LoadingDecodesThePicturesThePopupsNeed) {
+    saveLocalCopy(42, "en");
+    runScene(LoadingScreen::scene());
+    stepSeconds(0.45f);  // before it moves on
+    reef::TextureCache& cache = reef::TextureCache::getInstance();
+    std::set<std::string> asked;
+    cache.setRequestObserver([&asked](const std::string& name, bool) { asked.insert(name); });
+    const std::size_t cached = cache.size();
+    auto open = [this](ModalPopup* popup) {
+        runningScene()->addChild(popup);
+        stepFrames(1);
+        return popup;
+    };
+    auto* statistics = static_cast<StatisticsBox*>(open(StatisticsBox::create([](reef::Ref*) {})));
+    for (int tab = 0; tab < 5; ++tab) {  // the four tables and the new-game question
+        tap(statistics->getTabMenu()->getChildren().at(std::size_t(tab)));
+        stepFrames(1);
+    }
+    open(PlayerUpgradeBox::create([](reef::Ref*) {}));
+    cache.setRequestObserver(nullptr);
+    EXPECT_EQ(cache.size(), cached) << "pictures asked for: " << ::testing::PrintToString(asked);
 }
 
 TEST_F(StartupScreensTest, WithCloudSavesOnLoadingSignsInAndFetchesUntilTheCloudDataIsValid) {

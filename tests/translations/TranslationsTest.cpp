@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 #include <pugixml.hpp>
 
+#include <cctype>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -190,6 +191,17 @@ TEST_F(TranslationsTest, GameFontDrawsEveryCharacterOfEveryText) {
     TTF_CloseFont(font);
     TTF_Quit();
     EXPECT_TRUE(faults.empty()) << joinLines(faults);
+}
+
+
+// Dutch writes the months in lower case, also where one heads the calendar.
+TEST_F(TranslationsTest, DutchMonthsAreLowerCase) {
+    Group calendar = loadGroup("nl", "calendar");
+    for (int month = 1; month <= 12; ++month) {
+        const std::string& name = calendar["month_" + std::to_string(month)];
+        ASSERT_FALSE(name.empty()) << month;
+        EXPECT_TRUE(std::islower(static_cast<unsigned char>(name[0]))) << name;
+    }
 }
 
 }  // namespace

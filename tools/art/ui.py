@@ -264,9 +264,14 @@ def flag(doc, w, h, code):
         g += [rect(0, 0, fw, fh, 0, fill="#d42a2a"), rect(0, fh * 0.25, fw, fh * 0.5, 0, fill="#ffc41a"),
               rect(fw * 0.26, fh * 0.36, fh * 0.2, fh * 0.28, 4, fill="#d42a2a", opacity=0.85)]
     elif code == "pt":
-        g += [rect(0, 0, fw, fh, 0, fill="#e0282e"), rect(0, 0, fw * 0.4, fh, 0, fill="#1f8a3a"),
-              circle(fw * 0.4, fh / 2, fh * 0.2, fill="#ffd21a", stroke="#b8860b", stroke_width=2),
-              circle(fw * 0.4, fh / 2, fh * 0.1, fill="#ffffff", stroke="#e0282e", stroke_width=3)]
+        # The Portuguese texts are Brazilian: Brazil's flag, green with the yellow rhombus and the blue globe
+        g += [rect(0, 0, fw, fh, 0, fill="#1f9a45"),
+              polygon([(fw * 0.08, fh / 2), (fw / 2, fh * 0.1), (fw * 0.92, fh / 2), (fw / 2, fh * 0.9)],
+                       fill="#ffd21a"),
+              circle(fw / 2, fh / 2, fh * 0.23, fill="#1f3f8f"),
+              path("M%s,%s Q%s,%s %s,%s" % (f(fw / 2 - fh * 0.22), f(fh * 0.47), f(fw / 2), f(fh * 0.38),
+                                            f(fw / 2 + fh * 0.22), f(fh * 0.55)),
+                   fill="none", stroke="#ffffff", stroke_width=fh * 0.05)]
     elif code == "tr":
         g += [rect(0, 0, fw, fh, 0, fill="#e11f26"),
               circle(fw * 0.38, fh / 2, fh * 0.25, fill="#ffffff"),

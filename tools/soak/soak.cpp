@@ -40,10 +40,16 @@ protected:
                 {[this](reef::Vec2 p) { touchDown(p.x, p.y); }, [this](reef::Vec2 p) { touchMove(p.x, p.y); },
                  [this](reef::Vec2 p) { touchUp(p.x, p.y); }, [this](reef::Vec2 p) { tap(p.x, p.y, 1); }}};
 
+    struct Outcome {
+        int size = 0;
+        int frames = 0;
+        bool over = false;  // died or won, rather than out of frames
+    };
+
     // Steers until the game is over or the budget is spent; true when it is over.
-    bool playFor(GameScene* scene, GameBot::Goal goal, int frames) {
+    bool playFor(GameScene* scene, GameBot::Goal goal, int frames, Outcome& outcome) {
         bot.setGoal(goal);
-        for (int frame = 0; frame < frames && gameScene() == scene; ++frame) {
+        for (int frame = 0; frame < frames && gameScene() == scene; ++frame, ++outcome.frames) {
             GameManager& game = *GameManager::getInstance();
             if (game.m_gameWon || (scene->getPlayer() && scene->getPlayer()->isBeingEaten())) {
                 bot.lift();
@@ -58,22 +64,25 @@ protected:
 
     // One game from the egg: grow for up to three minutes, then seek a death; the results
     // follow, and the store is saved as the game saves it when it goes to the background.
-    int playOneGame(unsigned seed) {
+    Outcome playOneGame(unsigned seed) {
+        GameManager::getInstance()->resetLoadedGame();  // as the menu's "play" starts a game
         if (runningScene()) {
             reef::Director::getInstance()->replaceScene(loadedGameScene());
             stepFrames(1);
         } else {
             runScene(loadedGameScene());
         }
+        Outcome outcome;
         GameScene* scene = gameScene();
-        if (!scene) return 0;
+        if (!scene) return outcome;
         scene->setRandomSpawning(true);
         std::srand(seed);
-        if (!playFor(scene, GameBot::Goal::Grow, 3 * kMinute)) playFor(scene, GameBot::Goal::Die, 2 * kMinute);
-        int size = GameManager::getInstance()->m_playerSize;
+        outcome.over = playFor(scene, GameBot::Goal::Grow, 3 * kMinute, outcome) ||
+                       playFor(scene, GameBot::Goal::Die, 2 * kMinute, outcome);
+        outcome.size = GameManager::getInstance()->m_playerSize;
         stepFrames(60);
         CloudSaveManager::getInstance()->saveToCloud();
-        return size;
+        return outcome;
     }
 };
 
@@ -86,12 +95,18 @@ TEST_F(SoakTest, WholeGamesByTheBotKeepTheirMemory) {
 
     std::vector<long> resident;
     const int warmUp = std::max(1, gGames / 10);
+    long frames = 0;
+    int over = 0;
     for (int game = 0; game < gGames; ++game) {
-        int size = playOneGame(1000u + static_cast<unsigned>(game));
+        Outcome outcome = playOneGame(1000u + static_cast<unsigned>(game));
+        frames += outcome.frames;
+        over += outcome.over;
         resident.push_back(residentKilobytes());
-        if (game % 50 == 0 || game + 1 == gGames)
-            std::printf("[ soak     ] game %d: reached size %d, resident %ld kB\n", game + 1, size, resident.back());
+        if (game % 100 == 0 || game + 1 == gGames)
+            std::printf("[ soak     ] game %d: size %d after %d frames, resident %ld kB\n", game + 1, outcome.size,
+                        outcome.frames, resident.back());
     }
+    std::printf("[ soak     ] %d of %d games ended in a death or a win; %ld frames played\n", over, gGames, frames);
     long atWarmUp = resident[static_cast<std::size_t>(warmUp - 1)];
     long peakAfter = *std::max_element(resident.begin() + warmUp - 1, resident.end());
     double growth = 100.0 * double(peakAfter - atWarmUp) / double(atWarmUp);

@@ -1,7 +1,9 @@
 #include "backend/HostFiles.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace reef {
@@ -14,8 +16,17 @@ bool syncFolder(const std::string& folder) {
     return ok;
 }
 
+// RENAME_NOREPLACE makes it one step; a file system without it (EINVAL: some network and
+// user-space ones) gets a look first, enough for the one writer a data folder has.
 bool renameWithoutReplacing(const std::string& from, const std::string& to) {
-    return ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0;
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL) return false;
+    struct stat taken {};
+    if (::lstat(to.c_str(), &taken) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    return std::rename(from.c_str(), to.c_str()) == 0;
 }
 
 }  // namespace reef
