@@ -102,7 +102,7 @@ void GameFlow::saveProgress() {
 }
 
 void GameFlow::pausePlay() {
-    if (GameScene* playing = runningGame()) playing->pausePlay();
+    if (GameScene* playing = runningScreen<GameScene>()) playing->pausePlay();
 }
 
 void GameFlow::quit() {
