@@ -116,7 +116,7 @@ void ServiceBanner::update(float dt) {
     }
     if (!m_shown && !m_queue.empty()) {
         const Banner& next = m_queue.front();
-        reef::LayerColor* box = reef::LayerColor::create(reef::Color4B(12, 37, 69, 230), kWidth, kHeight);
+        reef::LayerColor* box = reef::LayerColor::create(reef::Color4B(12, 37, 69, 255), kWidth, kHeight);
         box->setCascadeOpacityEnabled(true);
         reef::Sprite* icon = reef::Sprite::create(next.icon);
         const reef::Size picture = icon->getContentSize();
@@ -146,5 +146,5 @@ void ServiceBanner::showOnRunningScene() {
     const reef::Size visible = director->getVisibleSize();
     m_shown->setPosition(origin.x + (visible.width - kWidth) / 2, origin.y + visible.height - kHeight - kTopMargin);
     const float fade = std::min({1.0f, m_shownFor / kFadeIn, (kSeconds - m_shownFor) / kFadeOut});
-    m_shown->setOpacity(static_cast<std::uint8_t>(std::clamp(fade, 0.0f, 1.0f) * 230.0f));
+    m_shown->setOpacity(static_cast<std::uint8_t>(std::clamp(fade, 0.0f, 1.0f) * 255.0f));
 }
