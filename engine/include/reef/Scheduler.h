@@ -69,7 +69,8 @@ private:
         bool removed;
         bool delayDone;
     };
-    // What one target has scheduled, live or waiting to be swept; kept while it has entries.
+    // What one target has scheduled, live or waiting to be swept; kept while it has entries or
+    // is paused.
     struct Target {
         const void* address;
         bool paused = false;
