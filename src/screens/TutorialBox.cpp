@@ -10,6 +10,15 @@
 
 namespace {
 
+// The page's text fills the left column as large as it fits in the height under the title.
+constexpr float kTextLeft = 50.0f;
+constexpr float kTextWidth = 500.0f;
+constexpr float kLargestText = 34.0f;
+constexpr float kSmallestText = 22.0f;
+constexpr float kBottomMargin = 40.0f;
+constexpr float kPictureRight = 45.0f;  // from the box's right edge
+constexpr float kPictureWidth = 440.0f;
+
 std::string tutorialText(const std::string& key) {
     return TranslateManager::getInstance()->readTextValue(key, "tutorial");
 }
@@ -39,14 +48,19 @@ bool TutorialBox::initWithInfo(TutorialInfo* info, const reef::MenuCallback& cal
     m_titleLabel->setPosition(size.width / 2, size.height - 20);
     addChild(m_titleLabel);
 
-    m_textLabel = reef::Label::createWithTTF(tutorialText(info->text), kGameFont, 25, 500);
-    m_textLabel->setAnchorPoint(reef::Vec2(0, 1));
-    m_textLabel->setPosition(50, m_titleLabel->getPositionY() - m_titleLabel->getContentSize().height);
+    // Text and picture share the height left under the title, each centred in it.
+    const float areaTop = m_titleLabel->getPositionY() - m_titleLabel->getContentSize().height;
+    const float areaMiddle = (areaTop + kBottomMargin) / 2;
+    m_textLabel = reef::Label::createWithTTF(tutorialText(info->text), kGameFont, kLargestText, kTextWidth);
+    while (m_textLabel->getContentSize().height > areaTop - kBottomMargin && m_textLabel->getFontSize() > kSmallestText)
+        m_textLabel->setFontSize(m_textLabel->getFontSize() - 1);
+    m_textLabel->setAnchorPoint(reef::Vec2(0, 0.5f));
+    m_textLabel->setPosition(kTextLeft, areaMiddle);
     addChild(m_textLabel);
 
-    auto* picture = reef::Sprite::create(info->image);
-    picture->setPosition(size.width - 280, size.height / 2 - 35);
-    addChild(picture);
+    m_picture = reef::Sprite::create(info->image);
+    m_picture->setPosition(size.width - kPictureRight - kPictureWidth / 2, areaMiddle);
+    addChild(m_picture);
 
     m_closeButton = reef::MenuItemImage::create("images/game/buttons/close.png", "images/game/buttons/close_hover.png",
                                                 callback);

@@ -19,11 +19,13 @@ public:
     TutorialInfo* getInfo() const { return m_info.get(); }
     reef::Label* getTitleLabel() const { return m_titleLabel; }
     reef::Label* getTextLabel() const { return m_textLabel; }
+    reef::Sprite* getPicture() const { return m_picture; }
     reef::MenuItemImage* getCloseButton() const { return m_closeButton; }
 
 private:
     reef::RefPtr<TutorialInfo> m_info;
     reef::Label* m_titleLabel = nullptr;  // children of this box
     reef::Label* m_textLabel = nullptr;
+    reef::Sprite* m_picture = nullptr;
     reef::MenuItemImage* m_closeButton = nullptr;
 };

@@ -29,7 +29,9 @@ TEST_F(PopupWidgetsTest, TutorialPageIsMarkedShownAndClosesThroughTheCallback) {
     EXPECT_EQ(closedBy, box->getCloseButton());
 }
 
-TEST_F(PopupWidgetsTest, TutorialTextStaysInsideTheBoxInEveryLanguage) {
+// Each page fills its box: the text on the left and the picture on the right share the height
+// under the title, centred in it, in every language and never over each other.
+TEST_F(PopupWidgetsTest, TutorialPageFillsItsBoxInEveryLanguage) {
     const char* pages[] = {"level1", "level2", "level3", "level4", "level5", "level6",
                            "level7", "level8", "move",   "bonus",  "fisherman"};
     for (const std::string& language : TranslateManager::getInstance()->readAllTranslations()) {
@@ -37,11 +39,21 @@ TEST_F(PopupWidgetsTest, TutorialTextStaysInsideTheBoxInEveryLanguage) {
         for (const char* page : pages) {
             TutorialBox* box = TutorialBox::create(TutorialManager::getInstance()->getInfoByID(page), nullptr);
             ASSERT_NE(box, nullptr) << page;
+            const std::string where = language + " " + page;
             const reef::Rect text = box->getTextLabel()->getBoundingBox();
-            EXPECT_FALSE(box->getTextLabel()->getString().empty()) << language << " " << page;
-            EXPECT_GE(text.getMinY(), 40) << language << " " << page << ": the text runs off the box";
-            EXPECT_LE(box->getTitleLabel()->getBoundingBox().getMaxX(), box->getCloseButton()->getBoundingBox().getMinX())
-                << language << " " << page << ": the title runs under the close button";
+            const reef::Rect picture = box->getPicture()->getBoundingBox();
+            const reef::Rect title = box->getTitleLabel()->getBoundingBox();
+            const reef::Size size = box->getContentSize();
+            EXPECT_FALSE(box->getTextLabel()->getString().empty()) << where;
+            EXPECT_GE(box->getTextLabel()->getFontSize(), 22.0f) << where << ": the text is too small to read";
+            EXPECT_GE(text.getMinY(), 40) << where << ": the text runs off the box";
+            EXPECT_LE(text.getMaxY(), title.getMinY()) << where << ": the text runs into the title";
+            EXPECT_LE(text.getMaxX(), picture.getMinX()) << where << ": the text runs under the picture";
+            EXPECT_GE(picture.getMinY(), 20) << where;
+            EXPECT_LE(picture.getMaxX(), size.width - 20) << where;
+            EXPECT_NEAR(text.getMidY(), picture.getMidY(), 1.0f) << where;
+            EXPECT_LE(title.getMaxX(), box->getCloseButton()->getBoundingBox().getMinX())
+                << where << ": the title runs under the close button";
         }
     }
 }

@@ -231,11 +231,18 @@ def _window(doc, w, h):
     doc.add(rect(12, 10, w - 24, 60, 20, fill=doc.linear([(0, "#ffffff", 0.35), (1, "#ffffff", 0)])))
 
 
-def _badge(doc, x, y, good):
-    col = "#4ccf3a" if good else "#ff4d4d"
-    doc.add(circle(x, y, 17, fill=col, stroke=OUTLINE, stroke_width=4))
-    d = "M%s,%s l6,7 l11,-14" % (f(x - 9), f(y)) if good else "M%s,%s l14,14 M%s,%s l-14,14" % (
-        f(x - 7), f(y - 7), f(x + 7), f(y - 7))
+BADGE = {"good": "#4ccf3a", "caution": "#ff9f1c", "bad": "#ff4d4d"}
+
+
+def _badge(doc, x, y, kind):
+    """A tick (good to eat), an exclamation mark (harmless but unwelcome) or a cross (deadly)."""
+    doc.add(circle(x, y, 17, fill=BADGE[kind], stroke=OUTLINE, stroke_width=4))
+    if kind == "good":
+        d = "M%s,%s l6,7 l11,-14" % (f(x - 9), f(y))
+    elif kind == "caution":
+        d = "M%s,%s v10 M%s,%s v0.5" % (f(x), f(y - 9), f(x), f(y + 8))
+    else:
+        d = "M%s,%s l14,14 M%s,%s l-14,14" % (f(x - 7), f(y - 7), f(x + 7), f(y - 7))
     doc.add(path(d, fill="none", stroke="#ffffff", stroke_width=5, stroke_linecap="round", stroke_linejoin="round"))
 
 
@@ -247,41 +254,81 @@ def _fish_in(doc, fish, x, y, w, h, frame="normal", flip=False):
         doc.add(group(parts))
 
 
+def _kinds_box(doc, kinds, x, y, bw, bh, kind, flip):
+    """A framed row (two rows past four) of enemy kinds, each a little larger than the one before."""
+    doc.add(rect(x, y, bw, bh, 20, fill="#ffffff", fill_opacity=0.25, stroke=BADGE[kind], stroke_width=4))
+    cols = min(len(kinds), 4)
+    rows = (len(kinds) + cols - 1) // cols
+    left = x + 44  # room for the badge
+    sw, sh = (bw - 52) / cols, (bh - 12) / rows
+    for i, k in enumerate(kinds):
+        r, c = divmod(i, cols)
+        in_row = min(cols, len(kinds) - r * cols)
+        cx = left + (c + 0.5) * sw + (cols - in_row) * sw / 2
+        cy = y + 6 + (r + 0.5) * sh
+        grow = 0.72 + 0.28 * k / 8.0
+        fw = min(sw - 8, 96) * grow
+        _fish_in(doc, fishes.ENEMIES[k], cx, cy, fw, min(fw * 0.8, sh - 6), flip=flip)
+    _badge(doc, x + 22, y + bh / 2, kind)
+
+
+def _xp_bubble(doc, x, y, r):
+    parts = take_drawing(doc, lambda: things.bubble(doc, 2 * r, 2 * r))
+    doc.add(group(parts, transform="translate(%s %s)" % (f(x - r), f(y - r))))
+    parts = take_drawing(doc, lambda: things.xp(doc, r, r))
+    doc.add(group(parts, transform="translate(%s %s)" % (f(x - r / 2), f(y - r / 2))))
+
+
 def tutorial_level(doc, w, h, size):
-    """Size `size`: the player's fish in the middle, what it may eat on the left, what eats it on the right."""
+    """Size `size`: the player's fish on top; below it every kind it may eat (all smaller ones)
+    and every kind that eats it (its own size and up)."""
     _window(doc, w, h)
     hero = fishes.hero(size)
-    hw = 96 + 11 * size
-    _fish_in(doc, hero, w / 2, h * 0.32, hw, min(hw * 0.8, h * 0.5), "open")
-    eat = [k for k in (size - 1, size - 2) if k >= 0]
-    danger = [k for k in (size, size + 1) if k <= 8]
-    box_y, box_h = h * 0.6, h * 0.36
-    doc.add(rect(16, box_y, w / 2 - 24, box_h, 20, fill="#ffffff", fill_opacity=0.25, stroke="#4ccf3a",
-                 stroke_width=4))
-    doc.add(rect(w / 2 + 8, box_y, w / 2 - 24, box_h, 20, fill="#ffffff", fill_opacity=0.25, stroke="#ff4d4d",
-                 stroke_width=4))
-    slot = (w / 2 - 24) / 2
-    for row, kinds, x0 in ((0, eat, 16), (1, danger, w / 2 + 8)):
-        for i, k in enumerate(kinds):
-            # as on the field: an enemy is drawn at (k - size + 1) * 0.2 + 0.9 next to the fish
-            scale = (k - size + 1) * 0.2 + 0.9
-            fw = min(slot - 6, hw * ENEMY_W[k] * scale / PLAYER_W[size])
-            x = x0 + slot * (i + 0.5) if len(kinds) > 1 else x0 + slot
-            _fish_in(doc, fishes.ENEMIES[k], x, box_y + box_h * 0.55, fw, min(fw * 0.8, box_h - 16),
-                     flip=(row == 1))
-        _badge(doc, x0 + 22, box_y + 4, row == 0)
+    hw = 96 + 8 * size
+    _fish_in(doc, hero, w / 2, h * 0.2, hw, min(hw * 0.8, h * 0.28), "open")
+    top, gap = h * 0.38, 8
+    bh = (h - top - 14 - gap) / 2
+    _kinds_box(doc, list(range(0, size)), 16, top, w - 32, bh, "good", False)
+    _kinds_box(doc, list(range(size, 9)), 16, top + bh + gap, w - 32, bh, "bad", True)
+    if size == 3:  # this page speaks of the bubbles with experience inside
+        _xp_bubble(doc, w * 0.8, h * 0.17, 26)
+        _xp_bubble(doc, w * 0.88, h * 0.07 + 8, 14)
     if size == 8:  # the last size: a crown, the goal is near
         doc.add(path(rounded_star(w * 0.82, h * 0.2, 26, 11), fill="#ffe45c", stroke=OUTLINE, stroke_width=4))
 
 
+def _drawn_at_400x340(doc, w, h, draw):
+    """Places a drawing made for a 400 x 340 page on a page of w x h."""
+    parts = take_drawing(doc, draw)
+    doc.add(group(parts, transform="scale(%s %s)" % (f(w / 400.0), f(h / 340.0))))
+
+
 def tutorial_move(doc, w, h):
+    """The fish swims to the point shown: by the mouse, by a finger or by the keys."""
     _window(doc, w, h)
+    _drawn_at_400x340(doc, w, h, lambda: _move_drawing(doc))
+
+
+def _move_drawing(doc):
     hero = fishes.hero(2)
     _fish_in(doc, hero, 95, 170, 110, 84)
     doc.add(path("M150,170 C210,120 250,230 300,150", fill="none", stroke="#ffffff", stroke_width=6,
                  stroke_dasharray="4 14", stroke_linecap="round"))
     doc.add(circle(300, 150, 24, fill="none", stroke="#ffffff", stroke_width=5, opacity=0.9))
     doc.add(circle(300, 150, 40, fill="none", stroke="#ffffff", stroke_width=3, opacity=0.5))
+    # the mouse pointer clicking on the target, and the mouse with its left button pressed
+    tip_x, tip_y = 252, 104
+    doc.add(polygon([(tip_x + dx * 1.2, tip_y + dy * 1.2) for dx, dy in
+                     ((0, 0), (0, 34), (8, 27), (14, 40), (20, 37), (14, 24), (25, 24))],
+                    fill="#ffffff", stroke=OUTLINE, stroke_width=4, stroke_linejoin="round"))
+    doc.add(path("M%s,%s l-10,-10 M%s,%s l-14,0 M%s,%s l0,-14" % (f(tip_x - 4), f(tip_y - 4), f(tip_x - 6),
+                                                               f(tip_y + 6), f(tip_x + 6), f(tip_y - 6)),
+                 fill="none", stroke="#ffffff", stroke_width=4, stroke_linecap="round"))
+    doc.add(rect(318, 30, 50, 70, 25, fill="#ffffff", stroke=OUTLINE, stroke_width=4))
+    doc.add(path("M318,58 H368 M343,30 V58", fill="none", stroke=OUTLINE, stroke_width=3.5))
+    doc.add(path("M322,56 V50 C322,40 330,33 341,32 V56 Z", fill="#ffd23a"))
+    doc.add(path("M343,30 C343,18 330,14 318,16", fill="none", stroke=OUTLINE, stroke_width=3.5,
+                 stroke_linecap="round"))
     # a pointing finger touching the target
     hand = ("M296,152 C292,140 306,136 310,148 L318,176 C322,170 334,172 334,180 C338,174 350,178 350,188 "
             "C354,184 364,188 364,198 L364,236 C364,262 340,280 316,276 C296,272 286,256 282,240 L274,206 "
@@ -296,17 +343,18 @@ def tutorial_move(doc, w, h):
 
 def tutorial_bonus(doc, w, h):
     _window(doc, w, h)
-    cells = [("turtle", things.turtle, True), ("snail", things.snail, True), ("star", things.star, True),
-             ("blowfish", things.blowfish, False)]
-    for i, (name, draw, good) in enumerate(cells):
+    # the turtle and the star help; the snail slows the fish (best avoided); the blowfish kills
+    cells = [("turtle", things.turtle, "good"), ("snail", things.snail, "caution"), ("star", things.star, "good"),
+             ("blowfish", things.blowfish, "bad")]
+    for i, (name, draw, kind) in enumerate(cells):
         x = 20 + (i % 2) * (w - 40) / 2
         y = 22 + (i // 2) * (h - 44) / 2
         cw, ch = (w - 40) / 2 - 12, (h - 44) / 2 - 12
         doc.add(rect(x + 6, y + 6, cw, ch, 20, fill="#ffffff", fill_opacity=0.25,
-                     stroke="#4ccf3a" if good else "#ff4d4d", stroke_width=4))
+                     stroke=BADGE[kind], stroke_width=4))
         parts = take_drawing(doc, lambda: draw(doc, 96, 78, "normal"))
         doc.add(group(parts, transform="translate(%s %s)" % (f(x + 6 + cw / 2 - 48), f(y + 6 + ch / 2 - 39))))
-        _badge(doc, x + cw - 8, y + 24, good)
+        _badge(doc, x + cw - 8, y + 24, kind)
         if name == "turtle":
             for k in range(3):
                 doc.add(path("M%s,%s h-22" % (f(x + 34), f(y + 60 + k * 14)), stroke="#ffffff", stroke_width=5,
@@ -321,6 +369,10 @@ def tutorial_bonus(doc, w, h):
 
 def tutorial_fisherman(doc, w, h):
     _window(doc, w, h)
+    _drawn_at_400x340(doc, w, h, lambda: _fisherman_drawing(doc, 400, 340))
+
+
+def _fisherman_drawing(doc, w, h):
     k, boat_x, boat_y = 0.42, w / 2 - 96, 12
     parts = take_drawing(doc, lambda: things.boat(doc, 460, 400))
     doc.add(group(parts, transform="translate(%s %s) scale(%s)" % (f(boat_x), f(boat_y), f(k))))
@@ -331,7 +383,7 @@ def tutorial_fisherman(doc, w, h):
     doc.add(group(group(parts, transform="translate(%s %s) scale(0.5)" % (f(line_x - 15), f(256 - 350))),
                   clip_path=below_keel))
     _fish_in(doc, fishes.hero(3), line_x - 86, 270, 110, 84, flip=True)
-    _badge(doc, line_x + 40, 250, False)
+    _badge(doc, line_x + 40, 250, "bad")
     doc.add(path("M%s,%s c-30,-8 -50,2 -66,16" % (f(line_x - 116), f(210)), fill="none", stroke="#ffffff",
                  stroke_width=6, stroke_linecap="round"))
     doc.add(polygon([(line_x - 190, 232), (line_x - 176, 212), (line_x - 168, 232)], fill="#ffffff"))
