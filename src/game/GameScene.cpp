@@ -103,6 +103,7 @@ GameScene* GameScene::create() { return makeAutoreleased<GameScene>(); }
 bool GameScene::init() {
     m_bubbleMenu = Menu::create();
     m_bubbleMenu->setScale(1.8f);
+    m_bubbleMenu->setKeyboardFocusable(false);  // the arrows steer the fish; Enter taps a bubble
     m_bubbleMenu->setPosition(Vec2());
     AnalyticsHelper::logEvent("ui", "create", "GameScene");
     if (!Layer::init()) return false;

@@ -18,6 +18,11 @@ namespace {
 
 constexpr int kEnemyKinds = 8;  // sizes 0 to 7 can be eaten
 constexpr float kTextMargin = 50;
+constexpr float kBottomLineY = 15;
+constexpr float kExperienceWidth = 200;  // the middle column: the number and its icon
+constexpr float kIconHeight = 25;
+constexpr float kIconGap = 10;
+constexpr float kColumnGap = 10;
 
 CloudSaveManager& store() { return *CloudSaveManager::getInstance(); }
 
@@ -51,33 +56,41 @@ bool EndGameBox::init() {
 
 std::string EndGameBox::formatTimeStats(float seconds) { return GameManager::formatTimeStats(seconds); }
 
+// The bottom line: the time on the left, the experience with its icon in the middle, the
+// distance on the right, each in a column of its own, so a long text shrinks instead of
+// running into its neighbour or out of the box.
 void EndGameBox::addExperience() {
     const Size& size = getContentSize();
-    Label* experience = styledLabel(std::to_string(GameManager::getInstance()->m_currentXP) + "\n", TextStyle{30});
-    experience->setAnchorPoint(Vec2(0.5f, 0.0f));
-    experience->setPosition(size.width / 2, -30);
+    const float textWidth = kExperienceWidth - kIconHeight - kIconGap;
+    Label* experience =
+        styledLabel(std::to_string(GameManager::getInstance()->m_currentXP), TextStyle{30, Color3B::WHITE, textWidth});
+    const float width = experience->getContentSize().width * experience->getScale();
+    const float height = experience->getContentSize().height * experience->getScale();
+    // The number and its icon are centred together.
+    const float left = (size.width - width - kIconGap - kIconHeight) / 2;
+    experience->setAnchorPoint(Vec2());
+    experience->setPosition(left, kBottomLineY);
     addChild(experience);
     Sprite* icon = Sprite::create("images/game/xp.png");
     icon->setAnchorPoint(Vec2());
-    icon->setScale(25 / icon->getContentSize().height);
-    icon->setPosition(experience->getPosition() + Vec2(experience->getContentSize().width / 2 + 10, 50));
+    icon->setScale(kIconHeight / icon->getContentSize().height);
+    icon->setPosition(left + width + kIconGap, kBottomLineY + (height - kIconHeight) / 2);
     addChild(icon);
 }
 
 void EndGameBox::addTimeAndDistance() {
     const Size& size = getContentSize();
-    // Each text has its half of the box, so a long translation shrinks instead of overlapping.
-    const TextStyle half{30, Color3B::WHITE, size.width / 2 - kTextMargin - 10};
+    const TextStyle side{30, Color3B::WHITE, (size.width - kExperienceWidth) / 2 - kTextMargin - kColumnGap};
     float seconds = store().getFloatForKey("stats_player_in_game_current_time", 0.0f);
-    Label* time = styledLabel(tr("time", "main") + ": " + formatTimeStats(seconds), half);
+    Label* time = styledLabel(tr("time", "main") + ": " + formatTimeStats(seconds), side);
     time->setAnchorPoint(Vec2());
-    time->setPosition(kTextMargin, 15);
+    time->setPosition(kTextMargin, kBottomLineY);
     addChild(time);
 
     const float metres = store().getFloatForKey("stats_player_in_current_game_meters_swimmed", 0.0f);
-    Label* distance = styledLabel(tr("meters_swimmed", "main") + ": " + TextNumbers::formatTwoDecimals(metres) + "m", half);
+    Label* distance = styledLabel(tr("meters_swimmed", "main") + ": " + TextNumbers::formatTwoDecimals(metres) + "m", side);
     distance->setAnchorPoint(Vec2(1.0f, 0.0f));
-    distance->setPosition(size.width - kTextMargin, 15);
+    distance->setPosition(size.width - kTextMargin, kBottomLineY);
     addChild(distance);
 }
 

@@ -31,6 +31,7 @@ namespace {
 const Color3B kGreen(6, 117, 0);
 const Color3B kRed(212, 0, 0);
 constexpr float kScreenMargin = 10;
+constexpr float kButtonsRowY = -100;  // the row under the results box, which stands on the centre
 
 struct Title {
     const char* key;
@@ -71,11 +72,13 @@ bool EndGameScene::init(const EndGameRecords::Outcome& outcome) {
     AnalyticsHelper::logEvent("ui", "create", "EndGameScene");
     Sprite* background = Sprite::create("images/game/bg_game.png");
     background->setPosition(VisibleRect::center());
+    background->setVisibleAnchor(VisibleRect::kCenterAnchor);
     addChild(background);
     addTitle(outcome.result);
     EndGameBox* box = EndGameBox::create();
     box->setAnchorPoint(Vec2(0.5f, 0.0f));
     box->setPosition(VisibleRect::center());
+    box->setVisibleAnchor(VisibleRect::kCenterAnchor);
     fitToScreen(box);
     addChild(box);
     addButtons();
@@ -91,13 +94,15 @@ void EndGameScene::addTitle(EndGameRecords::Result result) {
     Label* label = styledLabel(tr(title.key, title.group),
                                TextStyle{70, title.color, VisibleRect::getVisibleRect().size.width - 4 * kScreenMargin});
     label->setPosition(VisibleRect::center() + Vec2(0, 300));
+    label->setVisibleAnchor(VisibleRect::kCenterAnchor);
     addChild(label);
 }
 
 void EndGameScene::addButtons() {
     auto button = [this](const char* key, float dx, int tag) {
         MenuItem* item = ButtonWithText::createPlate(tr(key, "main"), [this](Ref* sender) { menuCloseCallback(sender); });
-        item->setPosition(VisibleRect::center() + Vec2(dx, -100));
+        item->setPosition(VisibleRect::center() + Vec2(dx, kButtonsRowY));
+        item->setVisibleAnchor(VisibleRect::kCenterAnchor);
         item->setTag(tag);
         return item;
     };
@@ -140,7 +145,9 @@ void EndGameScene::backCallback() {
 void EndGameScene::showLevelUp() {
     playGameSound("sounds/lvlup.mp3");
     MenuItem* button = PlayerLevelButton::create([this](Ref* sender) { openPlayerCallback(sender); });
-    button->setPosition(VisibleRect::center() + Vec2(0, 40));
+    // Between "menu" and "replay", on their line: over the results box it would hide them.
+    button->setPosition(VisibleRect::center() + Vec2(0, kButtonsRowY));
+    button->setVisibleAnchor(VisibleRect::kCenterAnchor);
     popIn(button, 0.2f);
     Menu* menu = Menu::create(button);
     menu->setPosition(Vec2());
@@ -154,6 +161,7 @@ void EndGameScene::openPlayerCallback(Ref*) {
     // The back key closes the box as its close button does.
     box->setOnBack([this] { closePlayerCallback(nullptr); });
     box->setPosition(VisibleRect::center());
+    box->setVisibleAnchor(VisibleRect::kCenterAnchor);
     fitToScreen(box);
     addChild(box, 10, UPGRADE_BOX_TAG);
     popIn(box, 0.4f);
@@ -168,6 +176,7 @@ void EndGameScene::closePlayerCallback(Ref*) {
 void EndGameScene::showRatingBox() {
     Node* box = RatingHelper::getInstance()->createWantRateBox([this](Ref* sender) { closeRateCallback(sender); });
     box->setPosition(VisibleRect::center());
+    box->setVisibleAnchor(VisibleRect::kCenterAnchor);
     fitToScreen(box);
     popIn(box, 1.2f);
     addChild(box, 10, RATING_BOX_TAG);

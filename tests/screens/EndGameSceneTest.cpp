@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <ctime>
 #include <ostream>
 #include <string>
@@ -19,11 +20,13 @@
 #include "platform/QuorvexLeaderboardHelper.h"
 #include "platform/VisibleRect.h"
 #include "progress/DailyChallenge.h"
+#include "progress/EnemyStat.h"
 #include "progress/PlayerUpgradeBox.h"
 #include "reef/Clock.h"
 #include "reef/Director.h"
 #include "reef/Label.h"
 #include "reef/Menu.h"
+#include "reef/MenuItem.h"
 #include "reef/Scene.h"
 #include "reef/Sprite.h"
 #include "reef/Texture.h"
@@ -555,7 +558,7 @@ TEST_F(EndGameTest, TheResultsBoxShowsThisGame) {
     for (reef::Node* child : boxOf(results)->getChildren())
         if (auto* label = dynamic_cast<reef::Label*>(child)) texts.push_back(label->getString());
     auto has = [&](const std::string& text) { return std::find(texts.begin(), texts.end(), text) != texts.end(); };
-    EXPECT_TRUE(has("1234\n"));
+    EXPECT_TRUE(has("1234"));
     EXPECT_TRUE(has("Time: 01:02:5.50"));
     EXPECT_TRUE(has("Distance: 512.25m"));
     EXPECT_TRUE(has("2\n"));  // slow bonus
@@ -587,8 +590,7 @@ protected:
             for (reef::Label* label : labelsUnder(results)) expectInside(label, results);
             EndGameBox* box = boxOf(results);
             expectInside(box, results);
-            for (reef::Label* label : labelsUnder(box))
-                if (label->getPositionY() > 0) expectInside(label, box);  // the experience sits below it
+            expectApartInside(drawnUnder(box), box);
             expectButtonsFit(results->getMenu());
             reef::Node* rating = results->getChildByTag(EndGameScene::RATING_BOX_TAG);
             ASSERT_NE(rating, nullptr);
@@ -599,6 +601,12 @@ protected:
             reef::Node* levelMenu = results->getChildByTag(EndGameScene::LEVEL_BUTTON_MENU_TAG);
             ASSERT_NE(levelMenu, nullptr);
             expectButtonsFit(levelMenu);
+            // The level button with its warning icon lies on the screen, clear of the box, the title and the buttons.
+            std::vector<const reef::Node*> screenParts = drawnUnder(levelMenu);
+            for (const reef::Node* node : {static_cast<const reef::Node*>(box), static_cast<const reef::Node*>(title(results))})
+                screenParts.push_back(node);
+            for (reef::Node* button : results->getMenu()->getChildren()) screenParts.push_back(button);
+            expectApartInside(screenParts, results, drawnUnder(levelMenu).size());
         }
 
         runScene(GameWonScene::scene());
@@ -611,6 +619,48 @@ protected:
         ASSERT_EQ(texts.size(), 2u);
         for (reef::Label* label : texts) expectInside(label, box);
         EXPECT_GT(screenBox(texts[0]).getMinY(), screenBox(texts[1]).getMaxY());  // title above the advice
+    }
+
+    // The pictures and texts under root, each taken whole: a button or an enemy's counter
+    // (picture and count) is one part, not its pieces.
+    static std::vector<const reef::Node*> drawnUnder(reef::Node* root) {
+        std::vector<const reef::Node*> parts;
+        for (reef::Node* child : root->getChildren()) {
+            if (dynamic_cast<EnemyStat*>(child)) {
+                for (reef::Node* piece : child->getChildren()) parts.push_back(piece);
+            } else if (dynamic_cast<reef::Menu*>(child)) {
+                for (const reef::Node* part : drawnUnder(child)) parts.push_back(part);
+            } else {
+                parts.push_back(child);
+                if (dynamic_cast<reef::MenuItem*>(child))
+                    for (reef::Node* piece : child->getChildren())
+                        if (dynamic_cast<reef::Sprite*>(piece) && !isInside(piece, child)) parts.push_back(piece);
+            }
+        }
+        return parts;
+    }
+    // Every part lies inside parent and no two overlap; with `firstCount`, only pairs that
+    // hold one of the first parts are checked (the others may be checked elsewhere).
+    void expectApartInside(const std::vector<const reef::Node*>& parts, const reef::Node* parent,
+                           std::size_t firstCount = SIZE_MAX) const {
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            expectInside(parts[i], parent);
+            for (std::size_t j = i + 1; j < parts.size() && i < firstCount; ++j) {
+                if (parts[j]->getParent() == parts[i]) continue;  // a button's own icon
+                const reef::Rect a = screenBox(parts[i]);
+                const reef::Rect b = screenBox(parts[j]);
+                const bool apart = a.getMaxX() <= b.getMinX() + 0.5f || b.getMaxX() <= a.getMinX() + 0.5f ||
+                                   a.getMaxY() <= b.getMinY() + 0.5f || b.getMaxY() <= a.getMinY() + 0.5f;
+                EXPECT_TRUE(apart) << describe(parts[i]) << " overlaps " << describe(parts[j]);
+            }
+        }
+    }
+    static std::string describe(const reef::Node* node) {
+        const reef::Rect box = screenBox(node);
+        const auto* label = dynamic_cast<const reef::Label*>(node);
+        return (label ? "\"" + label->getString() + "\"" : std::string("picture")) + " at (" +
+               std::to_string(int(box.getMinX())) + ", " + std::to_string(int(box.getMinY())) + ") " +
+               std::to_string(int(box.size.width)) + "x" + std::to_string(int(box.size.height));
     }
 
     // Each button's label lies on its button, and no two buttons of the menu overlap.
@@ -627,6 +677,7 @@ protected:
 // In a landscape and a portrait window.
 TEST_F(EndGameTextsTest, EveryTextFitsItsPlaceInEveryLanguage) {
     endGame({987654, 0, 8, false, Mode::Survive, 123456.78f, 359999.0f});
+    game().m_fishesEaten.assign(23, reef::Vec2(2, 0));  // two digits by the time it is looked at
     for (reef::Size window : {reef::Size(1366, 768), reef::Size(768, 1024)}) {
         SCOPED_TRACE(window.width > window.height ? "landscape" : "portrait");
         setFrameSize(window);

@@ -193,6 +193,17 @@ function describeTimes(name, times) {
   return { median, p99 };
 }
 
+// The same minute of play on the desktop's software renderer at the same size, in this run.
+function desktopBaseline() {
+  const bench = join(root, 'build', 'release', 'bench', 'phone_frame_bench');
+  try {
+    const output = execFileSync(bench, [], { encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'] });
+    return output.trim().split('\n').pop();
+  } catch {
+    return `desktop baseline: ${bench} is not built (cmake --build --preset release)`;
+  }
+}
+
 function downloadSizes() {
   let raw = 0;
   let compressed = 0;
@@ -277,13 +288,31 @@ async function main() {
           `saved ${saved.xp} xp, found ${resumed.xp} xp after the reload`);
     await screenshot(page, 'after-reload');
 
+    // A phone hides the page (another app, the lock screen) and may end it unseen: the game
+    // saves as the page is hidden, and the next visit finds that too.
+    await new Promise((r) => setTimeout(r, 2500));
+    const copiesBeforeHiding = await page.evaluate(() => Module.reefStorageCopies);
+    const hidden = await page.evaluate(() => {
+      Object.defineProperty(document, 'hidden', { value: true, configurable: true });
+      document.dispatchEvent(new Event('visibilitychange'));
+      return JSON.parse(Module.ccall('gillcrest_debug_state', 'string'));
+    });
+    await page.waitForFunction((n) => Module.reefStorageCopies > n && Module.reefStorageSettled(),
+                               { timeout: 5000 }, copiesBeforeHiding);
+    await page.reload({ waitUntil: 'load' });
+    await page.waitForFunction(() => window.Module && Module.calledRun, { timeout: 30000 });
+    const afterHiding = await startPlaying(page);
+    check('hiding the page saves the game', hidden.xp > resumed.xp && afterHiding.xp >= hidden.xp,
+          `${hidden.xp} xp when hidden, ${afterHiding.xp} xp on the next visit`);
+
     if (perf) {
       await startPlaying(page);
-      const frames = await measureFrames(page, 60);
+      const frames = await measureFrames(page, Number(process.env.PERF_SECONDS || 60));
       const work = describeTimes('browser, game work per refresh', frames.work);
       const intervals = describeTimes('browser, time between frames', frames.intervals);
       check('frame time p99 under 20 ms', intervals.p99 < 20, `${intervals.p99.toFixed(2)} ms`);
       console.log(`perf browser figures: ${JSON.stringify({ work, intervals })}`);
+      console.log(`perf ${desktopBaseline()}`);
       await screenshot(page, 'after-a-minute');
     }
     const sizes = downloadSizes();
