@@ -12,6 +12,7 @@
 #include "screens/RunAfter.h"
 #include "screens/kit/CreateNode.h"
 #include "screens/kit/Navigator.h"
+#include "screens/kit/SceneWith.h"
 
 namespace {
 
@@ -25,11 +26,7 @@ CloudSaveManager* store() { return CloudSaveManager::getInstance(); }
 
 reef::Color4B LoadingScreen::m_bgColor{86, 155, 237, 255};
 
-reef::Scene* LoadingScreen::scene() {
-    reef::Scene* scene = reef::Scene::create();
-    scene->addChild(create());
-    return scene;
-}
+reef::Scene* LoadingScreen::scene() { return sceneWith(create()); }
 
 LoadingScreen* LoadingScreen::create() { return createNode<LoadingScreen>(); }
 

@@ -17,13 +17,13 @@
 #include "reef/Event.h"
 #include "reef/EventDispatcher.h"
 #include "reef/Menu.h"
-#include "reef/Scene.h"
 #include "reef/Sprite.h"
 #include "reef/Texture.h"  // completes the sprite's texture pointer
 #include "screens/kit/ButtonWithText.h"
 #include "screens/kit/CreateNode.h"
 #include "screens/kit/ModalPopup.h"
 #include "screens/kit/Navigator.h"
+#include "screens/kit/SceneWith.h"
 #include "screens/kit/Tr.h"
 
 #include <cstdio>
@@ -54,11 +54,7 @@ reef::MenuItemImage* imageButton(const std::string& name, const reef::MenuCallba
 
 }  // namespace
 
-reef::Scene* MainMenuScene::scene() {
-    reef::Scene* scene = reef::Scene::create();
-    if (MainMenuScene* layer = create()) scene->addChild(layer, 0, kLayerTag);
-    return scene;
-}
+reef::Scene* MainMenuScene::scene() { return sceneWith(create(), kLayerTag); }
 
 MainMenuScene* MainMenuScene::create() { return createNode<MainMenuScene>(); }
 

@@ -13,6 +13,7 @@
 #include "screens/SavedGamesPopup.h"
 #include "screens/kit/CreateNode.h"
 #include "screens/kit/Navigator.h"
+#include "screens/kit/SceneWith.h"
 
 namespace {
 
@@ -21,11 +22,7 @@ constexpr float kPauseBeforeLoading = 1.0f;
 
 }  // namespace
 
-reef::Scene* SplashScreen::scene() {
-    reef::Scene* scene = reef::Scene::create();
-    scene->addChild(create());
-    return scene;
-}
+reef::Scene* SplashScreen::scene() { return sceneWith(create()); }
 
 SplashScreen* SplashScreen::create() { return createNode<SplashScreen>(); }
 

@@ -9,15 +9,12 @@
 #include "screens/CheckBox.h"
 #include "screens/kit/CreateNode.h"
 #include "screens/kit/Navigator.h"
+#include "screens/kit/SceneWith.h"
 #include "screens/kit/Tr.h"
 
 int TranslateScene::m_columnsCount = 3;
 
-reef::Scene* TranslateScene::scene() {
-    reef::Scene* scene = reef::Scene::create();
-    scene->addChild(create());
-    return scene;
-}
+reef::Scene* TranslateScene::scene() { return sceneWith(create()); }
 
 TranslateScene* TranslateScene::create() { return createNode<TranslateScene>(); }
 
