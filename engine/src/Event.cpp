@@ -30,4 +30,10 @@ EventListenerMouse* EventListenerMouse::create() {
     return listener;
 }
 
+EventListenerStick* EventListenerStick::create() {
+    auto* listener = new EventListenerStick();
+    listener->autorelease();
+    return listener;
+}
+
 }  // namespace reef

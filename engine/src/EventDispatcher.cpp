@@ -209,6 +209,15 @@ void EventDispatcher::dispatchMouseScroll(const Vec2& viewLocation, float scroll
     }
 }
 
+void EventDispatcher::dispatchStickMoved(const Vec2& tilt) {
+    BufferLease lease(*this);
+    collectInFrontToBackOrder(lease.buffers());
+    for (const Recipient& recipient : lease.buffers().recipients) {
+        auto* listener = dynamic_cast<EventListenerStick*>(recipient.listener.get());
+        if (listener && listener->onStickMoved && canHear(listener)) listener->onStickMoved(tilt);
+    }
+}
+
 void EventDispatcher::dispatchKey(KeyCode key, bool pressed) {
     BufferLease lease(*this);
     collectInFrontToBackOrder(lease.buffers());

@@ -1,6 +1,7 @@
 #include "reef/Menu.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "ScreenVisibility.h"
 #include "reef/Director.h"
@@ -16,6 +17,35 @@ constexpr float kDefaultPadding = 5.0f;
 
 float scaledHeight(const MenuItem* item) { return item->getContentSize().height * item->getScaleY(); }
 float scaledWidth(const MenuItem* item) { return item->getContentSize().width * item->getScaleX(); }
+
+Vec2 middleOf(const MenuItem* item) {
+    Rect r = item->rect();
+    return Vec2(r.getMidX(), r.getMidY());
+}
+
+// A step to the side costs twice a step ahead: "right" prefers the item in the same row. An
+// item more to the side than ahead is taken only when nothing lies within that quarter.
+constexpr float kSidewaysCost = 2.0f;
+constexpr float kOutsideQuarterCost = 1e6f;
+
+bool isArrow(KeyCode key) {
+    return key == KeyCode::KEY_LEFT_ARROW || key == KeyCode::KEY_RIGHT_ARROW || key == KeyCode::KEY_UP_ARROW ||
+           key == KeyCode::KEY_DOWN_ARROW;
+}
+
+bool isMenuKey(KeyCode key) {
+    return isArrow(key) || key == KeyCode::KEY_TAB || key == KeyCode::KEY_BACK_TAB || key == KeyCode::KEY_ENTER ||
+           key == KeyCode::KEY_SPACE;
+}
+
+Vec2 arrowDirection(KeyCode key) {
+    switch (key) {
+    case KeyCode::KEY_LEFT_ARROW: return Vec2(-1, 0);
+    case KeyCode::KEY_RIGHT_ARROW: return Vec2(1, 0);
+    case KeyCode::KEY_UP_ARROW: return Vec2(0, 1);
+    default: return Vec2(0, -1);
+    }
+}
 
 std::vector<MenuItem*> itemsOf(const Node& menu) {
     std::vector<MenuItem*> items;
@@ -54,12 +84,19 @@ bool Menu::initWithArray(const std::vector<MenuItem*>& items) {
     listener->onTouchMoved = [this](Touch* touch, Event*) { onTouchMoved(touch); };
     listener->onTouchEnded = [this](Touch* touch, Event*) { onTouchEnded(touch); };
     listener->onTouchCancelled = [this](Touch*, Event*) { releasePressedItem(); };
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
+    dispatcher->addEventListenerWithSceneGraphPriority(listener, this);
+    auto* keys = EventListenerKeyboard::create();
+    keys->onKeyPressed = [this](KeyCode key, Event* event) { onKeyPressed(key, event); };
+    keys->onKeyReleased = [this](KeyCode key, Event* event) { onKeyReleased(key, event); };
+    dispatcher->addEventListenerWithSceneGraphPriority(keys, this);
     return true;
 }
 
 void Menu::onExit() {
     releasePressedItem();
+    focus(nullptr);
+    m_keysTaken.clear();
     Layer::onExit();
 }
 
@@ -84,6 +121,7 @@ bool Menu::onTouchBegan(const Touch* touch) {
     if (!m_enabled || m_selectedItem || !isShownOnScreen(*this)) return false;
     m_selectedItem = itemForTouch(touch);
     if (!m_selectedItem) return false;
+    focus(nullptr);  // the mouse took over
     m_selectedItem->selected();
     return true;
 }
@@ -107,6 +145,98 @@ void Menu::onTouchEnded(const Touch* touch) {
 void Menu::releasePressedItem() {
     if (MenuItem* item = pressedItem()) item->unselected();
     m_selectedItem = nullptr;
+}
+
+// --- keys --------------------------------------------------------------------------------
+
+MenuItem* Menu::getFocusedItem() const {
+    const auto& children = getChildren();
+    bool stillOurs = std::find(children.begin(), children.end(), m_focusedItem) != children.end();
+    return stillOurs && canFocus(m_focusedItem) ? m_focusedItem : nullptr;
+}
+
+bool Menu::canFocus(const MenuItem* item) { return item->isVisible() && item->isEnabled(); }
+
+bool Menu::takesKeys() const {
+    if (!m_enabled || !m_keyboardFocusable || !isShownOnScreen(*this)) return false;
+    std::vector<MenuItem*> items = itemsOf(*this);
+    return std::any_of(items.begin(), items.end(), canFocus);
+}
+
+void Menu::onKeyPressed(KeyCode key, Event* event) {
+    if (!isMenuKey(key) || !takesKeys()) return;
+    event->stopPropagation();
+    m_keysTaken.push_back(key);
+    MenuItem* focused = getFocusedItem();
+    if (!focused) {
+        focus(nextItem(1));  // the first key shows where the focus starts
+    } else if (isArrow(key)) {
+        if (MenuItem* item = nearestItemTowards(arrowDirection(key))) focus(item);
+    } else if (key == KeyCode::KEY_TAB || key == KeyCode::KEY_BACK_TAB) {
+        focus(nextItem(key == KeyCode::KEY_TAB ? 1 : -1));
+    } else {
+        pressFocusedItem();
+    }
+}
+
+void Menu::onKeyReleased(KeyCode key, Event* event) {
+    auto taken = std::find(m_keysTaken.begin(), m_keysTaken.end(), key);
+    if (taken == m_keysTaken.end()) return;
+    m_keysTaken.erase(taken);
+    event->stopPropagation();
+}
+
+// The item whose middle is nearest that way from the focused one's, or nullptr.
+MenuItem* Menu::nearestItemTowards(const Vec2& direction) const {
+    const MenuItem* from = getFocusedItem();
+    MenuItem* best = nullptr;
+    float bestCost = 0.0f;
+    for (MenuItem* item : itemsOf(*this)) {
+        if (item == from || !canFocus(item)) continue;
+        Vec2 step = middleOf(item) - middleOf(from);
+        float ahead = step.x * direction.x + step.y * direction.y;
+        if (ahead <= 0.5f) continue;
+        float sideways = std::fabs(step.x * direction.y - step.y * direction.x);
+        float cost = ahead + kSidewaysCost * sideways + (sideways > ahead ? kOutsideQuarterCost : 0.0f);
+        if (!best || cost < bestCost) {
+            best = item;
+            bestCost = cost;
+        }
+    }
+    return best;
+}
+
+// The next focusable item in the menu's order (step 1) or the one before (-1), round the end;
+// the first (or last) one when nothing is focused.
+MenuItem* Menu::nextItem(int step) const {
+    std::vector<MenuItem*> items = itemsOf(*this);
+    items.erase(std::remove_if(items.begin(), items.end(), [](const MenuItem* item) { return !canFocus(item); }),
+                items.end());
+    if (items.empty()) return nullptr;
+    const int count = int(items.size());
+    auto at = std::find(items.begin(), items.end(), getFocusedItem());
+    if (at == items.end()) return step > 0 ? items.front() : items.back();
+    return items[std::size_t(((at - items.begin()) + step + count) % count)];
+}
+
+void Menu::focus(MenuItem* item) {
+    MenuItem* old = getFocusedItem();
+    if (old == item) return;
+    if (old && old != pressedItem()) old->unselected();
+    m_focusedItem = item;
+    if (item) item->selected();
+}
+
+// The item may close the menu's screen: both stay alive until it has run.
+void Menu::pressFocusedItem() {
+    RefPtr<Menu> self(this);
+    RefPtr<MenuItem> item(getFocusedItem());
+    if (!item) return;
+    item->unselected();
+    m_focusedItem = nullptr;
+    item->activate();
+    // A menu that stays (a switch, a page turned) keeps the focus where it was.
+    if (item->getParent() == this && canFocus(item.get()) && !getFocusedItem()) focus(item.get());
 }
 
 void Menu::alignItemsVertically() { alignItemsVerticallyWithPadding(kDefaultPadding); }

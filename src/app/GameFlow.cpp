@@ -25,12 +25,15 @@ constexpr float kWonScreenFade = 0.4f;
 CloudSaveManager& store() { return *CloudSaveManager::getInstance(); }
 GameManager& game() { return *GameManager::getInstance(); }
 
-// The game scene on screen, or nullptr.
-GameScene* runningGame() {
+reef::LocalDate today() { return reef::Clock::getInstance().today(); }
+
+// The screen of type T on screen, or nullptr.
+template <class T>
+T* runningScreen() {
     reef::Scene* running = reef::Director::getInstance()->getRunningScene();
     if (!running) return nullptr;
     for (reef::Node* child : running->getChildren())
-        if (auto* scene = dynamic_cast<GameScene*>(child)) return scene;
+        if (auto* screen = dynamic_cast<T*>(child)) return screen;
     return nullptr;
 }
 
@@ -80,7 +83,9 @@ void GameFlow::showCalendar() { show(CalendarScene::scene(&MainMenuScene::startC
 // results fade in; straight from a game they replace it at once.
 void GameFlow::showEndOfGame() {
     const bool fromWonScreen = game().m_gameWon;
-    reef::Scene* results = EndGameScene::scene(EndGameRecords::book(reef::Clock::getInstance().today()));
+    const EndGameRecords::Outcome outcome = m_bookedWin ? *m_bookedWin : EndGameRecords::book(today());
+    m_bookedWin.reset();
+    reef::Scene* results = EndGameScene::scene(outcome);
     if (fromWonScreen)
         fadeTo(results, kWonScreenFade);
     else
@@ -91,8 +96,13 @@ void GameFlow::showGameWon() { show(GameWonScene::scene()); }
 
 void GameFlow::saveProgress() {
     if (!store().holdsSavedProgress()) return;  // quitting before loading: nothing to keep
-    if (GameScene* playing = runningGame()) playing->saveGameInProgress();
+    if (GameScene* playing = runningScreen<GameScene>()) playing->saveGameInProgress();
+    if (runningScreen<GameWonScene>() && !m_bookedWin) m_bookedWin = EndGameRecords::book(today());
     store().saveToCloud();
+}
+
+void GameFlow::pausePlay() {
+    if (GameScene* playing = runningScreen<GameScene>()) playing->pausePlay();
 }
 
 void GameFlow::quit() {

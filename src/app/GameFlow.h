@@ -2,6 +2,9 @@
 // The navigator of the game: the one place that replaces the running scene. It loads what a
 // screen shows before building it (the saved game for a game scene), so building a scene never
 // changes the saved state. One small function a destination.
+#include <optional>
+
+#include "screens/EndGameRecords.h"
 #include "screens/kit/Navigator.h"
 
 namespace reef {
@@ -12,8 +15,11 @@ class GameFlow : public Navigator {
 public:
     // The first scene of a launch: the splash, which leads through loading the store.
     void showFirstScene();
-    // Before the process may end (background, quit): the game being played, then the store.
+    // Before the process may end (background, quit): the game being played or the won game's
+    // results, then the store.
     void saveProgress();
+    // The window lost focus or was minimised: a game being played holds under the pause sign.
+    void pausePlay();
 
     void showLoading() override;
     void showTranslate() override;
@@ -30,4 +36,8 @@ private:
     static void startDailyChallenge();
     static void show(reef::Scene* scene);
     static void fadeTo(reef::Scene* scene, float seconds);
+
+    // A won game's results, booked while its won screen still showed because the process
+    // might have ended before them; the results then show this booking instead of a second.
+    std::optional<EndGameRecords::Outcome> m_bookedWin;
 };

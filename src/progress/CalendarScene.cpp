@@ -149,6 +149,11 @@ bool CalendarScene::init(const reef::MenuCallback& playCallback, bool playEnable
     return true;
 }
 
+void CalendarScene::onVisibleRectChanged(const reef::Rect& before, const reef::Rect& after) {
+    reef::Layer::onVisibleRectChanged(before, after);
+    initWithMonth(m_year, m_month, m_playEnabled);
+}
+
 int CalendarScene::dayOfweek(int day, int month, int year) {
     static const int offsets[] = {0, 3, 2, 5, 0, 3, 5, 1, 4, 6, 2, 4};
     if (month < 3) year -= 1;

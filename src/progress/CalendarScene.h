@@ -53,6 +53,8 @@ public:
     bool init(const reef::MenuCallback& playCallback, bool playEnabled);
     // Rebuilds the whole screen for that month (1 to 12); no day is selected afterwards.
     void initWithMonth(int year, int month, bool playEnabled);
+    // A resized window gets the month built again for its new shape.
+    void onVisibleRectChanged(const reef::Rect& before, const reef::Rect& after) override;
 
     // 0 = Sunday ... 6 = Saturday.
     static int dayOfweek(int day, int month, int year);

@@ -72,11 +72,13 @@ bool EndGameScene::init(const EndGameRecords::Outcome& outcome) {
     AnalyticsHelper::logEvent("ui", "create", "EndGameScene");
     Sprite* background = Sprite::create("images/game/bg_game.png");
     background->setPosition(VisibleRect::center());
+    background->setVisibleAnchor(VisibleRect::kCenterAnchor);
     addChild(background);
     addTitle(outcome.result);
     EndGameBox* box = EndGameBox::create();
     box->setAnchorPoint(Vec2(0.5f, 0.0f));
     box->setPosition(VisibleRect::center());
+    box->setVisibleAnchor(VisibleRect::kCenterAnchor);
     fitToScreen(box);
     addChild(box);
     addButtons();
@@ -92,6 +94,7 @@ void EndGameScene::addTitle(EndGameRecords::Result result) {
     Label* label = styledLabel(tr(title.key, title.group),
                                TextStyle{70, title.color, VisibleRect::getVisibleRect().size.width - 4 * kScreenMargin});
     label->setPosition(VisibleRect::center() + Vec2(0, 300));
+    label->setVisibleAnchor(VisibleRect::kCenterAnchor);
     addChild(label);
 }
 
@@ -99,6 +102,7 @@ void EndGameScene::addButtons() {
     auto button = [this](const char* key, float dx, int tag) {
         MenuItem* item = ButtonWithText::createPlate(tr(key, "main"), [this](Ref* sender) { menuCloseCallback(sender); });
         item->setPosition(VisibleRect::center() + Vec2(dx, kButtonsRowY));
+        item->setVisibleAnchor(VisibleRect::kCenterAnchor);
         item->setTag(tag);
         return item;
     };
@@ -143,6 +147,7 @@ void EndGameScene::showLevelUp() {
     MenuItem* button = PlayerLevelButton::create([this](Ref* sender) { openPlayerCallback(sender); });
     // Between "menu" and "replay", on their line: over the results box it would hide them.
     button->setPosition(VisibleRect::center() + Vec2(0, kButtonsRowY));
+    button->setVisibleAnchor(VisibleRect::kCenterAnchor);
     popIn(button, 0.2f);
     Menu* menu = Menu::create(button);
     menu->setPosition(Vec2());
@@ -156,6 +161,7 @@ void EndGameScene::openPlayerCallback(Ref*) {
     // The back key closes the box as its close button does.
     box->setOnBack([this] { closePlayerCallback(nullptr); });
     box->setPosition(VisibleRect::center());
+    box->setVisibleAnchor(VisibleRect::kCenterAnchor);
     fitToScreen(box);
     addChild(box, 10, UPGRADE_BOX_TAG);
     popIn(box, 0.4f);
@@ -170,6 +176,7 @@ void EndGameScene::closePlayerCallback(Ref*) {
 void EndGameScene::showRatingBox() {
     Node* box = RatingHelper::getInstance()->createWantRateBox([this](Ref* sender) { closeRateCallback(sender); });
     box->setPosition(VisibleRect::center());
+    box->setVisibleAnchor(VisibleRect::kCenterAnchor);
     fitToScreen(box);
     popIn(box, 1.2f);
     addChild(box, 10, RATING_BOX_TAG);

@@ -23,6 +23,7 @@ bool GameWonScene::init() {
     AnalyticsHelper::logEvent("ui", "scene", "GameWonScene");
     Sprite* background = Sprite::create("images/game/game_won_scene.png");
     background->setPosition(VisibleRect::center());
+    background->setVisibleAnchor(VisibleRect::kCenterAnchor);
     addChild(background);
     addBox();
     scheduleOnce([](float) { Navigator::get().showEndOfGame(); }, kShowSeconds, "show_results");
@@ -33,6 +34,7 @@ void GameWonScene::addBox() {
     Sprite* box = Sprite::create("images/game/game_won_box.png");
     box->setAnchorPoint(Vec2(0.5f, 1.0f));
     box->setPosition(VisibleRect::top() - Vec2(0, 20));
+    box->setVisibleAnchor(VisibleRect::kTopAnchor);
     fitToWidth(box, VisibleRect::getVisibleRect().size.width - 20);  // a narrow window shrinks it
     addChild(box, 0, BOX_TAG);
     const Size& size = box->getContentSize();

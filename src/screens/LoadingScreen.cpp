@@ -12,6 +12,7 @@
 #include "screens/RunAfter.h"
 #include "screens/kit/CreateNode.h"
 #include "screens/kit/Navigator.h"
+#include "screens/kit/SceneWith.h"
 
 namespace {
 
@@ -25,11 +26,7 @@ CloudSaveManager* store() { return CloudSaveManager::getInstance(); }
 
 reef::Color4B LoadingScreen::m_bgColor{86, 155, 237, 255};
 
-reef::Scene* LoadingScreen::scene() {
-    reef::Scene* scene = reef::Scene::create();
-    scene->addChild(create());
-    return scene;
-}
+reef::Scene* LoadingScreen::scene() { return sceneWith(create()); }
 
 LoadingScreen* LoadingScreen::create() { return createNode<LoadingScreen>(); }
 
@@ -38,6 +35,7 @@ bool LoadingScreen::init() {
     if (!initWithColor(m_bgColor, visible.size.width, visible.size.height)) return false;
     reef::Sprite* logo = reef::Sprite::create("images/game/logo.png");
     logo->setPosition(VisibleRect::center());
+    logo->setVisibleAnchor(VisibleRect::kCenterAnchor);
     addChild(logo, 0, kLogoTag);
     // Decoded while this screen waits for the store (half a second at least), so that no
     // popup's first opening decodes them.

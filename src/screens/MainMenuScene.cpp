@@ -17,13 +17,13 @@
 #include "reef/Event.h"
 #include "reef/EventDispatcher.h"
 #include "reef/Menu.h"
-#include "reef/Scene.h"
 #include "reef/Sprite.h"
 #include "reef/Texture.h"  // completes the sprite's texture pointer
 #include "screens/kit/ButtonWithText.h"
 #include "screens/kit/CreateNode.h"
 #include "screens/kit/ModalPopup.h"
 #include "screens/kit/Navigator.h"
+#include "screens/kit/SceneWith.h"
 #include "screens/kit/Tr.h"
 
 #include <cstdio>
@@ -54,11 +54,7 @@ reef::MenuItemImage* imageButton(const std::string& name, const reef::MenuCallba
 
 }  // namespace
 
-reef::Scene* MainMenuScene::scene() {
-    reef::Scene* scene = reef::Scene::create();
-    if (MainMenuScene* layer = create()) scene->addChild(layer, 0, kLayerTag);
-    return scene;
-}
+reef::Scene* MainMenuScene::scene() { return sceneWith(create(), kLayerTag); }
 
 MainMenuScene* MainMenuScene::create() { return createNode<MainMenuScene>(); }
 
@@ -77,6 +73,7 @@ void MainMenuScene::build() {
 
     PlayerLevelButton* player = PlayerLevelButton::create([this](reef::Ref* sender) { openPlayerCallback(sender); });
     player->setPosition(VisibleRect::center() + reef::Vec2(0, 40));
+    player->setVisibleAnchor(VisibleRect::kCenterAnchor);
     player->setTag(kPlayerLevelTag);
     const TextRow row = createTextRow();
     const ImageButtons images = createImageButtons();
@@ -100,10 +97,12 @@ void MainMenuScene::startMusic() {
 void MainMenuScene::addBackground() {
     reef::Sprite* background = reef::Sprite::create("images/game/bg.png");
     background->setPosition(VisibleRect::center());
+    background->setVisibleAnchor(VisibleRect::kCenterAnchor);
     addChild(background);
     reef::Sprite* logo = reef::Sprite::create("images/game/logo.png");
     logo->setAnchorPoint(reef::Vec2(0.5f, 1));
     logo->setPosition(VisibleRect::top() - reef::Vec2(0, 5));
+    logo->setVisibleAnchor(VisibleRect::kTopAnchor);
     addChild(logo);
 }
 
@@ -117,6 +116,7 @@ MainMenuScene::TextRow MainMenuScene::createTextRow() {
         ButtonWithText* button =
             ButtonWithText::createPlate(tr(key, "main"), [this](reef::Ref* sender) { menuCloseCallback(sender); });
         button->setPosition(centre.x + x, centre.y - 100);
+        button->setVisibleAnchor(VisibleRect::kCenterAnchor);
         button->setTag(tag);
         x += button->getContentSize().width + kRowGap;
         return button;
@@ -143,8 +143,12 @@ MainMenuScene::ImageButtons MainMenuScene::createImageButtons() {
     const float s = buttons.sound->getContentSize().height;
     const reef::Vec2 leftBottom = VisibleRect::leftBottom();
     const reef::Vec2 rightBottom = VisibleRect::rightBottom();
-    for (reef::MenuItemImage* left : {buttons.achievements, buttons.leaderboard, buttons.dailyLeaderboard})
+    for (reef::MenuItemImage* left : {buttons.achievements, buttons.leaderboard, buttons.dailyLeaderboard}) {
         left->setAnchorPoint(reef::Vec2(0, 0));
+        left->setVisibleAnchor(VisibleRect::kLeftBottomAnchor);
+    }
+    for (reef::MenuItemImage* right : {buttons.sound, buttons.calendar})
+        right->setVisibleAnchor(VisibleRect::kRightBottomAnchor);
     buttons.achievements->setPosition(leftBottom + reef::Vec2(10, 10));
     buttons.leaderboard->setPosition(leftBottom + reef::Vec2(10, 20 + a));
     buttons.dailyLeaderboard->setPosition(leftBottom + reef::Vec2(10, 30 + 2 * a));
@@ -179,6 +183,7 @@ void MainMenuScene::onBackKey() {
 
 void MainMenuScene::openPopup(ModalPopup* popup, int tag, const char* backLabel) {
     popup->setPosition(VisibleRect::center());
+    popup->setVisibleAnchor(VisibleRect::kCenterAnchor);
     popup->setScale(0);
     popup->runAction(reef::ScaleTo::create(kPopupGrowSeconds, 1.0f));
     popup->setOnBack([backLabel] {

@@ -13,6 +13,7 @@
 #include "screens/SavedGamesPopup.h"
 #include "screens/kit/CreateNode.h"
 #include "screens/kit/Navigator.h"
+#include "screens/kit/SceneWith.h"
 
 namespace {
 
@@ -21,11 +22,7 @@ constexpr float kPauseBeforeLoading = 1.0f;
 
 }  // namespace
 
-reef::Scene* SplashScreen::scene() {
-    reef::Scene* scene = reef::Scene::create();
-    scene->addChild(create());
-    return scene;
-}
+reef::Scene* SplashScreen::scene() { return sceneWith(create()); }
 
 SplashScreen* SplashScreen::create() { return createNode<SplashScreen>(); }
 
@@ -45,6 +42,7 @@ void SplashScreen::waitForSignInState() {
 void SplashScreen::initWithDelay() {
     reef::Sprite* logo = reef::Sprite::create("logo_big.png");
     logo->setPosition(VisibleRect::center());
+    logo->setVisibleAnchor(VisibleRect::kCenterAnchor);
     logo->setOpacity(0);
     addChild(logo, 0, kLogoTag);
     logo->runAction(reef::Sequence::create(reef::DelayTime::create(0.2f), reef::FadeIn::create(0.4f)));
@@ -57,6 +55,7 @@ void SplashScreen::initWithDelay() {
 void SplashScreen::showCloudQuestion() {
     m_popup = SavedGamesPopup::create([this](reef::Ref* sender) { yesNoCAllback(sender); });
     m_popup->setPosition(VisibleRect::center());
+    m_popup->setVisibleAnchor(VisibleRect::kCenterAnchor);
     m_popup->setScale(0.0f);
     addChild(m_popup, 1, kPopupTag);
     m_popup->runAction(reef::ScaleTo::create(0.4f, 1.0f));

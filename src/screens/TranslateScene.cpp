@@ -9,15 +9,12 @@
 #include "screens/CheckBox.h"
 #include "screens/kit/CreateNode.h"
 #include "screens/kit/Navigator.h"
+#include "screens/kit/SceneWith.h"
 #include "screens/kit/Tr.h"
 
 int TranslateScene::m_columnsCount = 3;
 
-reef::Scene* TranslateScene::scene() {
-    reef::Scene* scene = reef::Scene::create();
-    scene->addChild(create());
-    return scene;
-}
+reef::Scene* TranslateScene::scene() { return sceneWith(create()); }
 
 TranslateScene* TranslateScene::create() { return createNode<TranslateScene>(); }
 
@@ -49,6 +46,7 @@ void TranslateScene::addTable() {
     const reef::Size size(kColumnWidth * static_cast<float>(columns()), VisibleRect::top().y - 300);
     reef::TableView* table = reef::TableView::create(this, size);
     table->setPosition(VisibleRect::center() - reef::Vec2(size.width / 2, size.height / 2));
+    table->setVisibleAnchor(VisibleRect::kCenterAnchor);
     addChild(table, 0, kTableTag);
 }
 

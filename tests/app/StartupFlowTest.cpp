@@ -2,7 +2,6 @@
 // cloud-save question, loading, the language flags. Each way through ends on the menu with
 // the progress it should have loaded, the device choices it should have kept, the day's
 // notifications and no analytics of its own.
-#include <functional>
 #include <memory>
 
 #include "app/AppDelegate.h"
@@ -87,20 +86,6 @@ protected:
         m_app = std::make_unique<AppDelegate>(std::move(keys));
         ASSERT_TRUE(m_app->applicationDidFinishLaunching());
         stepFrames(1);
-    }
-    template <class T>
-    T* screen() const {
-        for (reef::Node* child : runningScene()->getChildren())
-            if (auto* found = dynamic_cast<T*>(child)) return found;
-        return nullptr;
-    }
-    // Steps frames until done() holds, for at most seconds.
-    bool stepUntil(const std::function<bool()>& done, float seconds = 10.0f) {
-        for (float t = 0; t < seconds; t += FRAME) {
-            if (done()) return true;
-            stepFrames(1);
-        }
-        return done();
     }
     bool onMainMenu() const { return screen<MainMenuScene>() != nullptr; }
     bool onLanguageScreen() const { return screen<TranslateScene>() != nullptr; }

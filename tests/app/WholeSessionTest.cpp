@@ -1,7 +1,6 @@
 // One whole session on this desktop's platform side, driven like a player through touches
 // and the back key: the cloud question (yes, don't ask again), a language, a game lost, its
 // results, a replay, back to the menu, quit. The next start finds everything as it was left.
-#include <functional>
 #include <memory>
 
 #include "app/AppDelegate.h"
@@ -52,19 +51,6 @@ protected:
         preferences.setDataFolder(preferences.getDataFolder());  // read back from disk
     }
 
-    template <class T>
-    T* screen() const {
-        for (reef::Node* child : runningScene()->getChildren())
-            if (auto* found = dynamic_cast<T*>(child)) return found;
-        return nullptr;
-    }
-    bool stepUntil(const std::function<bool()>& done, float seconds = 20.0f) {
-        for (float t = 0; t < seconds; t += FRAME) {
-            if (done()) return true;
-            stepFrames(1);
-        }
-        return done();
-    }
     // Waits for the node with the tag on the screen of type T, lets its animations end, taps it.
     template <class T>
     void tapOn(int tag) {

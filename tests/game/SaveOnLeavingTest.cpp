@@ -10,6 +10,8 @@
 #include "game/GameFixture.h"
 #include "game/GameScene.h"
 #include "game/Player.h"
+#include "screens/EndGameScene.h"
+#include "screens/GameWonScene.h"
 
 namespace {
 
@@ -63,6 +65,24 @@ TEST_F(SaveOnLeavingTest, AGameWhoseFishWasJustEatenIsNotSavedAgain) {
     ASSERT_FALSE(GameManager::getInstance()->m_gameRunning);
     app.applicationDidEnterBackground();
     EXPECT_EQ(reloadedStore().getIntegerForKey("current_xp", 0), 101);
+}
+
+// A won game is booked by its results, which follow the won screen a few seconds later: a
+// quit in between must not lose the win, and coming back must not book it twice.
+TEST_F(SaveOnLeavingTest, LeavingOnTheWonScreenBooksTheWinOnce) {
+    AppDelegate app;
+    CloudSaveManager::getInstance()->setHoldsSavedProgress();
+    CloudSaveManager::getInstance()->setBoolForKey("can_rate_app", false);
+    continueGame(8, 1000000);
+    ASSERT_TRUE(stepUntil([this] { return screen<GameWonScene>() != nullptr; }, 2.0f));
+    const int won = GameManager::getInstance()->m_currentXP;
+
+    app.applicationDidEnterBackground();
+    EXPECT_EQ(reloadedStore().getIntegerForKey("total_xp", 0), won);
+
+    app.applicationWillEnterForeground();
+    ASSERT_TRUE(stepUntil([this] { return screen<EndGameScene>() != nullptr; }));
+    EXPECT_EQ(CloudSaveManager::getInstance()->getIntegerForKey("total_xp", 0), won);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "app/AppDelegate.h"
 #include "data/CloudSaveManager.h"
@@ -14,6 +15,7 @@
 #include "reef/Layer.h"
 #include "reef/Sprite.h"
 #include "screens/GameInfoBox.h"
+#include "screens/MainMenuScene.h"
 #include "GameFixture.h"
 
 using reef::Node;
@@ -120,6 +122,33 @@ TEST_F(WindowLayoutTest, WideWindowsKeepTheDesignHeightAndNarrowOnesAreLetterbox
         const reef::Vec2 middle = view->pixelToView({c.window.width / 2, c.window.height / 2});
         EXPECT_NEAR(middle.x, c.visibleWidth / 2, 0.01f);
         EXPECT_NEAR(middle.y, 384.0f, 0.01f);
+    }
+}
+
+
+// A resized menu puts every picture where a menu built for the new window would.
+TEST_F(WindowLayoutTest, AResizedMenuMatchesOneBuiltForTheNewWindow) {
+    auto placesOfMenu = [this] {
+        stepFrames(1);
+        std::vector<reef::Vec2> places;
+        const Node* layer = findByTag<Node>(MainMenuScene::kLayerTag);
+        forEachShownNode(layer, [&](const Node* node) { places.push_back(screenBox(node).origin); });
+        return places;
+    };
+    for (const Size& window : {Size(1024, 768), Size(2560, 1080)}) {
+        SCOPED_TRACE(testing::Message() << window.width << "x" << window.height);
+        setFrameSize(Size(1366, 768));
+        runScene(MainMenuScene::scene());
+        stepFrames(1);
+        setFrameSize(window);
+        const std::vector<reef::Vec2> resized = placesOfMenu();
+        runScene(MainMenuScene::scene());
+        const std::vector<reef::Vec2> fresh = placesOfMenu();
+        ASSERT_EQ(resized.size(), fresh.size());
+        for (std::size_t i = 0; i < fresh.size(); ++i) {
+            EXPECT_NEAR(resized[i].x, fresh[i].x, 0.01f) << i;
+            EXPECT_NEAR(resized[i].y, fresh[i].y, 0.01f) << i;
+        }
     }
 }
 

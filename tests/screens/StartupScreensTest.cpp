@@ -55,12 +55,6 @@ protected:
         store->saveToCloud();
         CloudSaveManager::resetForTests();
     }
-    template <class T>
-    T* screen() const {
-        for (reef::Node* child : runningScene()->getChildren())
-            if (auto* found = dynamic_cast<T*>(child)) return found;
-        return nullptr;
-    }
 };
 
 // --- splash and the cloud-save question ---------------------------------------------------

@@ -73,6 +73,14 @@ void ScreenFixture::pressBack() { pressKey(reef::KeyCode::KEY_BACK); }
 
 void ScreenFixture::stepSeconds(float seconds) { stepFrames(static_cast<int>(seconds / FRAME + 0.5f)); }
 
+bool ScreenFixture::stepUntil(const std::function<bool()>& done, float seconds) {
+    for (float t = 0; t < seconds; t += FRAME) {
+        if (done()) return true;
+        stepFrames(1);
+    }
+    return done();
+}
+
 reef::Rect ScreenFixture::screenBox(const reef::Node* node) {
     const reef::Size size = node->getContentSize();
     const reef::Vec2 corners[] = {node->convertToWorldSpace(reef::Vec2(0, 0)),

@@ -34,6 +34,15 @@ protected:
     // The back key (Escape), pressed and released.
     void pressBack();
     void stepSeconds(float seconds);
+    // Steps frames until done() holds, for at most seconds of play; whether it came to hold.
+    bool stepUntil(const std::function<bool()>& done, float seconds = 20.0f);
+    // The screen of type T among the running scene's layers, or nullptr.
+    template <class T>
+    T* screen() const {
+        for (reef::Node* child : runningScene()->getChildren())
+            if (auto* found = dynamic_cast<T*>(child)) return found;
+        return nullptr;
+    }
 
     // The node's box on the screen (axis-aligned, in design coordinates).
     static reef::Rect screenBox(const reef::Node* node);

@@ -28,8 +28,11 @@ struct Touch {
 // Key codes; the back key and Escape share code 6.
 enum class KeyCode : int {
     KEY_NONE = 0,
+    KEY_PAUSE = 1,
     KEY_BACK = 6,
     KEY_ESCAPE = 6,
+    KEY_TAB = 8,
+    KEY_BACK_TAB = 9,  // Shift+Tab
     KEY_SPACE = 59,
     KEY_ENTER = 35,
     KEY_LEFT_ARROW = 26,
@@ -96,6 +99,14 @@ class EventListenerMouse : public EventListener {
 public:
     static EventListenerMouse* create();
     std::function<bool(const Vec2& locationInView, float scrollY)> onMouseScroll;
+};
+
+// A game controller's left stick. tilt.x is to the right, tilt.y up; its length runs from 0
+// (at rest, inside the dead zone) to 1 (pushed all the way). Heard by every listener.
+class EventListenerStick : public EventListener {
+public:
+    static EventListenerStick* create();
+    std::function<void(const Vec2& tilt)> onStickMoved;
 };
 
 }  // namespace reef

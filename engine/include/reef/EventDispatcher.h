@@ -30,6 +30,8 @@ public:
     void dispatchKeyReleased(KeyCode key);
     // The wheel over a point (view coordinates), front to back until a listener uses it.
     void dispatchMouseScroll(const Vec2& viewLocation, float scrollY);
+    // A game controller's left stick moved (see EventListenerStick).
+    void dispatchStickMoved(const Vec2& tilt);
 
 private:
     // A listener and its node, both kept alive while callbacks run: a callback may remove its

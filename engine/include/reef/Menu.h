@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "reef/Event.h"
 #include "reef/Layer.h"
 
 namespace reef {
@@ -11,6 +12,9 @@ class EventListenerTouchOneByOne;
 // Holds menu items. It claims (swallows) a touch that starts on an enabled, visible item,
 // shows that item selected while the finger stays on it, and fires it on release inside.
 // A disabled menu claims nothing. Placed at (0, 0) unless moved.
+// Without a mouse: the arrows move a focus to the nearest item that way and Tab (Shift+Tab)
+// to the next (previous) one; the focused item shows selected; Enter or Space presses it.
+// Only the frontmost menu that can take keys hears them; the keys it uses go no further.
 class Menu : public Layer {
 public:
     static Menu* create();
@@ -24,6 +28,10 @@ public:
 
     void setEnabled(bool enabled) { m_enabled = enabled; }
     bool isEnabled() const { return m_enabled; }
+    // A menu that is not focusable leaves the keys to the screen (bubbles to tap in play).
+    void setKeyboardFocusable(bool focusable) { m_keyboardFocusable = focusable; }
+    // The item the keys would press, or nullptr.
+    MenuItem* getFocusedItem() const;
 
     void alignItemsVertically();
     void alignItemsVerticallyWithPadding(float padding);
@@ -41,8 +49,20 @@ private:
     void onTouchEnded(const Touch* touch);
     void releasePressedItem();
 
+    bool takesKeys() const;
+    static bool canFocus(const MenuItem* item);
+    void onKeyPressed(KeyCode key, Event* event);
+    void onKeyReleased(KeyCode key, Event* event);
+    MenuItem* nearestItemTowards(const Vec2& direction) const;
+    MenuItem* nextItem(int step) const;
+    void focus(MenuItem* item);
+    void pressFocusedItem();
+
     bool m_enabled = true;
+    bool m_keyboardFocusable = true;
     MenuItem* m_selectedItem = nullptr;  // one of the children while a finger is down
+    MenuItem* m_focusedItem = nullptr;   // one of the children, or gone (checked on use)
+    std::vector<KeyCode> m_keysTaken;    // pressed here: their releases are ours too
 };
 
 }  // namespace reef

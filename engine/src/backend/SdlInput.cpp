@@ -1,6 +1,7 @@
-#include "backend/SdlInput.h"
+#include "reef/SdlInput.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "reef/EventDispatcher.h"
 #include "reef/GLView.h"
@@ -18,6 +19,9 @@ Vec2 mouseToView(int x, int y, SDL_Window* window, const GLView& view) {
     float perPointY = pointsHigh > 0 ? pixels.height / float(pointsHigh) : 1.0f;
     return view.pixelToView(Vec2(float(x) * perPointX, float(y) * perPointY));
 }
+
+// A stick at rest reads up to about a fifth of its travel; beyond it the tilt starts from 0.
+constexpr float kStickDeadZone = 0.2f;
 
 // Finger positions come normalised to the window, 0 to 1.
 Vec2 fingerToView(float x, float y, SDL_Window* window, const GLView& view) {
@@ -53,14 +57,108 @@ bool SdlInput::handle(const SDL_Event& event, SDL_Window* window, const GLView& 
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
         KeyCode key = keyCodeFor(event.key.keysym.sym);
+        if (key == KeyCode::KEY_TAB && (event.key.keysym.mod & KMOD_SHIFT)) key = KeyCode::KEY_BACK_TAB;
         // Held keys repeat in SDL; the game wants one press and one release.
         if (key == KeyCode::KEY_NONE || event.key.repeat) return true;
         if (event.type == SDL_KEYDOWN) dispatcher.dispatchKeyPressed(key);
         else dispatcher.dispatchKeyReleased(key);
         return true;
     }
+    case SDL_CONTROLLERDEVICEADDED:
+    case SDL_CONTROLLERDEVICEREMOVED:
+        handleControllerDevice(event.cdevice, dispatcher);
+        return true;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+        handleControllerButton(event.cbutton, dispatcher);
+        return true;
+    case SDL_CONTROLLERAXISMOTION:
+        handleControllerAxis(event.caxis, dispatcher);
+        return true;
     default:
         return false;
+    }
+}
+
+void SdlInput::closeControllers() {
+    for (const auto& entry : m_controllers) SDL_GameControllerClose(entry.second);
+    m_controllers.clear();
+}
+
+// Added carries the device index, removed the instance id. A controller pulled out lets go of
+// what it held.
+void SdlInput::handleControllerDevice(const SDL_ControllerDeviceEvent& device, EventDispatcher& dispatcher) {
+    if (device.type == SDL_CONTROLLERDEVICEADDED) {
+        if (SDL_GameController* controller = SDL_GameControllerOpen(device.which)) {
+            SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
+            if (m_controllers.count(id)) SDL_GameControllerClose(controller);  // already open
+            else m_controllers[id] = controller;
+        }
+        return;
+    }
+    auto known = m_controllers.find(device.which);
+    if (known == m_controllers.end()) return;
+    releaseButtonsOf(device.which, dispatcher);
+    m_sticks.erase(device.which);
+    moveStick(Vec2(), dispatcher);
+    SDL_GameControllerClose(known->second);
+    m_controllers.erase(known);
+}
+
+void SdlInput::handleControllerButton(const SDL_ControllerButtonEvent& button, EventDispatcher& dispatcher) {
+    KeyCode key = keyCodeForButton(button.button);
+    if (key == KeyCode::KEY_NONE) return;
+    auto held = std::make_pair(button.which, key);
+    if (button.type == SDL_CONTROLLERBUTTONDOWN) {
+        if (m_buttonsDown.insert(held).second) dispatcher.dispatchKeyPressed(key);
+    } else if (m_buttonsDown.erase(held)) {
+        dispatcher.dispatchKeyReleased(key);
+    }
+}
+
+void SdlInput::handleControllerAxis(const SDL_ControllerAxisEvent& axis, EventDispatcher& dispatcher) {
+    if (axis.axis != SDL_CONTROLLER_AXIS_LEFTX && axis.axis != SDL_CONTROLLER_AXIS_LEFTY) return;
+    std::pair<Sint16, Sint16>& stick = m_sticks[axis.which];
+    (axis.axis == SDL_CONTROLLER_AXIS_LEFTX ? stick.first : stick.second) = axis.value;
+    moveStick(tiltOf(stick.first, stick.second), dispatcher);
+}
+
+void SdlInput::releaseButtonsOf(SDL_JoystickID controller, EventDispatcher& dispatcher) {
+    for (auto it = m_buttonsDown.begin(); it != m_buttonsDown.end();) {
+        if (it->first != controller) {
+            ++it;
+            continue;
+        }
+        KeyCode key = it->second;
+        it = m_buttonsDown.erase(it);
+        dispatcher.dispatchKeyReleased(key);
+    }
+}
+
+void SdlInput::moveStick(const Vec2& tilt, EventDispatcher& dispatcher) {
+    if (tilt == m_tilt) return;
+    m_tilt = tilt;
+    dispatcher.dispatchStickMoved(tilt);
+}
+
+Vec2 SdlInput::tiltOf(Sint16 x, Sint16 y) {
+    Vec2 raw(std::max(-1.0f, float(x) / 32767.0f), -std::max(-1.0f, float(y) / 32767.0f));
+    float length = std::min(1.0f, raw.length());
+    if (length <= kStickDeadZone) return Vec2();
+    return raw * ((length - kStickDeadZone) / (1.0f - kStickDeadZone) / raw.length());
+}
+
+KeyCode SdlInput::keyCodeForButton(Uint8 button) {
+    switch (button) {
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return KeyCode::KEY_LEFT_ARROW;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return KeyCode::KEY_RIGHT_ARROW;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return KeyCode::KEY_UP_ARROW;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return KeyCode::KEY_DOWN_ARROW;
+    case SDL_CONTROLLER_BUTTON_A: return KeyCode::KEY_ENTER;
+    case SDL_CONTROLLER_BUTTON_B:
+    case SDL_CONTROLLER_BUTTON_BACK: return KeyCode::KEY_BACK;
+    case SDL_CONTROLLER_BUTTON_START: return KeyCode::KEY_PAUSE;
+    default: return KeyCode::KEY_NONE;
     }
 }
 
@@ -107,6 +205,9 @@ void SdlInput::cancelAll(EventDispatcher& dispatcher) {
     m_mouseDown = false;
     for (const auto& entry : m_fingers) dispatcher.dispatchTouchCancelled(entry.second);
     m_fingers.clear();
+    while (!m_buttonsDown.empty()) releaseButtonsOf(m_buttonsDown.begin()->first, dispatcher);
+    m_sticks.clear();
+    moveStick(Vec2(), dispatcher);
 }
 
 Size SdlInput::windowPixelSize(SDL_Window* window) {
@@ -126,6 +227,8 @@ KeyCode SdlInput::keyCodeFor(SDL_Keycode key) {
     case SDLK_UP: return KeyCode::KEY_UP_ARROW;
     case SDLK_DOWN: return KeyCode::KEY_DOWN_ARROW;
     case SDLK_SPACE: return KeyCode::KEY_SPACE;
+    case SDLK_TAB: return KeyCode::KEY_TAB;
+    case SDLK_PAUSE: return KeyCode::KEY_PAUSE;
     case SDLK_RETURN:
     case SDLK_KP_ENTER: return KeyCode::KEY_ENTER;
     default: return KeyCode::KEY_NONE;

@@ -34,6 +34,7 @@ SdlRunLoop::~SdlRunLoop() {
     m_renderer.reset();
     if (m_window) SDL_DestroyWindow(m_window);
     Audio::setBackend(nullptr);
+    m_input.closeControllers();
     if (m_sdlStarted) SDL_Quit();
 }
 
@@ -93,7 +94,7 @@ bool SdlRunLoop::start() {
 }
 
 bool SdlRunLoop::startVideo() {
-    const Uint32 systems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+    const Uint32 systems = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER;
     m_sdlStarted = SDL_Init(systems) == 0;
     // A screenshot needs no display: SDL's offscreen driver renders into memory.
     if (!m_sdlStarted && m_offscreen) {
@@ -106,7 +107,11 @@ bool SdlRunLoop::startVideo() {
 }
 
 bool SdlRunLoop::openWindow() {
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    // A page draws at its CSS size and the browser scales that to the screen: at a phone's
+    // 3 device pixels per CSS pixel, drawing them all takes nine times the fill, too slow
+    // for 60 fps where WebGL runs in software.
+    Uint32 highDensity = m_host == LoopHost::Desktop ? SDL_WINDOW_ALLOW_HIGHDPI : 0;
+    Uint32 flags = SDL_WINDOW_RESIZABLE | highDensity;
     if (m_offscreen) flags |= SDL_WINDOW_HIDDEN;
     else if (m_options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     m_window = SDL_CreateWindow(m_options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -181,6 +186,8 @@ void SdlRunLoop::enterBackground() {
     m_inBackground = true;
     m_input.cancelAll(*Director::getInstance()->getEventDispatcher());
     m_application.applicationDidEnterBackground();
+    // Frames stop now: the window keeps showing what the game put up on its way out (a sign).
+    Director::getInstance()->drawScene();
 }
 
 void SdlRunLoop::enterForeground() {

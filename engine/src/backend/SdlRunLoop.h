@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "backend/SdlInput.h"
+#include "reef/SdlInput.h"
 #include "reef/Application.h"
 
 namespace reef {

@@ -3,10 +3,10 @@
 #include <SDL.h>
 #include <emscripten.h>
 
-#include "reef/FramePacer.h"
 #include "backend/SdlRunLoop.h"
 #include "reef/Application.h"
 #include "reef/Director.h"
+#include "reef/FramePacer.h"
 
 namespace reef {
 

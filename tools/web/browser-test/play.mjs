@@ -58,7 +58,9 @@ async function launchBrowser(executablePath, profile) {
                             defaultViewport: phone });
 }
 
-const state = (page) => page.evaluate(() => JSON.parse(Module.ccall('gillcrest_debug_state', 'string')));
+// The game's read-out, or null while the page is still loading it.
+const state = (page) => page.evaluate(() => (window.Module && Module.calledRun
+  ? JSON.parse(Module.ccall('gillcrest_debug_state', 'string')) : null));
 
 // Design units (origin bottom left, the visible area from the game) to CSS pixels of the page.
 function toPage(point, visible) {
@@ -69,7 +71,7 @@ async function waitFor(page, what, test, timeoutMs = 15000) {
   const until = Date.now() + timeoutMs;
   for (;;) {
     const now = await state(page);
-    if (test(now)) return now;
+    if (now && test(now)) return now;
     if (Date.now() > until) throw new Error(`timed out waiting for ${what}: ${JSON.stringify(now)}`);
     await new Promise((r) => setTimeout(r, 50));
   }
@@ -193,6 +195,17 @@ function describeTimes(name, times) {
   return { median, p99 };
 }
 
+// The same minute of play on the desktop's software renderer at the same size, in this run.
+function desktopBaseline() {
+  const bench = join(root, 'build', 'release', 'bench', 'phone_frame_bench');
+  try {
+    const output = execFileSync(bench, [], { encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'] });
+    return output.trim().split('\n').pop();
+  } catch {
+    return `desktop baseline: ${bench} is not built (cmake --build --preset release)`;
+  }
+}
+
 function downloadSizes() {
   let raw = 0;
   let compressed = 0;
@@ -202,6 +215,14 @@ function downloadSizes() {
     compressed += gzipSync(readFileSync(path), { level: 9 }).length;
   }
   return { raw, compressed };
+}
+
+function watchForProblems(page, problems) {
+  page.on('console', (message) => {
+    if (message.type() === 'error') problems.push(`console: ${message.text()}`);
+  });
+  page.on('pageerror', (error) => problems.push(`page: ${error.message}`));
+  page.on('requestfailed', (request) => problems.push(`request: ${request.url()} ${request.failure()?.errorText}`));
 }
 
 async function main() {
@@ -217,11 +238,7 @@ async function main() {
   try {
     const page = await browser.newPage();
     const problems = [];
-    page.on('console', (message) => {
-      if (message.type() === 'error') problems.push(`console: ${message.text()}`);
-    });
-    page.on('pageerror', (error) => problems.push(`page: ${error.message}`));
-    page.on('requestfailed', (request) => problems.push(`request: ${request.url()} ${request.failure()?.errorText}`));
+    watchForProblems(page, problems);
 
     // The first frame: the game has drawn once.
     const navigated = Date.now();
@@ -277,13 +294,44 @@ async function main() {
           `saved ${saved.xp} xp, found ${resumed.xp} xp after the reload`);
     await screenshot(page, 'after-reload');
 
+    // A phone hides the page (another app, the lock screen) and may end it unseen: the game
+    // saves as the page is hidden, and the next visit finds that too.
+    await new Promise((r) => setTimeout(r, 2500));
+    const copiesBeforeHiding = await page.evaluate(() => Module.reefStorageCopies);
+    const hidden = await page.evaluate(() => {
+      Object.defineProperty(document, 'hidden', { value: true, configurable: true });
+      document.dispatchEvent(new Event('visibilitychange'));
+      return JSON.parse(Module.ccall('gillcrest_debug_state', 'string'));
+    });
+    await page.waitForFunction((n) => Module.reefStorageCopies > n && Module.reefStorageSettled(),
+                               { timeout: 5000 }, copiesBeforeHiding);
+    await page.reload({ waitUntil: 'load' });
+    await page.waitForFunction(() => window.Module && Module.calledRun, { timeout: 30000 });
+    const afterHiding = await startPlaying(page);
+    check('hiding the page saves the game', hidden.xp > resumed.xp && afterHiding.xp >= hidden.xp,
+          `${hidden.xp} xp when hidden, ${afterHiding.xp} xp on the next visit`);
+
+    // The language comes from the browser: a visitor whose browser prefers German is asked
+    // the first question in German (a fresh profile, so nothing saved above is seen).
+    const german = await browser.createBrowserContext();
+    const germanPage = await german.newPage();
+    watchForProblems(germanPage, problems);
+    await germanPage.evaluateOnNewDocument(() =>
+      Object.defineProperty(navigator, 'languages', { get: () => ['de-DE', 'de', 'en'] }));
+    await germanPage.goto(url, { waitUntil: 'load' });
+    const asked = await waitFor(germanPage, 'the first question', (s) => s.buttons.length > 0);
+    check('the language comes from the browser', asked.buttons.some((b) => b.text === 'Nein'),
+          asked.buttons.map((b) => b.text).join(', '));
+    await german.close();
+
     if (perf) {
       await startPlaying(page);
-      const frames = await measureFrames(page, 60);
+      const frames = await measureFrames(page, Number(process.env.PERF_SECONDS || 60));
       const work = describeTimes('browser, game work per refresh', frames.work);
       const intervals = describeTimes('browser, time between frames', frames.intervals);
       check('frame time p99 under 20 ms', intervals.p99 < 20, `${intervals.p99.toFixed(2)} ms`);
       console.log(`perf browser figures: ${JSON.stringify({ work, intervals })}`);
+      console.log(`perf ${desktopBaseline()}`);
       await screenshot(page, 'after-a-minute');
     }
     const sizes = downloadSizes();
