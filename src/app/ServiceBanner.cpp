@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "data/SingletonRegistry.h"
+#include "game/AchievementRules.h"
 #include "platform/GameServiceIds.h"
 #include "reef/Bridge.h"
 #include "reef/Director.h"
@@ -44,6 +45,33 @@ const Board* boardOf(const std::string& identifier) {
     for (const Board& board : kBoards)
         if (board.serial == serial) return &board;
     return nullptr;
+}
+
+using GoalKind = AchievementRules::GoalKind;
+
+// How the banner names each kind of goal: a text of group "main" ("%d" stands for the count)
+// and the picture beside it.
+struct GoalLook {
+    GoalKind kind;
+    const char* textKey;
+    const char* icon;
+};
+constexpr GoalLook kGoalLooks[] = {
+    {GoalKind::EatFish, "ach_eat_fish", kAchievementIcon},
+    {GoalKind::EatStars, "ach_eat_stars", "images/game/bonus/star.png"},
+    {GoalKind::EatSnails, "ach_eat_snails", "images/game/bonus/snail.png"},
+    {GoalKind::EatTurtles, "ach_eat_turtles", "images/game/bonus/turtle.png"},
+    {GoalKind::EatKind, "ach_eat_kind", nullptr},  // the kind's own icon
+    {GoalKind::Swim, "ach_swim", kAchievementIcon},
+    {GoalKind::Caught, "ach_caught", kAchievementIcon},
+    {GoalKind::Won, "ach_won", kAchievementIcon},
+    {GoalKind::PlayerLevel, "ach_level", kAchievementIcon},
+};
+
+std::string withCount(std::string text, int count) {
+    const std::size_t at = text.find("%d");
+    if (at != std::string::npos) text.replace(at, 2, std::to_string(count));
+    return text;
 }
 
 std::string stringArg(const reef::BridgeArgs& args, std::size_t i) {
@@ -95,8 +123,15 @@ void ServiceBanner::start() {
 }
 
 // The texts are taken now, in the language the player has when it happens.
-void ServiceBanner::onAchievementUnlocked(const std::string&) {
-    m_queue.push_back({kAchievementIcon, tr("banner_achievement", "main"), ""});
+void ServiceBanner::onAchievementUnlocked(const std::string& identifier) {
+    const AchievementRules::Goal goal = AchievementRules::goalOf(GameServiceIds::serialOf(identifier));
+    Banner banner{kAchievementIcon, tr("banner_achievement", "main"), ""};
+    for (const GoalLook& look : kGoalLooks) {
+        if (look.kind != goal.kind) continue;
+        banner.detail = withCount(tr(look.textKey, "main"), goal.count);
+        banner.icon = look.icon ? look.icon : "images/game/enemies/" + std::to_string(goal.enemyKind) + "_small.png";
+    }
+    m_queue.push_back(banner);
 }
 
 void ServiceBanner::onScoreSubmitted(const std::string& identifier, long long score) {
