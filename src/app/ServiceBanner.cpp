@@ -23,7 +23,7 @@ namespace {
 constexpr float kWidth = 560.0f;
 constexpr float kHeight = 84.0f;
 constexpr float kIconSize = 60.0f;
-constexpr float kTopMargin = 12.0f;
+constexpr float kMargin = 12.0f;
 constexpr float kFadeIn = 0.2f;
 constexpr float kFadeOut = 0.4f;
 const char* const kAchievementIcon = "images/game/buttons/achievements.png";
@@ -168,7 +168,8 @@ void ServiceBanner::update(float dt) {
     if (m_shown) showOnRunningScene();
 }
 
-// At the top centre of whatever scene runs, fading in and out; carried over when the scene changes.
+// At the bottom centre of whatever scene runs (the tops hold the titles and the HUD), fading in
+// and out; carried over when the scene changes.
 void ServiceBanner::showOnRunningScene() {
     reef::Director* director = reef::Director::getInstance();
     reef::Scene* scene = director->getRunningScene();
@@ -179,7 +180,7 @@ void ServiceBanner::showOnRunningScene() {
     }
     const reef::Vec2 origin = director->getVisibleOrigin();
     const reef::Size visible = director->getVisibleSize();
-    m_shown->setPosition(origin.x + (visible.width - kWidth) / 2, origin.y + visible.height - kHeight - kTopMargin);
+    m_shown->setPosition(origin.x + (visible.width - kWidth) / 2, origin.y + kMargin);
     const float fade = std::min({1.0f, m_shownFor / kFadeIn, (kSeconds - m_shownFor) / kFadeOut});
     m_shown->setOpacity(static_cast<std::uint8_t>(std::clamp(fade, 0.0f, 1.0f) * 255.0f));
 }

@@ -53,7 +53,7 @@ TEST_F(ServiceBannerTest, BannersComeOneAfterAnotherAndAnAchievementOnlyTheFirst
     const reef::Rect visible(reef::Director::getInstance()->getVisibleOrigin(),
                              reef::Director::getInstance()->getVisibleSize());
     EXPECT_TRUE(visible.containsPoint(banner->getPosition()));
-    EXPECT_LE(banner->getPositionY() + banner->getContentSize().height, visible.getMaxY());
+    EXPECT_LE(banner->getPositionX() + banner->getContentSize().width, visible.getMaxX());
 
     waitOutBanner();
     EXPECT_EQ(shownTexts(), (std::vector<std::string>{"Score sent to the rankings", "XP: 57"}));
