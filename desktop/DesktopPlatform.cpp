@@ -74,12 +74,27 @@ void registerSavedGames(const std::string& cloudDir) {
     add(helper, "showSavedGamesUI", "()V", [](const BridgeArgs&) { return BridgeValue(); });
 }
 
+// As a phone's platform shows a banner for an achievement unlocked or a score sent, the desktop
+// tells the game so through the bridge (the game registers these to draw it, in its language).
+const std::string kServicesListener = std::string(kPackage) + "gameservices/GameServicesListener";
+
+void announceAchievement(const std::string& identifier) {
+    reef::Bridge::getInstance().call(kServicesListener, "onAchievementUnlocked", std::string("(") + kString + ")V",
+                                     {identifier});
+}
+
+void announceScore(const std::string& identifier, long long score) {
+    reef::Bridge::getInstance().call(kServicesListener, "onScoreSubmitted", std::string("(") + kString + "J)V",
+                                     {identifier, static_cast<std::int64_t>(score)});
+}
+
 void registerGameServices(const std::string& path) {
     auto services = std::make_shared<GameServicesFile>(path);
     const std::string oneString = std::string("(") + kString + ")V";
     const std::string stringAndInt = std::string("(") + kString + "I)V";
     add("achievements/AchievementsHelper", "openAchievement", oneString, [services](const BridgeArgs& args) {
-        services->openAchievement(stringArg(args, 0));
+        const std::string identifier = stringArg(args, 0);
+        if (services->openAchievement(identifier)) announceAchievement(identifier);
         return BridgeValue();
     });
     add("achievements/AchievementsHelper", "showAchievements", "()V", [services](const BridgeArgs&) {
@@ -87,11 +102,15 @@ void registerGameServices(const std::string& path) {
         return BridgeValue();
     });
     add("leaderboards/LeaderboardsHelper", "submitScore", stringAndInt, [services](const BridgeArgs& args) {
-        services->submitScore(stringArg(args, 0), clampedIntArg(args, 1));
+        const std::string identifier = stringArg(args, 0);
+        const int score = clampedIntArg(args, 1);
+        if (services->submitScore(identifier, score)) announceScore(identifier, score);
         return BridgeValue();
     });
     add("leaderboards/LeaderboardsHelper", "increaseScore", stringAndInt, [services](const BridgeArgs& args) {
-        services->increaseScore(stringArg(args, 0), clampedIntArg(args, 1));
+        const std::string identifier = stringArg(args, 0);
+        if (services->increaseScore(identifier, clampedIntArg(args, 1)))
+            announceScore(identifier, services->getScore(identifier));
         return BridgeValue();
     });
     add("leaderboards/LeaderboardsHelper", "openLeaderboard", oneString, [services](const BridgeArgs& args) {

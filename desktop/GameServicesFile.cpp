@@ -36,26 +36,29 @@ bool GameServicesFile::isValidIdentifier(const std::string& identifier) {
     });
 }
 
-void GameServicesFile::openAchievement(const std::string& identifier) {
-    if (!isValidIdentifier(identifier) || !m_achievements.insert(identifier).second) return;
+bool GameServicesFile::openAchievement(const std::string& identifier) {
+    if (!isValidIdentifier(identifier) || !m_achievements.insert(identifier).second) return false;
     save();
+    return true;
 }
 
-void GameServicesFile::submitScore(const std::string& identifier, int score) {
-    if (!isValidIdentifier(identifier)) return;
+bool GameServicesFile::submitScore(const std::string& identifier, int score) {
+    if (!isValidIdentifier(identifier)) return false;
     auto [it, added] = m_scores.emplace(identifier, score);
-    if (!added && it->second >= score) return;
+    if (!added && it->second >= score) return true;
     it->second = score;
     save();
+    return true;
 }
 
-void GameServicesFile::increaseScore(const std::string& identifier, int amount) {
-    if (!isValidIdentifier(identifier)) return;
+bool GameServicesFile::increaseScore(const std::string& identifier, int amount) {
+    if (!isValidIdentifier(identifier)) return false;
     // A stored score may be anything: clamp it first, so adding an int cannot overflow.
     long long& score = m_scores[identifier];
     score = std::clamp<long long>(std::clamp<long long>(score, LLONG_MIN / 2, LLONG_MAX / 2) + amount, LLONG_MIN / 2,
                                   LLONG_MAX / 2);
     save();
+    return true;
 }
 
 long long GameServicesFile::getScore(const std::string& identifier) const {

@@ -14,10 +14,11 @@ class GameServicesFile {
 public:
     explicit GameServicesFile(std::string path);
 
-    void openAchievement(const std::string& identifier);
-    // A board keeps the best score submitted.
-    void submitScore(const std::string& identifier, int score);
-    void increaseScore(const std::string& identifier, int amount);
+    // True when the achievement was not unlocked before (a phone shows its banner then only).
+    bool openAchievement(const std::string& identifier);
+    // A board keeps the best score submitted. Both are false for an identifier refused.
+    bool submitScore(const std::string& identifier, int score);
+    bool increaseScore(const std::string& identifier, int amount);
 
     bool isUnlocked(const std::string& identifier) const { return m_achievements.count(identifier) != 0; }
     long long getScore(const std::string& identifier) const;

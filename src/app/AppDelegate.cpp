@@ -2,6 +2,7 @@
 
 #include "app/CalendarLook.h"
 #include "app/NoticeBanner.h"
+#include "app/ServiceBanner.h"
 #include "game/GameCreatureArt.h"
 #include "platform/AnalyticsSdk.h"
 #include "progress/CalendarScene.h"
@@ -32,6 +33,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     // show this much whole, letterboxed, rather than cutting boxes and buttons off.
     director->getOpenGLView()->setMinimumVisibleWidth(kWidestLayout);
     NoticeBanner::start();
+    ServiceBanner::start();
     startAnalytics();
     assignCalendarLook();
     CalendarScene::m_creatureArt = gameCreatureArt();
@@ -52,6 +54,7 @@ void AppDelegate::startAnalytics() const {
 }
 
 void AppDelegate::applicationDidEnterBackground() {
+    m_flow.pausePlay();
     reef::Director::getInstance()->stopAnimation();
     m_flow.saveProgress();
 }

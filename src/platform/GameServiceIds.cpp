@@ -8,3 +8,10 @@ std::string GameServiceIds::identifier(int serial) {
     }
     return "";
 }
+
+int GameServiceIds::serialOf(const std::string& identifier) {
+    for (const gillcrest_config::GameService& service : gillcrest_config::kGameServices) {
+        if (service.identifier == identifier) return service.serial;
+    }
+    return 0;
+}

@@ -8,4 +8,6 @@ class GameServiceIds {
 public:
     // "" for a serial the table does not hold.
     static std::string identifier(int serial);
+    // The serial of an identifier text; 0 for one the table does not hold.
+    static int serialOf(const std::string& identifier);
 };

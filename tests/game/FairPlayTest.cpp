@@ -99,6 +99,9 @@ TEST_P(PagesHoldPlay, NothingRunsUntilTheLastPageIsClosedByItsButton) {
     stepSeconds(1.1f);
     EXPECT_GT(game().m_currentXP, xp);
     EXPECT_GT(playTime(), time);
+    // The fish answers the finger at once.
+    tap(300, 200);
+    EXPECT_EQ(scene->getPlayer()->getTarget(), reef::Vec2(300, 200));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -69,8 +69,8 @@ private:
         bool removed;
         bool delayDone;
     };
-    // What one target has scheduled, live or waiting to be swept. Kept while it has entries or
-    // is paused (a target may be paused before it schedules anything).
+    // What one target has scheduled, live or waiting to be swept; kept while it has entries or
+    // is paused.
     struct Target {
         const void* address;
         bool paused = false;

@@ -186,6 +186,8 @@ void SdlRunLoop::enterBackground() {
     m_inBackground = true;
     m_input.cancelAll(*Director::getInstance()->getEventDispatcher());
     m_application.applicationDidEnterBackground();
+    // Frames stop now: the window keeps showing what the game put up on its way out (a sign).
+    Director::getInstance()->drawScene();
 }
 
 void SdlRunLoop::enterForeground() {

@@ -1,0 +1,150 @@
+#include "app/ServiceBanner.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "data/SingletonRegistry.h"
+#include "platform/GameServiceIds.h"
+#include "reef/Bridge.h"
+#include "reef/Director.h"
+#include "reef/Label.h"
+#include "reef/Layer.h"
+#include "reef/Scene.h"
+#include "reef/Scheduler.h"
+#include "reef/Sprite.h"
+#include "screens/kit/GameFont.h"
+#include "screens/kit/Tr.h"
+
+namespace {
+
+[[maybe_unused]] const bool kRegistered = SingletonRegistry::add(&ServiceBanner::resetForTests);
+
+constexpr float kWidth = 560.0f;
+constexpr float kHeight = 84.0f;
+constexpr float kIconSize = 60.0f;
+constexpr float kTopMargin = 12.0f;
+constexpr float kFadeIn = 0.2f;
+constexpr float kFadeOut = 0.4f;
+const char* const kAchievementIcon = "images/game/buttons/achievements.png";
+
+// The leaderboards the game sends to: the picture of the menu's button and the name it goes by.
+struct Board {
+    int serial;
+    const char* icon;
+    const char* nameKey;
+    const char* nameGroup;
+};
+constexpr Board kBoards[] = {
+    {1, "images/game/buttons/leaderboard.png", "xp", "main"},
+    {7, "images/game/buttons/leaderboard_daily.png", "daily_challenges", "calendar"},
+};
+
+const Board* boardOf(const std::string& identifier) {
+    const int serial = GameServiceIds::serialOf(identifier);
+    for (const Board& board : kBoards)
+        if (board.serial == serial) return &board;
+    return nullptr;
+}
+
+std::string stringArg(const reef::BridgeArgs& args, std::size_t i) {
+    const std::string* text = i < args.size() ? std::get_if<std::string>(&args[i]) : nullptr;
+    return text ? *text : "";
+}
+
+reef::Label* bannerLabel(const std::string& text, float size, float y) {
+    reef::Label* label = reef::Label::createWithTTF(text, kGameFont, size);
+    label->setAnchorPoint(reef::Vec2(0, 0.5f));
+    label->setPosition(kHeight, y);
+    const float room = kWidth - kHeight - 16.0f;
+    if (label->getContentSize().width > room) label->setScale(room / label->getContentSize().width);
+    return label;
+}
+
+}  // namespace
+
+const char* const ServiceBanner::mListenerClassName = "com/quorvexlabs/gameservices/GameServicesListener";
+
+ServiceBanner& ServiceBanner::getInstance() {
+    static ServiceBanner instance;
+    return instance;
+}
+
+void ServiceBanner::resetForTests() {
+    ServiceBanner& banner = getInstance();
+    banner.m_queue.clear();
+    banner.m_shown.reset();
+    banner.m_shownFor = 0.0f;
+}
+
+void ServiceBanner::start() {
+    reef::Bridge& bridge = reef::Bridge::getInstance();
+    bridge.registerMethod(mListenerClassName, "onAchievementUnlocked", "(Ljava/lang/String;)V",
+                          [](const reef::BridgeArgs& args) {
+                              getInstance().onAchievementUnlocked(stringArg(args, 0));
+                              return reef::BridgeValue();
+                          });
+    bridge.registerMethod(mListenerClassName, "onScoreSubmitted", "(Ljava/lang/String;J)V",
+                          [](const reef::BridgeArgs& args) {
+                              reef::BridgeResult score{true, args.size() > 1 ? args[1] : reef::BridgeValue()};
+                              getInstance().onScoreSubmitted(stringArg(args, 0), score.asInt());
+                              return reef::BridgeValue();
+                          });
+    ServiceBanner* banner = &getInstance();
+    reef::Director::getInstance()->getScheduler()->schedule([banner](float dt) { banner->update(dt); }, banner, 0.0f,
+                                                            false, "service_banner");
+}
+
+// The texts are taken now, in the language the player has when it happens.
+void ServiceBanner::onAchievementUnlocked(const std::string&) {
+    m_queue.push_back({kAchievementIcon, tr("banner_achievement", "main"), ""});
+}
+
+void ServiceBanner::onScoreSubmitted(const std::string& identifier, long long score) {
+    const Board* board = boardOf(identifier);
+    std::string detail = std::to_string(score);
+    if (board) detail = tr(board->nameKey, board->nameGroup) + ": " + detail;
+    m_queue.push_back({board ? board->icon : kAchievementIcon, tr("banner_score", "main"), detail});
+}
+
+void ServiceBanner::update(float dt) {
+    if (m_shown) {
+        m_shownFor += dt;
+        if (m_shownFor >= kSeconds) {
+            m_shown->removeFromParent();
+            m_shown.reset();
+        }
+    }
+    if (!m_shown && !m_queue.empty()) {
+        const Banner& next = m_queue.front();
+        reef::LayerColor* box = reef::LayerColor::create(reef::Color4B(12, 37, 69, 255), kWidth, kHeight);
+        box->setCascadeOpacityEnabled(true);
+        reef::Sprite* icon = reef::Sprite::create(next.icon);
+        const reef::Size picture = icon->getContentSize();
+        icon->setScale(kIconSize / std::max(picture.width, picture.height));
+        icon->setPosition(kHeight / 2, kHeight / 2);
+        box->addChild(icon);
+        const bool twoLines = !next.detail.empty();
+        box->addChild(bannerLabel(next.title, 28, twoLines ? kHeight * 0.68f : kHeight / 2));
+        if (twoLines) box->addChild(bannerLabel(next.detail, 22, kHeight * 0.3f));
+        m_shown = box;
+        m_shownFor = 0.0f;
+        m_queue.pop_front();
+    }
+    if (m_shown) showOnRunningScene();
+}
+
+// At the top centre of whatever scene runs, fading in and out; carried over when the scene changes.
+void ServiceBanner::showOnRunningScene() {
+    reef::Director* director = reef::Director::getInstance();
+    reef::Scene* scene = director->getRunningScene();
+    if (!scene) return;
+    if (m_shown->getParent() != scene) {
+        m_shown->removeFromParent();
+        scene->addChild(m_shown.get(), INT_MAX - 1, kTag);
+    }
+    const reef::Vec2 origin = director->getVisibleOrigin();
+    const reef::Size visible = director->getVisibleSize();
+    m_shown->setPosition(origin.x + (visible.width - kWidth) / 2, origin.y + visible.height - kHeight - kTopMargin);
+    const float fade = std::min({1.0f, m_shownFor / kFadeIn, (kSeconds - m_shownFor) / kFadeOut});
+    m_shown->setOpacity(static_cast<std::uint8_t>(std::clamp(fade, 0.0f, 1.0f) * 255.0f));
+}
