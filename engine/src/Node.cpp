@@ -245,6 +245,19 @@ void Node::onEnter() {
         if (!m_children[i]->m_running) m_children[i]->onEnter();
 }
 
+void Node::pauseTree() {
+    scheduler().pauseTarget(this);
+    actionManager().pauseTarget(this);
+    for (Node* child : m_children) child->pauseTree();
+}
+
+void Node::resumeTree() {
+    if (!m_running) return;  // left the scene meanwhile: onEnter resumes it if it comes back
+    scheduler().resumeTarget(this);
+    actionManager().resumeTarget(this);
+    for (Node* child : m_children) child->resumeTree();
+}
+
 void Node::onExit() {
     m_running = false;
     scheduler().pauseTarget(this);

@@ -54,6 +54,7 @@ void AppDelegate::startAnalytics() const {
 }
 
 void AppDelegate::applicationDidEnterBackground() {
+    m_flow.pausePlay();
     reef::Director::getInstance()->stopAnimation();
     m_flow.saveProgress();
 }

@@ -122,6 +122,7 @@ bool CommandLine::readSize(const std::string& value) {
     }
     m_options.run.windowWidth = int(width);
     m_options.run.windowHeight = int(height);
+    m_options.run.windowSizeGiven = true;
     return true;
 }
 
@@ -169,7 +170,8 @@ std::string CommandLine::usage() {
            "  --headless          run without a window (with --frames N it stops by itself)\n"
            "  --frames N          stop after N frames\n"
            "  --screenshot FILE   draw offscreen and save frame N (--frames, default 1) as a PNG\n"
-           "  --size WxH          window size in pixels (default 1366x768, at most 3840x2160)\n"
+           "  --size WxH          window size in pixels, at most 3840x2160 (default: the window's\n"
+           "                      last size and place, or 1366x768 fitted to the screen)\n"
            "  --fullscreen        fill the screen (F11 switches while playing)\n"
            "  --data-dir DIR      where progress is kept\n"
            "                      (default $XDG_DATA_HOME/gillcrest or ~/.local/share/gillcrest)\n"

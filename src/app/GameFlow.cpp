@@ -101,6 +101,10 @@ void GameFlow::saveProgress() {
     store().saveToCloud();
 }
 
+void GameFlow::pausePlay() {
+    if (GameScene* playing = runningScreen<GameScene>()) playing->pausePlay();
+}
+
 void GameFlow::quit() {
     saveProgress();
     reef::Director::getInstance()->end();

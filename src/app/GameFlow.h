@@ -18,6 +18,8 @@ public:
     // Before the process may end (background, quit): the game being played or the won game's
     // results, then the store.
     void saveProgress();
+    // The window lost focus or was minimised: a game being played holds under the pause sign.
+    void pausePlay();
 
     void showLoading() override;
     void showTranslate() override;

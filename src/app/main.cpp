@@ -48,6 +48,7 @@ int main(int argc, char** argv) {
     desktop::registerPlatformServices(platform);
     reef::RunOptions run = options.run;
     run.title = AppDelegate::kTitle;
+    run.windowPlaceFile = options.dataFolder + "/window.txt";
     if (options.showcase) return ShowcaseApp().run(run);
     return AppDelegate(AnalyticsKeys::readSettings(options.dataFolder)).run(run);
 }

@@ -29,10 +29,12 @@
 #include "reef/EventDispatcher.h"
 #include "reef/Label.h"
 #include "reef/Menu.h"
+#include "reef/MenuItem.h"
 #include "reef/Scene.h"
 #include "reef/Sprite.h"
 #include "screens/BubbleWithXP.h"
 #include "screens/GameInfoBox.h"
+#include "screens/PauseSign.h"
 #include "screens/TutorialBox.h"
 #include "screens/kit/GameFont.h"
 #include "screens/kit/GameSound.h"
@@ -51,6 +53,7 @@ constexpr float kChallengeDelay = 2.0f;
 constexpr int kDailyLeaderboardSerial = 7;
 // The timer that leaves a game that is over for the results.
 constexpr const char* kLeaveKey = "leave_game";
+constexpr int kPauseSignZ = 5000;  // over the pages and the HUD
 
 CloudSaveManager& store() { return *CloudSaveManager::getInstance(); }
 GameManager& game() { return *GameManager::getInstance(); }
@@ -125,7 +128,7 @@ void GameScene::buildField() {
 
     schedule([this](float dt) { tick(dt); }, 0.0f, "game_tick");
     schedule([this](float dt) { oneSecondTick(dt); }, 1.0f, "game_second");
-    registerBackKey();
+    registerKeys();
     openFirstTutorial();
 }
 
@@ -177,14 +180,46 @@ void GameScene::placeInfoBox() {
     m_infoBox->showEnemies(game().m_playerSize);
 }
 
-void GameScene::registerBackKey() {
+void GameScene::registerKeys() {
     auto* listener = EventListenerKeyboard::create();
+    listener->onKeyPressed = [this](KeyCode key, Event*) {
+        if (key == KeyCode::KEY_P || key == KeyCode::KEY_PAUSE) pausePlay();
+        else if (key == KeyCode::KEY_ENTER || key == KeyCode::KEY_SPACE) tapBubbleUnderFish();
+    };
     listener->onKeyReleased = [this](KeyCode key, Event*) {
         if (key != KeyCode::KEY_BACK) return;
         AnalyticsHelper::logEvent("ui", "back_button", "game_scene");
         backToMenu();
     };
     Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+}
+
+// --- pausing ----------------------------------------------------------------------------
+
+// Play holds still on the spot, under the sign, until a click or a key lets go of it. A page
+// already holds play, and a game that is over has nothing left to hold.
+void GameScene::pausePlay() {
+    if (isPaused() || isTutorialOpen() || isScheduled(kLeaveKey)) return;
+    pauseTree();
+    addChild(PauseSign::create([this] { resumeTree(); }), kPauseSignZ, PauseSign::TAG);
+}
+
+bool GameScene::isPaused() const { return getChildByTag(PauseSign::TAG) != nullptr; }
+
+// Enter, Space or a controller's A: what a tap on the bubble the fish swims through does.
+void GameScene::tapBubbleUnderFish() {
+    if (!m_player || !game().m_gameRunning) return;
+    const Rect fish = m_player->getBoundingBox();
+    for (Node* child : m_bubbleMenu->getChildren()) {
+        auto* bubble = dynamic_cast<MenuItem*>(child);
+        if (!bubble || !bubble->isEnabled()) continue;
+        const Vec2 lowLeft = m_bubbleMenu->convertToWorldSpace(bubble->rect().origin);
+        const Vec2 upRight = m_bubbleMenu->convertToWorldSpace(Vec2(bubble->rect().getMaxX(), bubble->rect().getMaxY()));
+        if (fish.intersectsRect(Rect(lowLeft, Size(upRight.x - lowLeft.x, upRight.y - lowLeft.y)))) {
+            bubble->activate();
+            return;
+        }
+    }
 }
 
 void GameScene::openFirstTutorial() {

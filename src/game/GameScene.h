@@ -47,6 +47,12 @@ public:
     // field holds only what they place. On by default.
     void setRandomSpawning(bool on) { m_randomSpawning = on; }
 
+    // P, the pause key or a controller's Start, and the window losing focus: play holds under
+    // the pause sign until a click or a key. Nothing happens under a page or once play is over.
+    void pausePlay();
+    bool isPaused() const;
+    void tapBubbleUnderFish();
+
     bool openTutorial(TutorialInfo* info);
     void closeTutorialCallback(reef::Ref* sender);
     bool isTutorialOpen() const { return getChildByTag(TUTORIAL_TAG) != nullptr; }
@@ -89,7 +95,7 @@ private:
     void placeBackgroundAndBoat();
     void placeInfoBox();
     void openFirstTutorial();
-    void registerBackKey();
+    void registerKeys();
     bool openTutorialById(const std::string& id);
     // The frame tick's phases: the fish (false when play stopped meanwhile), then the field.
     bool stepPlayer(float dt);

@@ -20,6 +20,7 @@ namespace {
 
 constexpr float kCruise = 5.0f;
 constexpr float kKeyPush = 5000.0f;
+constexpr float kStickReach = 100.0f;  // a stick pushed all the way aims this far ahead
 constexpr float kPointsPerMetre = 100.0f;
 constexpr int kMaxSpeedUpgrade = 3;
 
@@ -86,7 +87,19 @@ void Player::registerKeys() {
     auto* listener = EventListenerKeyboard::create();
     listener->onKeyPressed = [this](KeyCode key, Event*) { onKey(key, 1.0f); };
     listener->onKeyReleased = [this](KeyCode key, Event*) { onKey(key, -1.0f); };
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    auto* stick = EventListenerStick::create();
+    stick->onStickMoved = [](const Vec2& tilt) {
+        if (Player* fish = m_instance) fish->steerByStick(tilt);
+    };
+    EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
+    dispatcher->addEventListenerWithSceneGraphPriority(listener, this);
+    dispatcher->addEventListenerWithSceneGraphPriority(stick, this);
+}
+
+// The stick aims the fish that way, as fast as it is pushed; let go, the fish stops.
+void Player::steerByStick(const Vec2& tilt) {
+    m_stickTilt = tilt;
+    if (tilt == Vec2()) m_target = getPosition();
 }
 
 // A press pushes the key direction 5000 that way, a release takes the push back.
@@ -105,6 +118,12 @@ void Player::onKey(KeyCode key, float sign) {
     case KeyCode::KEY_A: push = Vec2(-kKeyPush, 0.0f); break;
     default: return;
     }
+    // A press that was heard counts once, and so does its release: a key let go that was
+    // pressed elsewhere (on a menu, under the pause sign) takes nothing back.
+    auto held = std::find(fish->m_keysHeld.begin(), fish->m_keysHeld.end(), key);
+    if ((sign > 0) == (held != fish->m_keysHeld.end())) return;
+    if (sign > 0) fish->m_keysHeld.push_back(key);
+    else fish->m_keysHeld.erase(held);
     fish->m_keyDirection += push * sign;
     fish->steerByKeys(sign > 0);
 }
@@ -120,6 +139,13 @@ void Player::steerByKeys(bool pressed) {
 void Player::updatePosition() {
     m_lastStep = 0.0f;
     if (!GameManager::getInstance()->m_gameRunning) return;
+    if (!m_touching && m_stickTilt != Vec2()) {
+        // Within 100 of its target the fish slows down in proportion: the tilt is the speed.
+        const Vec2 ahead = m_stickTilt * kStickReach;
+        m_target = getPosition() + ahead;
+        stepTowards(ahead, ahead.length());
+        return;
+    }
     if (!m_touching && m_target == getPosition()) {
         if (m_keyDirection == Vec2()) return;
         float d = m_keyDirection.distance(getPosition());

@@ -4,6 +4,7 @@
 // every step into the distance statistics. Pictures-only fish (HUD, calendar) are made without
 // touch control and never steer.
 #include <string>
+#include <vector>
 
 #include "game/NPC.h"
 #include "reef/Event.h"
@@ -44,6 +45,7 @@ private:
     void registerKeys();
     void onKey(reef::KeyCode key, float sign);
     void steerByKeys(bool pressed);
+    void steerByStick(const reef::Vec2& tilt);
     // Aims the velocity at cruising speed along delta (d, not 0, its measure) and moves.
     void stepTowards(const reef::Vec2& delta, float d);
     static reef::Vec2 fieldPointOf(const reef::Touch* touch);
@@ -54,6 +56,8 @@ private:
     reef::Vec2 m_target;
     reef::Vec2 m_velocity;
     reef::Vec2 m_keyDirection;
+    std::vector<reef::KeyCode> m_keysHeld;  // steering keys down now
+    reef::Vec2 m_stickTilt;
     float m_lastStep = 0.0f;
     int m_distanceAchievementsOpened = 0;  // by this fish, lowest threshold first
 };

@@ -10,6 +10,20 @@
 
 #include <string>
 
+namespace {
+
+// The results show the counters 80 apart: a long count shrinks before it reaches the next one.
+constexpr float kCountWidth = 70;
+
+TextStyle countStyle() {
+    TextStyle style;
+    style.fontSize = 40;
+    style.boxWidth = kCountWidth;
+    return style;
+}
+
+}  // namespace
+
 EnemyStat* EnemyStat::create(int enemySize, int count, bool isKnown) {
     return createNode<EnemyStat>(enemySize, count, isKnown);
 }
@@ -35,9 +49,7 @@ bool EnemyStat::init(int enemySize, int count, bool isKnown) {
     sprite->setPosition(0, 10);
     addChild(sprite, 0, kPictureTag);
 
-    TextStyle style;
-    style.fontSize = 40;
-    m_countLabel = styledLabel("", style);
+    m_countLabel = styledLabel("", countStyle());
     m_countLabel->setAnchorPoint(reef::Vec2(0.5f, 1));
     m_countLabel->setPosition(15, -30);
     addChild(m_countLabel);
@@ -53,4 +65,4 @@ void EnemyStat::tick(float) {
     showCount();
 }
 
-void EnemyStat::showCount() { m_countLabel->setString(std::to_string(m_shownCount) + "\n"); }
+void EnemyStat::showCount() { setStyledText(m_countLabel, std::to_string(m_shownCount) + "\n", countStyle()); }

@@ -23,6 +23,7 @@ constexpr float kExperienceWidth = 200;  // the middle column: the number and it
 constexpr float kIconHeight = 25;
 constexpr float kIconGap = 10;
 constexpr float kColumnGap = 10;
+constexpr float kCountWidth = 70;  // the bonus columns stand 80 apart
 
 CloudSaveManager& store() { return *CloudSaveManager::getInstance(); }
 
@@ -115,7 +116,7 @@ void EndGameBox::addBonuses() {
         icon->setScale(40 / icon->getContentSize().width);
         icon->setPosition(column.iconX, y + 10);
         addChild(icon, 0, kBonusIconTag);
-        Label* count = styledLabel(std::to_string((game->*column.eaten)()) + "\n", TextStyle{40});
+        Label* count = styledLabel(std::to_string((game->*column.eaten)()) + "\n", TextStyle{40, Color3B::WHITE, kCountWidth});
         count->setAnchorPoint(Vec2(0.5f, 1.0f));
         count->setPosition(column.countX, y - 30);
         addChild(count);

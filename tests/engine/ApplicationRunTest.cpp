@@ -74,9 +74,12 @@ private:
     }
 };
 
+// A 1366 x 768 window, asked for as such: the offscreen display is smaller, and a default
+// window would be fitted to it.
 reef::RunOptions windowed(long frames) {
     reef::RunOptions options;
     options.frames = frames;
+    options.windowSizeGiven = true;
     return options;
 }
 

@@ -590,6 +590,9 @@ protected:
             for (reef::Label* label : labelsUnder(results)) expectInside(label, results);
             EndGameBox* box = boxOf(results);
             expectInside(box, results);
+            for (reef::Node* child : box->getChildren())  // counted up to the end
+                if (auto* stat = dynamic_cast<EnemyStat*>(child))
+                    for (int step = stat->getShownCount(); step < 8888; ++step) stat->tick(EnemyStat::kStepInterval);
             expectApartInside(drawnUnder(box), box);
             expectButtonsFit(results->getMenu());
             reef::Node* rating = results->getChildByTag(EndGameScene::RATING_BOX_TAG);
@@ -677,7 +680,13 @@ protected:
 // In a landscape and a portrait window.
 TEST_F(EndGameTextsTest, EveryTextFitsItsPlaceInEveryLanguage) {
     endGame({987654, 0, 8, false, Mode::Survive, 123456.78f, 359999.0f});
-    game().m_fishesEaten.assign(23, reef::Vec2(2, 0));  // two digits by the time it is looked at
+    // Four-digit counts side by side, for the enemies and the bonuses.
+    game().m_fishesEaten.assign(8888, reef::Vec2(2, 0));
+    game().m_fishesEaten.insert(game().m_fishesEaten.end(), 8888, reef::Vec2(3, 0));
+    game().setStatsPlayerInGameBonusImmortalityEaten(8888);
+    game().setStatsPlayerInGameBonusSpeedEaten(8888);
+    game().setStatsPlayerInGameBonusSlowEaten(8888);
+    game().setStatsPlayerInGameBonusDeathEaten(8888);
     for (reef::Size window : {reef::Size(1366, 768), reef::Size(768, 1024)}) {
         SCOPED_TRACE(window.width > window.height ? "landscape" : "portrait");
         setFrameSize(window);

@@ -15,6 +15,9 @@ struct RunOptions {
     std::string screenshotPath;  // render offscreen and save frame `frames` as PNG
     int windowWidth = 1366;
     int windowHeight = 768;
+    bool windowSizeGiven = false;  // asked for: exactly this size, not the remembered or fitted one
+    // Where the window's size and place are remembered between runs; "" = nowhere.
+    std::string windowPlaceFile;
     bool fullscreen = false;
     std::string title;  // of the window, and of the messages the run loop prints
 };

@@ -148,6 +148,11 @@ public:
     void unscheduleAllCallbacks();
     bool isScheduled(const std::string& key) const;
 
+    // Holds (lets go of) the timers and actions of this node and of everything under it: play
+    // paused on the spot. Only for a node on the running scene; nodes added meanwhile run.
+    void pauseTree();
+    void resumeTree();
+
     // --- following the window -------------------------------------------------------------
     // Keeps the node at its offset from a point of the visible rect, given in fractions of the
     // rect ((0.5, 1) = the middle of the top edge), when the visible rect changes.

@@ -1,6 +1,8 @@
 #include "backend/SdlRunLoop.h"
 
 #include <cstdio>
+#include <optional>
+#include <vector>
 
 #include "reef/Audio.h"
 #include "reef/Director.h"
@@ -107,21 +109,72 @@ bool SdlRunLoop::startVideo() {
 }
 
 bool SdlRunLoop::openWindow() {
-    // A page draws at its CSS size and the browser scales that to the screen: at a phone's
-    // 3 device pixels per CSS pixel, drawing them all takes nine times the fill, too slow
-    // for 60 fps where WebGL runs in software.
-    Uint32 highDensity = m_host == LoopHost::Desktop ? SDL_WINDOW_ALLOW_HIGHDPI : 0;
-    Uint32 flags = SDL_WINDOW_RESIZABLE | highDensity;
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (m_offscreen) flags |= SDL_WINDOW_HIDDEN;
     else if (m_options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    m_window = SDL_CreateWindow(m_options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                m_options.windowWidth, m_options.windowHeight, flags);
+    // A screenshot, or a window of a size asked for, is made at exactly that size.
+    const bool exactSize = m_offscreen || m_options.windowSizeGiven;
+    m_place = exactSize ? WindowPlace::centred(m_options.windowWidth, m_options.windowHeight, {}, {}) : firstPlace();
+    if (m_place.maximized) flags |= SDL_WINDOW_MAXIMIZED;
+    const int x = m_place.positioned ? m_place.rect.x : int(SDL_WINDOWPOS_CENTERED);
+    const int y = m_place.positioned ? m_place.rect.y : int(SDL_WINDOWPOS_CENTERED);
+    m_window = SDL_CreateWindow(m_options.title.c_str(), x, y, m_place.rect.width, m_place.rect.height, flags);
     if (!m_window) {
         report(std::string("cannot open a window: ") + SDL_GetError());
         return false;
     }
     SDL_SetWindowMinimumSize(m_window, kMinimumWindowWidth, kMinimumWindowHeight);
+    if (!exactSize) fitToFrame();
     return true;
+}
+
+namespace {
+std::vector<ScreenRect> usableDisplayAreas() {
+    std::vector<ScreenRect> areas;
+    for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+        SDL_Rect bounds;
+        if (SDL_GetDisplayUsableBounds(display, &bounds) == 0 && bounds.w > 0 && bounds.h > 0)
+            areas.push_back(ScreenRect{bounds.x, bounds.y, bounds.w, bounds.h});
+    }
+    return areas;
+}
+}  // namespace
+
+WindowPlace SdlRunLoop::firstPlace() const {
+    const std::vector<ScreenRect> usable = usableDisplayAreas();
+    std::optional<WindowPlace> remembered;
+    if (!m_options.windowPlaceFile.empty()) remembered = WindowPlace::read(m_options.windowPlaceFile);
+    if (remembered) return remembered->fitted(usable, {});
+    return WindowPlace::centred(m_options.windowWidth, m_options.windowHeight, usable, {});
+}
+
+void SdlRunLoop::fitToFrame() {
+    WindowFrame frame;
+    if (SDL_GetWindowBordersSize(m_window, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0) return;
+    const WindowPlace fitted = m_place.fitted(usableDisplayAreas(), frame);
+    if (fitted.rect.width != m_place.rect.width || fitted.rect.height != m_place.rect.height) {
+        SDL_SetWindowSize(m_window, fitted.rect.width, fitted.rect.height);
+        SDL_SetWindowPosition(m_window, fitted.rect.x, fitted.rect.y);
+    } else if (fitted.rect.x != m_place.rect.x || fitted.rect.y != m_place.rect.y) {
+        SDL_SetWindowPosition(m_window, fitted.rect.x, fitted.rect.y);
+    }
+    m_place = fitted;
+}
+
+void SdlRunLoop::rememberPlace() {
+    const Uint32 flags = SDL_GetWindowFlags(m_window);
+    if (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED)) return;
+    m_place.maximized = (flags & SDL_WINDOW_MAXIMIZED) != 0;
+    if (m_place.maximized) return;  // the size to come back to stays the one before
+    SDL_GetWindowPosition(m_window, &m_place.rect.x, &m_place.rect.y);
+    SDL_GetWindowSize(m_window, &m_place.rect.width, &m_place.rect.height);
+    m_place.positioned = true;
+}
+
+// A place that cannot be written is not worth a word: the next run opens where it would anyway.
+void SdlRunLoop::savePlace() const {
+    if (m_offscreen || !m_window || m_options.windowPlaceFile.empty()) return;
+    m_place.write(m_options.windowPlaceFile);
 }
 
 // The game may change the design resolution when it launches, so the view exists before.
@@ -163,6 +216,11 @@ void SdlRunLoop::handleWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
         if (GLView* view = director->getOpenGLView()) view->setFrameSize(SdlInput::windowPixelSize(m_window));
+        rememberPlace();
+        break;
+    case SDL_WINDOWEVENT_MOVED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+        rememberPlace();
         break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
     case SDL_WINDOWEVENT_MINIMIZED:
@@ -186,6 +244,8 @@ void SdlRunLoop::enterBackground() {
     m_inBackground = true;
     m_input.cancelAll(*Director::getInstance()->getEventDispatcher());
     m_application.applicationDidEnterBackground();
+    // Frames stop now: the window keeps showing what the game put up on its way out (a sign).
+    Director::getInstance()->drawScene();
 }
 
 void SdlRunLoop::enterForeground() {

@@ -10,6 +10,7 @@
 
 #include "reef/SdlInput.h"
 #include "reef/Application.h"
+#include "reef/WindowPlace.h"
 
 namespace reef {
 
@@ -46,6 +47,13 @@ private:
     bool start();
     bool startVideo();
     bool openWindow();
+    // Where a new window opens: where it was last time, else the asked size centred; both
+    // fitted to this run's displays.
+    WindowPlace firstPlace() const;
+    // Once the window exists its frame is known: fitted again with it when it would not fit.
+    void fitToFrame();
+    void rememberPlace();
+    void savePlace() const;
     void installViewAndRenderer(const Size& framePixels);
     void startAudio();
     // Handles pending events (on a desktop, waits for one while frames are paused); false on quit.
@@ -65,6 +73,7 @@ private:
     SDL_Window* m_window = nullptr;
     std::unique_ptr<Renderer> m_renderer;
     SdlInput m_input;
+    WindowPlace m_place;  // the last place of the window while it was neither full screen nor maximised
     bool m_inBackground = false;
     long m_framesRun = 0;
     Uint64 m_nextFrameAt = 0;

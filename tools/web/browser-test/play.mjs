@@ -58,7 +58,9 @@ async function launchBrowser(executablePath, profile) {
                             defaultViewport: phone });
 }
 
-const state = (page) => page.evaluate(() => JSON.parse(Module.ccall('gillcrest_debug_state', 'string')));
+// The game's read-out, or null while the page is still loading it.
+const state = (page) => page.evaluate(() => (window.Module && Module.calledRun
+  ? JSON.parse(Module.ccall('gillcrest_debug_state', 'string')) : null));
 
 // Design units (origin bottom left, the visible area from the game) to CSS pixels of the page.
 function toPage(point, visible) {
@@ -69,7 +71,7 @@ async function waitFor(page, what, test, timeoutMs = 15000) {
   const until = Date.now() + timeoutMs;
   for (;;) {
     const now = await state(page);
-    if (test(now)) return now;
+    if (now && test(now)) return now;
     if (Date.now() > until) throw new Error(`timed out waiting for ${what}: ${JSON.stringify(now)}`);
     await new Promise((r) => setTimeout(r, 50));
   }
@@ -215,6 +217,14 @@ function downloadSizes() {
   return { raw, compressed };
 }
 
+function watchForProblems(page, problems) {
+  page.on('console', (message) => {
+    if (message.type() === 'error') problems.push(`console: ${message.text()}`);
+  });
+  page.on('pageerror', (error) => problems.push(`page: ${error.message}`));
+  page.on('requestfailed', (request) => problems.push(`request: ${request.url()} ${request.failure()?.errorText}`));
+}
+
 async function main() {
   const chromium = findChromium();
   if (!chromium) {
@@ -228,11 +238,7 @@ async function main() {
   try {
     const page = await browser.newPage();
     const problems = [];
-    page.on('console', (message) => {
-      if (message.type() === 'error') problems.push(`console: ${message.text()}`);
-    });
-    page.on('pageerror', (error) => problems.push(`page: ${error.message}`));
-    page.on('requestfailed', (request) => problems.push(`request: ${request.url()} ${request.failure()?.errorText}`));
+    watchForProblems(page, problems);
 
     // The first frame: the game has drawn once.
     const navigated = Date.now();
@@ -254,8 +260,14 @@ async function main() {
     check('the picture fills the window', canvas.width === phone.width && canvas.height === phone.height,
           `canvas ${canvas.width}x${canvas.height} on the page, drawn at ${canvas.pixelsWide}x${canvas.pixelsHigh}`);
 
+    // Sound: browsers hold it back until the first touch (headless chromium does not, so
+    // only the after is checked), and from then on it plays.
+    const soundState = () => page.evaluate(() => Module.SDL2?.audioContext?.state ?? 'none');
+
     // Steering: the finger held well to one side of the fish pulls it over.
     const playing = await startPlaying(page);
+    const soundAfterTouch = await soundState();
+    check('the sound plays once the page was touched', soundAfterTouch === 'running', soundAfterTouch);
     check('the game keeps its design height at a phone size', Math.abs(playing.visible.height - 768) < 0.5,
           `visible ${playing.visible.width.toFixed(0)}x${playing.visible.height}`);
     const fishAt = playing.fish;
@@ -304,6 +316,19 @@ async function main() {
     const afterHiding = await startPlaying(page);
     check('hiding the page saves the game', hidden.xp > resumed.xp && afterHiding.xp >= hidden.xp,
           `${hidden.xp} xp when hidden, ${afterHiding.xp} xp on the next visit`);
+
+    // The language comes from the browser: a visitor whose browser prefers German is asked
+    // the first question in German (a fresh profile, so nothing saved above is seen).
+    const german = await browser.createBrowserContext();
+    const germanPage = await german.newPage();
+    watchForProblems(germanPage, problems);
+    await germanPage.evaluateOnNewDocument(() =>
+      Object.defineProperty(navigator, 'languages', { get: () => ['de-DE', 'de', 'en'] }));
+    await germanPage.goto(url, { waitUntil: 'load' });
+    const asked = await waitFor(germanPage, 'the first question', (s) => s.buttons.length > 0);
+    check('the language comes from the browser', asked.buttons.some((b) => b.text === 'Nein'),
+          asked.buttons.map((b) => b.text).join(', '));
+    await german.close();
 
     if (perf) {
       await startPlaying(page);

@@ -1,0 +1,63 @@
+#include "screens/PauseSign.h"
+
+#include <algorithm>
+
+#include "platform/VisibleRect.h"
+#include "reef/Director.h"
+#include "reef/EventDispatcher.h"
+#include "reef/Label.h"
+#include "screens/kit/CreateNode.h"
+#include "screens/kit/TextStyle.h"
+#include "screens/kit/Tr.h"
+
+namespace {
+const reef::Color4B kDim(0, 0, 0, 150);
+constexpr float kFontSize = 90;
+constexpr float kMargin = 40;
+}  // namespace
+
+PauseSign* PauseSign::create(std::function<void()> onResume) { return createNode<PauseSign>(std::move(onResume)); }
+
+bool PauseSign::init(std::function<void()> onResume) {
+    const reef::Size visible = reef::Director::getInstance()->getVisibleSize();
+    if (!initWithColor(kDim, visible.width, visible.height)) return false;
+    m_onResume = std::move(onResume);
+    setPosition(VisibleRect::leftBottom());
+    setVisibleAnchor(VisibleRect::kLeftBottomAnchor);
+    reef::Label* text = styledLabel(tr("paused", "main"), TextStyle{kFontSize, reef::Color3B::WHITE, visible.width - 2 * kMargin});
+    text->setPosition(visible.width / 2, visible.height / 2);
+    text->setVisibleAnchor(VisibleRect::kCenterAnchor);
+    addChild(text);
+    listen();
+    return true;
+}
+
+// The listeners live as long as the sign (the dispatcher drops them with it).
+void PauseSign::listen() {
+    auto* touches = reef::EventListenerTouchOneByOne::create();
+    touches->setSwallowTouches(true);
+    touches->onTouchBegan = [](reef::Touch*, reef::Event*) { return true; };
+    touches->onTouchEnded = [this](reef::Touch*, reef::Event*) { resume(); };
+    auto* keys = reef::EventListenerKeyboard::create();
+    keys->onKeyPressed = [this](reef::KeyCode key, reef::Event* event) {
+        m_keysPressed.push_back(key);
+        event->stopPropagation();
+    };
+    keys->onKeyReleased = [this](reef::KeyCode key, reef::Event* event) {
+        auto pressed = std::find(m_keysPressed.begin(), m_keysPressed.end(), key);
+        if (pressed == m_keysPressed.end()) return;
+        event->stopPropagation();
+        resume();
+    };
+    reef::EventDispatcher* dispatcher = reef::Director::getInstance()->getEventDispatcher();
+    dispatcher->addEventListenerWithSceneGraphPriority(touches, this);
+    dispatcher->addEventListenerWithSceneGraphPriority(keys, this);
+}
+
+void PauseSign::resume() {
+    if (m_resumed) return;
+    m_resumed = true;
+    reef::RefPtr<PauseSign> self(this);  // the callback may outlive the removal below
+    removeFromParent();
+    if (m_onResume) m_onResume();
+}
