@@ -260,8 +260,14 @@ async function main() {
     check('the picture fills the window', canvas.width === phone.width && canvas.height === phone.height,
           `canvas ${canvas.width}x${canvas.height} on the page, drawn at ${canvas.pixelsWide}x${canvas.pixelsHigh}`);
 
+    // Sound: browsers hold it back until the first touch (headless chromium does not, so
+    // only the after is checked), and from then on it plays.
+    const soundState = () => page.evaluate(() => Module.SDL2?.audioContext?.state ?? 'none');
+
     // Steering: the finger held well to one side of the fish pulls it over.
     const playing = await startPlaying(page);
+    const soundAfterTouch = await soundState();
+    check('the sound plays once the page was touched', soundAfterTouch === 'running', soundAfterTouch);
     check('the game keeps its design height at a phone size', Math.abs(playing.visible.height - 768) < 0.5,
           `visible ${playing.visible.width.toFixed(0)}x${playing.visible.height}`);
     const fishAt = playing.fish;
