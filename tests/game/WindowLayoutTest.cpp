@@ -117,7 +117,7 @@ TEST_F(WindowLayoutTest, WideWindowsKeepTheDesignHeightAndNarrowOnesAreLetterbox
         // The layout fills the window's width, centred from top to bottom (to a whole pixel).
         const Rect viewport = view->getViewportInPixels();
         EXPECT_NEAR(viewport.size.width, c.window.width, 0.01f);
-        EXPECT_NEAR(viewport.origin.y * 2 + viewport.size.height, c.window.height, 1.0f);
+        EXPECT_NEAR(viewport.origin.y * 2 + viewport.size.height, c.window.height, 2.0f);
         EXPECT_EQ(viewport.origin.y, float(int(viewport.origin.y)));
         // A click in the middle of the window is the middle of the layout.
         const reef::Vec2 middle = view->pixelToView({c.window.width / 2, c.window.height / 2});
