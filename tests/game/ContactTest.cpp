@@ -244,6 +244,9 @@ TEST_F(ContactTest, HookedFishIsCaughtUnlessImmortal) {
     auto hookInSea = [&] { return fisherman->isHookDown() && fisherman->getHitCentre().y < 500.0f; };
     for (int frame = 0; frame < 60 * 600 && !(hookInSea() && !fisherman->isCatching()); ++frame) {
         game().m_bonusTimeImmortality = 100.0f;  // nothing eats the fish while it waits
+        // The rod may stop anywhere on its way down and then stays: lower a hook that stopped
+        // above the water, so the wait ends whatever the dice said.
+        if (fisherman->isHookDown() && !hookInSea()) fisherman->setSpeed({0.0f, -5.0f});
         putPlayer({100, 100});
         stepFrames(1);
     }
