@@ -243,9 +243,6 @@ TEST_F(ContactTest, HookedFishIsCaughtUnlessImmortal) {
     // Wait for the hook to go down.
     for (int frame = 0; frame < 60 * 600 && !(fisherman->isHookDown() && !fisherman->isCatching()); ++frame) {
         game().m_bonusTimeImmortality = 100.0f;  // nothing eats the fish while it waits
-        // The rod may stop anywhere on its way down and then stays: lower a hook that stopped
-        // above the water, so the wait ends whatever the dice said.
-        if (fisherman->isHookDown() && !hookInSea()) fisherman->setSpeed({0.0f, -5.0f});
         putPlayer({100, 100});
         stepFrames(1);
     }
