@@ -1,6 +1,8 @@
 #pragma once
 // Counts every heap allocation of the program that includes it, by replacing the global
 // operator new and delete. Include it in exactly one file of a benchmark program.
+#include <benchmark/benchmark.h>
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -21,3 +23,18 @@ void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+// Heap allocations per frame over the benchmark's iterations, each running `frames` frames
+// through step (-1 when no iteration ran).
+template <class Step>
+double allocationsPerFrame(benchmark::State& state, long frames, Step step) {
+    long allocations = 0;
+    long counted = 0;
+    for (auto _ : state) {
+        const long before = g_allocations.load(std::memory_order_relaxed);
+        step();
+        allocations += g_allocations.load(std::memory_order_relaxed) - before;
+        counted += frames;
+    }
+    return counted > 0 ? double(allocations) / double(counted) : -1;
+}

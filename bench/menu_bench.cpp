@@ -73,15 +73,7 @@ void BM_SteadyMenuFrame_goal_0_allocs(benchmark::State& state) {
     startGame(renderer);
     Director::getInstance()->replaceScene(MainMenuScene::scene());
     for (int frame = 0; frame < 200; ++frame) Director::getInstance()->mainLoop(kDt);  // settled
-    long allocations = 0;
-    long frames = 0;
-    for (auto _ : state) {
-        long before = g_allocations.load(std::memory_order_relaxed);
-        Director::getInstance()->mainLoop(kDt);
-        allocations += g_allocations.load(std::memory_order_relaxed) - before;
-        ++frames;
-    }
-    g_figures.allocationsPerFrame = frames > 0 ? double(allocations) / double(frames) : -1;
+    g_figures.allocationsPerFrame = allocationsPerFrame(state, 1, [] { Director::getInstance()->mainLoop(kDt); });
     bench::stopEngine();
 }
 

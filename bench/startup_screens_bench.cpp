@@ -63,15 +63,9 @@ void BM_LanguageScreenSteadyFrame_goal_0_allocations(benchmark::State& state) {
     reef::Director* director = reef::Director::getInstance();
     director->replaceScene(TranslateScene::scene());
     for (int i = 0; i < 120; ++i) director->mainLoop(1.0f / 60);  // on screen, labels drawn once
-    long allocations = 0;
-    long frames = 0;
-    for (auto _ : state) {
-        const long before = g_allocations.load(std::memory_order_relaxed);
+    g_figures.allocationsPerFrame = allocationsPerFrame(state, kSteadyFrames, [director] {
         for (int i = 0; i < kSteadyFrames; ++i) director->mainLoop(1.0f / 60);
-        allocations += g_allocations.load(std::memory_order_relaxed) - before;
-        frames += kSteadyFrames;
-    }
-    g_figures.allocationsPerFrame = frames ? double(allocations) / double(frames) : -1;
+    });
     state.counters["allocations_per_frame"] = double(g_figures.allocationsPerFrame);
     bench::stopEngine();
 }

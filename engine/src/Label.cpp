@@ -196,20 +196,30 @@ void Label::rasterise(float scale) {
     }
     // The same layout as the content size, in the raster font's own metrics.
     const float lineStep = TTF_FontLineSkip(font) + m_lineSpacing * scale;
+    auto lineTop = [lineStep](std::size_t i) { return int(std::lround(float(i) * lineStep)); };
+    std::vector<SDL_Surface*> surfaces;
+    const int boxHeight = std::max(1, lineTop(m_lines.size() - 1) + TTF_FontLineSkip(font));
+    int pictureHeight = boxHeight;
+    for (std::size_t i = 0; i < m_lines.size(); ++i) {
+        surfaces.push_back(m_lines[i].empty() ? nullptr
+                                              : TTF_RenderUTF8_Blended(font, m_lines[i].c_str(), SDL_Color{255, 255, 255, 255}));
+        if (surfaces.back()) pictureHeight = std::max(pictureHeight, lineTop(i) + surfaces.back()->h);
+    }
+    // Some fonts draw descenders below the descent they declare: the picture keeps them, and
+    // they hang below the box as ink does below a line.
+    m_overhang = float(pictureHeight - boxHeight) / scale;
     Image image;
     image.width = pictureWidth;
-    image.height = std::max(1, int(std::lround(float(m_lines.size() - 1) * lineStep)) + TTF_FontLineSkip(font));
+    image.height = pictureHeight;
     image.rgba.assign(std::size_t(image.width) * image.height * 4, 255);
     for (std::size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 0;
 
     for (std::size_t i = 0; i < m_lines.size(); ++i) {
-        if (m_lines[i].empty()) continue;
-        SDL_Surface* line = TTF_RenderUTF8_Blended(font, m_lines[i].c_str(), SDL_Color{255, 255, 255, 255});
-        if (!line) continue;
+        if (!surfaces[i]) continue;
         int free = pictureWidth - widths[i];
         int left = m_alignment == TextHAlignment::LEFT ? 0 : m_alignment == TextHAlignment::CENTER ? free / 2 : free;
-        blitCoverage(line, left, int(std::lround(float(i) * lineStep)), image);
-        SDL_FreeSurface(line);
+        blitCoverage(surfaces[i], left, lineTop(i), image);
+        SDL_FreeSurface(surfaces[i]);
     }
     m_texture = Texture::createWithImage(image);
 }
@@ -219,7 +229,10 @@ void Label::draw(Renderer& renderer, const DrawContext& context) {
     float scale = view && view->getScaleY() > 0 ? view->getScaleY() : 1.0f;
     if (m_needsRaster || scale != m_rasterScale) rasterise(scale);
     if (!m_texture) return;
-    TexturedQuad::draw(renderer, context, m_texture->getHandle(), getContentSize(),
+    DrawContext below = context;
+    below.transform = AffineTransform{1, 0, 0, 1, 0, -m_overhang}.concat(context.transform);
+    const Size& size = getContentSize();
+    TexturedQuad::draw(renderer, below, m_texture->getHandle(), Size(size.width, size.height + m_overhang),
                        TexturedQuad::displayedColor(context, m_textColor));
 }
 

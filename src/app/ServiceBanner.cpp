@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "data/SingletonRegistry.h"
+#include "game/AchievementRules.h"
 #include "platform/GameServiceIds.h"
 #include "reef/Bridge.h"
 #include "reef/Director.h"
@@ -22,7 +23,7 @@ namespace {
 constexpr float kWidth = 560.0f;
 constexpr float kHeight = 84.0f;
 constexpr float kIconSize = 60.0f;
-constexpr float kTopMargin = 12.0f;
+constexpr float kMargin = 12.0f;
 constexpr float kFadeIn = 0.2f;
 constexpr float kFadeOut = 0.4f;
 const char* const kAchievementIcon = "images/game/buttons/achievements.png";
@@ -44,6 +45,33 @@ const Board* boardOf(const std::string& identifier) {
     for (const Board& board : kBoards)
         if (board.serial == serial) return &board;
     return nullptr;
+}
+
+using GoalKind = AchievementRules::GoalKind;
+
+// How the banner names each kind of goal: a text of group "main" ("%d" stands for the count)
+// and the picture beside it.
+struct GoalLook {
+    GoalKind kind;
+    const char* textKey;
+    const char* icon;
+};
+constexpr GoalLook kGoalLooks[] = {
+    {GoalKind::EatFish, "ach_eat_fish", kAchievementIcon},
+    {GoalKind::EatStars, "ach_eat_stars", "images/game/bonus/star.png"},
+    {GoalKind::EatSnails, "ach_eat_snails", "images/game/bonus/snail.png"},
+    {GoalKind::EatTurtles, "ach_eat_turtles", "images/game/bonus/turtle.png"},
+    {GoalKind::EatKind, "ach_eat_kind", nullptr},  // the kind's own icon
+    {GoalKind::Swim, "ach_swim", kAchievementIcon},
+    {GoalKind::Caught, "ach_caught", kAchievementIcon},
+    {GoalKind::Won, "ach_won", kAchievementIcon},
+    {GoalKind::PlayerLevel, "ach_level", kAchievementIcon},
+};
+
+std::string withCount(std::string text, int count) {
+    const std::size_t at = text.find("%d");
+    if (at != std::string::npos) text.replace(at, 2, std::to_string(count));
+    return text;
 }
 
 std::string stringArg(const reef::BridgeArgs& args, std::size_t i) {
@@ -95,8 +123,15 @@ void ServiceBanner::start() {
 }
 
 // The texts are taken now, in the language the player has when it happens.
-void ServiceBanner::onAchievementUnlocked(const std::string&) {
-    m_queue.push_back({kAchievementIcon, tr("banner_achievement", "main"), ""});
+void ServiceBanner::onAchievementUnlocked(const std::string& identifier) {
+    const AchievementRules::Goal goal = AchievementRules::goalOf(GameServiceIds::serialOf(identifier));
+    Banner banner{kAchievementIcon, tr("banner_achievement", "main"), ""};
+    for (const GoalLook& look : kGoalLooks) {
+        if (look.kind != goal.kind) continue;
+        banner.detail = withCount(tr(look.textKey, "main"), goal.count);
+        banner.icon = look.icon ? look.icon : "images/game/enemies/" + std::to_string(goal.enemyKind) + "_small.png";
+    }
+    m_queue.push_back(banner);
 }
 
 void ServiceBanner::onScoreSubmitted(const std::string& identifier, long long score) {
@@ -133,7 +168,8 @@ void ServiceBanner::update(float dt) {
     if (m_shown) showOnRunningScene();
 }
 
-// At the top centre of whatever scene runs, fading in and out; carried over when the scene changes.
+// At the bottom centre of whatever scene runs (the tops hold the titles and the HUD), fading in
+// and out; carried over when the scene changes.
 void ServiceBanner::showOnRunningScene() {
     reef::Director* director = reef::Director::getInstance();
     reef::Scene* scene = director->getRunningScene();
@@ -144,7 +180,7 @@ void ServiceBanner::showOnRunningScene() {
     }
     const reef::Vec2 origin = director->getVisibleOrigin();
     const reef::Size visible = director->getVisibleSize();
-    m_shown->setPosition(origin.x + (visible.width - kWidth) / 2, origin.y + visible.height - kHeight - kTopMargin);
+    m_shown->setPosition(origin.x + (visible.width - kWidth) / 2, origin.y + kMargin);
     const float fade = std::min({1.0f, m_shownFor / kFadeIn, (kSeconds - m_shownFor) / kFadeOut});
     m_shown->setOpacity(static_cast<std::uint8_t>(std::clamp(fade, 0.0f, 1.0f) * 255.0f));
 }

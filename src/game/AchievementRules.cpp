@@ -16,6 +16,7 @@ namespace {
 constexpr int kCaughtSerial = 60;
 constexpr int kLastSerial = 66;
 
+
 constexpr int kEatenFishes[] = {5, 25, 100, 500, 5000};
 constexpr int kImmortality[] = {5, 10, 50};
 constexpr int kSlowOrSpeed[] = {5, 10, 50, 100};
@@ -49,7 +50,36 @@ const std::string& identifierOf(int serial) {
     return serial >= 1 && serial <= kLastSerial ? identifiers[static_cast<std::size_t>(serial)] : none;
 }
 
+// The goal of the serial within one group of thresholds, if it is one of the group's.
+template <class T, std::size_t N>
+bool goalIn(int serial, const T (&thresholds)[N], int firstSerial, AchievementRules::GoalKind kind,
+            AchievementRules::Goal& goal) {
+    const int index = serial - firstSerial;
+    if (index < 0 || index >= static_cast<int>(N)) return false;
+    goal = {kind, static_cast<int>(thresholds[index]), 0};
+    return true;
+}
+
 }  // namespace
+
+AchievementRules::Goal AchievementRules::goalOf(int serial) {
+    Goal goal;
+    if (goalIn(serial, kEatenFishes, kFirstEatenSerial, GoalKind::EatFish, goal) ||
+        goalIn(serial, kImmortality, kFirstImmortalitySerial, GoalKind::EatStars, goal) ||
+        goalIn(serial, kSlowOrSpeed, kFirstSlowSerial, GoalKind::EatSnails, goal) ||
+        goalIn(serial, kSlowOrSpeed, kFirstSpeedSerial, GoalKind::EatTurtles, goal) ||
+        goalIn(serial, kDistances, kFirstDistanceSerial, GoalKind::Swim, goal))
+        return goal;
+    const int perSize = static_cast<int>(std::size(kPerSize));
+    const int sizeIndex = serial - kFirstSizeSerial;
+    if (sizeIndex >= 0 && sizeIndex < perSize * kSizesWithAchievements)
+        return {GoalKind::EatKind, kPerSize[sizeIndex % perSize], sizeIndex / perSize};
+    if (serial == kCaughtSerial) return {GoalKind::Caught, 0, 0};
+    if (serial == GameServiceIds::kGameWonSerial) return {GoalKind::Won, 0, 0};
+    const int level = serial - GameServiceIds::kLevelSerialBase;
+    if (level >= 1 && level <= GameServiceIds::kLastLevelWithAchievement) return {GoalKind::PlayerLevel, level, 0};
+    return goal;
+}
 
 void AchievementRules::open(int serial) {
     const std::string& identifier = identifierOf(serial);

@@ -4,6 +4,15 @@
 // achievements are opened again each time.
 class AchievementRules {
 public:
+    // What an achievement asks of the player, for the banner that shows it unlocked.
+    enum class GoalKind { Unknown, EatFish, EatStars, EatSnails, EatTurtles, EatKind, Swim, Caught, Won, PlayerLevel };
+    struct Goal {
+        GoalKind kind = GoalKind::Unknown;
+        int count = 0;  // fish, bonuses, metres or the level
+        int enemyKind = 0;  // of EatKind
+    };
+    static Goal goalOf(int serial);
+
     // Reads the twelve meal counters, then opens every reached achievement group by group.
     static void checkMeals();
     // The five distance achievements (1000 m to 1000000 m) for the all-time metres swum,

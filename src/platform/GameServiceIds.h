@@ -6,6 +6,12 @@
 
 class GameServiceIds {
 public:
+    // Roles the results (which open them) and the achievement banner (which names them) share.
+    static constexpr int kGameWonSerial = 61;
+    // Account-wide levels 1 to 8 have achievements, level n the serial 51 + n.
+    static constexpr int kLevelSerialBase = 51;
+    static constexpr int kLastLevelWithAchievement = 8;
+
     // "" for a serial the table does not hold.
     static std::string identifier(int serial);
     // The serial of an identifier text; 0 for one the table does not hold.

@@ -122,6 +122,13 @@ CalendarLayout currentLayout() {
     return visible.size.width > visible.size.height ? landscapeLayout() : portraitLayout();
 }
 
+// Where a day's quest sits: its 40-high icon just under the weekday line, its target count
+// under the icon on the cell's face (the picture's frame takes its outer 8 points).
+reef::Vec2 questCentre(const reef::Node* cell) {
+    const reef::Size size = cell->getContentSize();
+    return reef::Vec2(size.width / 2, size.height / 2 - 6);
+}
+
 bool isAfter(const reef::LocalDate& day, const reef::LocalDate& today) {
     if (day.year != today.year) return day.year > today.year;
     if (day.month != today.month) return day.month > today.month;
@@ -302,18 +309,13 @@ reef::MenuItemImage* CalendarScene::createDayCell(int day, int column, const ree
     name->setPosition(size.width / 2, size.height / 2 + 30);
     cell->addChild(name);
 
+    reef::Node* quest = nullptr;
     if (DailyChallenge::isDayFinished({m_year, m_month, day})) {
         showFinishedDay(cell, day);
     } else {
-        showOpenDay(cell, day);
+        quest = showOpenDay(cell, day);
     }
-    if (isAfter({m_year, m_month, day}, today)) {
-        reef::Sprite* lock = reef::Sprite::create("calendar/locked.png");
-        lock->setPosition(size.width / 2, size.height / 2);
-        cell->addChild(lock);
-        cell->setTag(0);
-        cell->setColor(kLockedColor);
-    }
+    if (isAfter({m_year, m_month, day}, today)) lockDay(cell, quest);
     return cell;
 }
 
@@ -344,12 +346,25 @@ void CalendarScene::showFinishedDay(reef::MenuItemImage* cell, int day) {
     holder->addChild(score);
 }
 
-void CalendarScene::showOpenDay(reef::MenuItemImage* cell, int day) {
-    const reef::Size size = cell->getContentSize();
+reef::Node* CalendarScene::showOpenDay(reef::MenuItemImage* cell, int day) {
     reef::Node* quest = CalendarSceneNodeCreator::createNodeForCalendarDay(
         DailyChallenge::questOfDay({m_year, m_month, day}), m_textColor, m_creatureArt);
-    quest->setPosition(size.width / 2, size.height / 2 - 8);
+    quest->setPosition(questCentre(cell));
     cell->addChild(quest);
+    return quest;
+}
+
+// The lock takes the quest's place and hides it whole: the full-size lock does not fit between
+// the weekday and the target count, and a target cut in half by it is only noise. Centred
+// on the face below the weekday line.
+void CalendarScene::lockDay(reef::MenuItemImage* cell, reef::Node* quest) {
+    if (quest) quest->setVisible(false);
+    reef::Sprite* lock = reef::Sprite::create("calendar/locked.png");
+    const reef::Size size = cell->getContentSize();
+    lock->setPosition(size.width / 2, size.height / 2 - 8);
+    cell->addChild(lock);
+    cell->setTag(0);
+    cell->setColor(kLockedColor);
 }
 
 void CalendarScene::backMonthCallback(reef::Ref*) {

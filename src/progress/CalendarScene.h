@@ -84,7 +84,9 @@ private:
     void addGrid(reef::Menu* menu, const CalendarLayout& layout);
     reef::MenuItemImage* createDayCell(int day, int column, const reef::LocalDate& today);
     void showFinishedDay(reef::MenuItemImage* cell, int day);
-    void showOpenDay(reef::MenuItemImage* cell, int day);
+    // The quest's node, hidden again when the day is locked.
+    reef::Node* showOpenDay(reef::MenuItemImage* cell, int day);
+    void lockDay(reef::MenuItemImage* cell, reef::Node* quest);
 
     reef::MenuCallback m_playCallback;
     bool m_playEnabled = true;

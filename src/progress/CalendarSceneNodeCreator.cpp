@@ -72,8 +72,8 @@ reef::Node* CalendarSceneNodeCreator::createNodeForCalendarDay(const Quest* ques
     icon->setPosition(0, 0);  // a creature starts where it would enter the field
     node->addChild(icon);
     reef::Label* count = createTextBlock(std::to_string(quest->m_count), 20, color, 0, 90);
-    // High enough that the 20-point count stays inside its 100-high cell.
-    count->setPosition(0, -30);
+    // Its 20-point line just above the frame at the bottom of a day's cell.
+    count->setPosition(0, -26);
     node->addChild(count);
     return node;
 }

@@ -17,10 +17,9 @@
 namespace {
 
 constexpr int kExperienceLeaderboardSerial = 1;
-constexpr int kGameWonSerial = 61;
-// Account-wide levels 1 to 8 have achievements, level n the serial 51 + n.
-constexpr int kLevelSerialBase = 51;
-constexpr int kLastLevelWithAchievement = 8;
+constexpr int kGameWonSerial = GameServiceIds::kGameWonSerial;
+constexpr int kLevelSerialBase = GameServiceIds::kLevelSerialBase;
+constexpr int kLastLevelWithAchievement = GameServiceIds::kLastLevelWithAchievement;
 // The rating question needs a game worth more than this.
 constexpr int kRatingExperience = 100;
 

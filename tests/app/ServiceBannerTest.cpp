@@ -47,13 +47,13 @@ TEST_F(ServiceBannerTest, BannersComeOneAfterAnotherAndAnAchievementOnlyTheFirst
     QuorvexLeaderboardHelper::increaseScore(1, GameServiceIds::identifier(7));
     stepFrames(1);
 
-    EXPECT_EQ(shownTexts(), std::vector<std::string>{"Achievement unlocked!"});
+    EXPECT_EQ(shownTexts(), (std::vector<std::string>{"Achievement unlocked!", "Eat 5 fish"}));
     EXPECT_EQ(ServiceBanner::getInstance().waiting(), 2u);
     reef::Node* banner = findByTag(ServiceBanner::kTag);
     const reef::Rect visible(reef::Director::getInstance()->getVisibleOrigin(),
                              reef::Director::getInstance()->getVisibleSize());
     EXPECT_TRUE(visible.containsPoint(banner->getPosition()));
-    EXPECT_LE(banner->getPositionY() + banner->getContentSize().height, visible.getMaxY());
+    EXPECT_LE(banner->getPositionX() + banner->getContentSize().width, visible.getMaxX());
 
     waitOutBanner();
     EXPECT_EQ(shownTexts(), (std::vector<std::string>{"Score sent to the rankings", "XP: 57"}));
@@ -71,11 +71,11 @@ TEST_F(ServiceBannerTest, ABannerSpeaksThePlayersLanguageAndFollowsANewScene) {
     CloudSaveManager::getInstance()->setStringForKey("language", "de");
     AchievementHelper::openAchievement(GameServiceIds::identifier(3));
     stepFrames(1);
-    EXPECT_EQ(shownTexts(), std::vector<std::string>{"Erfolg freigeschaltet!"});
+    EXPECT_EQ(shownTexts(), (std::vector<std::string>{"Erfolg freigeschaltet!", "Friss 25 Fische"}));
 
     reef::Director::getInstance()->replaceScene(reef::Scene::create());
     stepFrames(2);
-    EXPECT_EQ(shownTexts(), std::vector<std::string>{"Erfolg freigeschaltet!"}) << "lost with the old scene";
+    EXPECT_EQ(shownTexts(), (std::vector<std::string>{"Erfolg freigeschaltet!", "Friss 25 Fische"})) << "lost with the old scene";
     waitOutBanner();
     EXPECT_TRUE(shownTexts().empty());
 }

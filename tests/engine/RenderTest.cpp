@@ -147,6 +147,21 @@ TEST_F(RenderTest, LabelLinesFollowTheAlignment) {
     }
 }
 
+// The game font draws its descenders below the descent it declares: the last line's "g" and
+// "y" still show whole, hanging below the label's box as ink does below a line.
+TEST_F(RenderTest, DescendersOfTheLastLineShowWhole) {
+    Label* label = Label::createWithTTF("up\ngyp", rendertest::gameFont(), 40);
+    label->setAnchorPoint(Vec2(0, 0));
+    label->setPosition(600, 300);
+    scene()->addChild(label);
+    Image frame = captureFrame();
+    const Rect box = label->getBoundingBox();
+    int inkBelow = 0;
+    for (float y = box.getMinY() - 3.5f; y < box.getMinY(); y += 1)
+        for (float x = box.getMinX(); x < box.getMaxX(); ++x) inkBelow += atDesign(frame, x, y).r > 128;
+    EXPECT_GT(inkBelow, 0) << "the descenders are cut at the box";
+}
+
 TEST_F(RenderTest, LargerWindowScalesTheDesignSpace) {
     openWindow(2049, 1152);  // 1.5 pixels per design unit
     const std::string red = rendertest::writePicture("red.png", 100, 100, Color4B(255, 0, 0, 255));

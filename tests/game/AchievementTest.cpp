@@ -5,6 +5,7 @@
 
 #include "data/CloudSaveManager.h"
 #include "data/GameManager.h"
+#include "game/AchievementRules.h"
 #include "game/Enemy.h"
 #include "game/GameFixture.h"
 #include "game/GameScene.h"
@@ -77,6 +78,33 @@ TEST_F(DistanceAchievementTest, StepsOpenEachReachedDistanceOncePerFish) {
     Player* next = Player::create(2, true, false);
     next->checkAchievements(0.01f);
     EXPECT_EQ(openedAchievements(), (std::vector<int>{62, 63, 64}));
+}
+
+// What each serial asks, as the banner of an unlocked achievement names it: every group's
+// first and last serial, and the serials that are no achievement.
+TEST(AchievementGoalTest, EachSerialNamesItsGroupAndThreshold) {
+    using Kind = AchievementRules::GoalKind;
+    struct Case {
+        int serial;
+        Kind kind;
+        int count;
+        int enemyKind;
+    };
+    const Case cases[] = {
+        {2, Kind::EatFish, 5, 0},      {6, Kind::EatFish, 5000, 0},      {8, Kind::EatStars, 5, 0},
+        {10, Kind::EatStars, 50, 0},   {12, Kind::EatSnails, 5, 0},      {15, Kind::EatSnails, 100, 0},
+        {16, Kind::EatTurtles, 5, 0},  {19, Kind::EatTurtles, 100, 0},   {20, Kind::EatKind, 5, 0},
+        {25, Kind::EatKind, 25, 1},    {51, Kind::EatKind, 500, 7},      {52, Kind::PlayerLevel, 1, 0},
+        {59, Kind::PlayerLevel, 8, 0}, {60, Kind::Caught, 0, 0},         {61, Kind::Won, 0, 0},
+        {62, Kind::Swim, 1000, 0},     {66, Kind::Swim, 1000000, 0},     {1, Kind::Unknown, 0, 0},
+        {7, Kind::Unknown, 0, 0},      {11, Kind::Unknown, 0, 0},        {67, Kind::Unknown, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const AchievementRules::Goal goal = AchievementRules::goalOf(c.serial);
+        EXPECT_EQ(goal.kind, c.kind) << c.serial;
+        EXPECT_EQ(goal.count, c.count) << c.serial;
+        EXPECT_EQ(goal.enemyKind, c.enemyKind) << c.serial;
+    }
 }
 
 }  // namespace

@@ -24,6 +24,35 @@ bool shows(const reef::Sprite* sprite, const std::string& picture) {
     return sprite && sprite->getTexture() == reef::TextureCache::getInstance().addImage(picture);
 }
 
+// What the player sees of a picture drawn over the node's box: its pixels that are more than
+// half opaque, on the screen. A cell's frame stops short of the picture's edge.
+reef::Rect drawnBox(const reef::Node* node, const std::string& picture) {
+    const reef::Image image = reef::Image::loadFromFile(reef::FileUtils::getInstance().fullPathForFilename(picture));
+    int left = image.width, right = -1, top = image.height, bottom = -1;
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            if (image.rgba[(std::size_t(y) * image.width + x) * 4 + 3] <= 128) continue;
+            left = std::min(left, x), right = std::max(right, x + 1);
+            top = std::min(top, y), bottom = std::max(bottom, y + 1);
+        }
+    }
+    const reef::Vec2 low = node->convertToWorldSpace(reef::Vec2(float(left), float(image.height - bottom)));
+    const reef::Vec2 high = node->convertToWorldSpace(reef::Vec2(float(right), float(image.height - top)));
+    return reef::Rect(low.x, low.y, high.x - low.x, high.y - low.y);
+}
+
+bool contains(const reef::Rect& outer, const reef::Rect& inner) {
+    constexpr float kRounding = 0.5f;
+    return inner.getMinX() >= outer.getMinX() - kRounding && inner.getMaxX() <= outer.getMaxX() + kRounding &&
+           inner.getMinY() >= outer.getMinY() - kRounding && inner.getMaxY() <= outer.getMaxY() + kRounding;
+}
+
+bool isShown(const reef::Node* node) {
+    for (; node; node = node->getParent())
+        if (!node->isVisible()) return false;
+    return true;
+}
+
 // Today is 17 May 2026.
 class CalendarSceneTest : public ProgressFixture {
 protected:
@@ -49,6 +78,23 @@ protected:
             days.push_back(texts.empty() ? 0 : std::stoi(texts.front()));
         }
         return days;
+    }
+
+    // Inside a day's cell the texts keep to the drawn frame, and a locked day's lock covers none
+    // of them.
+    static void expectCellTextsClear(reef::MenuItemImage* cell) {
+        const reef::Rect frame = drawnBox(cell, "calendar/day_button.png");
+        std::vector<reef::Rect> locks;
+        for (reef::Node* child : cell->getChildren())
+            if (shows(dynamic_cast<reef::Sprite*>(child), "calendar/locked.png"))
+                locks.push_back(drawnBox(child, "calendar/locked.png"));
+        walk(cell, [&](reef::Node* node) {
+            auto* label = dynamic_cast<reef::Label*>(node);
+            if (!label || label->getString().empty() || !isShown(label)) return;
+            const reef::Rect text = screenBox(label);
+            EXPECT_TRUE(contains(frame, text)) << label->getString() << " leaves the frame of cell " << cell->getTag();
+            for (const reef::Rect& lock : locks) EXPECT_FALSE(overlap(lock, text)) << label->getString() << " under a lock";
+        });
     }
 
     CalendarScene* calendar = nullptr;
@@ -295,6 +341,7 @@ TEST_F(CalendarSceneTest, EveryTextStaysOnItsPlateInEveryLanguage) {
             for (const reef::Rect& other : loose) EXPECT_FALSE(overlap(screenBox(label), other)) << label->getString();
             loose.push_back(screenBox(label));
         });
+        for (reef::MenuItemImage* cell : calendar->getCells()) expectCellTextsClear(cell);
     };
     for (reef::Size window : {reef::Size(1366, 768), reef::Size(360, 780)}) {
         setFrameSize(window);

@@ -314,6 +314,20 @@ TEST_F(StartupScreensTest, EveryFlagShowsWholeOnTheFirstLook) {
     }
 }
 
+// Scrolled down, the top row's flags slide under the list's top edge: a tap on the blank
+// screen above the list must not choose the hidden language and leave.
+TEST_F(StartupScreensTest, AFlagScrolledOutOfTheListCannotBeChosen) {
+    runScene(TranslateScene::scene());
+    stepFrames(1);
+    auto* table = findByTag<reef::TableView>(TranslateScene::kTableTag);
+    const reef::Rect view(table->getPosition(), table->getViewSize());
+    scrollWheel(view.getMidX(), view.getMidY(), -3);
+    const reef::Rect english = screenBox(findByTag(0));
+    ASSERT_GT(english.getMaxY(), view.getMaxY()) << "the first row must stick out above the list";
+    tapAt(reef::Vec2(english.getMidX(), (english.getMaxY() + view.getMaxY()) / 2));
+    EXPECT_TRUE(navigator.visits.empty());
+}
+
 TEST_F(StartupScreensTest, TheLanguageBoxStartsUntickedAndFlipsTheSavedChoice) {
     preferences().setIntegerForKey("translate_askAgain", 0);  // as after a lost save
     runScene(TranslateScene::scene());

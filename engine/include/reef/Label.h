@@ -19,7 +19,8 @@ class Label : public Node {
 public:
     // Lines break at '\n' and, with a wrap width, between words (a word wider than the line
     // breaks between characters); the content width is the widest line, the height the lines'
-    // line skips plus the spacing between them.
+    // line skips plus the spacing between them (descenders that a font draws below its declared
+    // descent hang below that box, drawn whole).
     // maxLineWidth 0 = no wrapping. An unreadable font file falls back to the engine's
     // fallback font (logged once).
     static Label* createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
@@ -70,6 +71,7 @@ private:
     std::vector<std::string> m_lines;
     bool m_needsRaster = true;
     float m_rasterScale = 0;
+    float m_overhang = 0;  // how far the picture reaches below the box (design units)
     RefPtr<Texture> m_texture;
 };
 
