@@ -97,6 +97,26 @@ protected:
         });
     }
 
+    // The experience picture on the best score's label stands right of the score's line and
+    // inside the box.
+    void expectScorePictureClear() const {
+        walk(calendar->getStatsBox(), [&](reef::Node* node) {
+            auto* picture = dynamic_cast<reef::Sprite*>(node);
+            auto* label = picture ? dynamic_cast<reef::Label*>(picture->getParent()) : nullptr;
+            if (!label || !shows(picture, "images/game/xp.png")) return;
+            const std::string text = label->getString();
+            const std::string score = text.substr(text.rfind('\n') + 1);
+            const float scoreWidth =
+                CalendarSceneNodeCreator::createTextBlock(score, label->getFontSize(), reef::Color3B::WHITE, 0, 0)
+                    ->getContentSize()
+                    .width;
+            EXPECT_GE(picture->getPositionX(), (label->getContentSize().width + scoreWidth) / 2) << text;
+            EXPECT_TRUE(contains(drawnBox(calendar->getStatsBox(), "calendar/calendar_stats_box.png"),
+                                 drawnBox(picture, "images/game/xp.png")))
+                << text;
+        });
+    }
+
     CalendarScene* calendar = nullptr;
     std::vector<reef::Ref*> played;
 };
@@ -342,6 +362,7 @@ TEST_F(CalendarSceneTest, EveryTextStaysOnItsPlateInEveryLanguage) {
             loose.push_back(screenBox(label));
         });
         for (reef::MenuItemImage* cell : calendar->getCells()) expectCellTextsClear(cell);
+        expectScorePictureClear();
     };
     for (reef::Size window : {reef::Size(1366, 768), reef::Size(360, 780)}) {
         setFrameSize(window);
