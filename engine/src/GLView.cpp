@@ -1,6 +1,7 @@
 #include "reef/GLView.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace reef {
 
@@ -47,7 +48,8 @@ void GLView::updateScale() {
             m_scaleX = m_scaleY = byHeight;
             if (m_frameSize.width / byHeight < m_minimumVisibleWidth) {
                 m_scaleX = m_scaleY = m_frameSize.width / m_minimumVisibleWidth;
-                m_viewPortOffset = Vec2(0.0f, (m_frameSize.height - m_designSize.height * m_scaleY) / 2.0f);
+                // On a whole pixel, so that no row at a band's edge is drawn half.
+                m_viewPortOffset = Vec2(0.0f, std::floor((m_frameSize.height - m_designSize.height * m_scaleY) / 2.0f));
             }
             break;
         case ResolutionPolicy::FIXED_WIDTH: m_scaleX = m_scaleY = byWidth; break;

@@ -8,6 +8,8 @@
 #include "reef/Event.h"
 #include "reef/EventDispatcher.h"
 #include "reef/MenuItem.h"
+#include "reef/Scene.h"
+#include "reef/Sprite.h"
 #include "reef/TableView.h"
 
 namespace reef {
@@ -17,11 +19,6 @@ constexpr float kDefaultPadding = 5.0f;
 
 float scaledHeight(const MenuItem* item) { return item->getContentSize().height * item->getScaleY(); }
 float scaledWidth(const MenuItem* item) { return item->getContentSize().width * item->getScaleX(); }
-
-Vec2 middleOf(const MenuItem* item) {
-    Rect r = item->rect();
-    return Vec2(r.getMidX(), r.getMidY());
-}
 
 // A step to the side costs twice a step ahead: "right" prefers the item in the same row. An
 // item more to the side than ahead is taken only when nothing lies within that quarter.
@@ -149,6 +146,11 @@ void Menu::releasePressedItem() {
 
 // --- keys --------------------------------------------------------------------------------
 
+void Menu::setEnabled(bool enabled) {
+    m_enabled = enabled;
+    if (!enabled) focus(nullptr);
+}
+
 MenuItem* Menu::getFocusedItem() const {
     const auto& children = getChildren();
     bool stillOurs = std::find(children.begin(), children.end(), m_focusedItem) != children.end();
@@ -163,19 +165,69 @@ bool Menu::takesKeys() const {
     return std::any_of(items.begin(), items.end(), canFocus);
 }
 
+void Menu::collectReachable(Node* node, std::vector<Reachable>& out) {
+    if (!node->isVisible()) return;
+    if (auto* menu = dynamic_cast<Menu*>(node); menu && menu->takesKeys()) {
+        for (MenuItem* item : itemsOf(*menu)) {
+            if (!canFocus(item)) continue;
+            const Size& size = item->getContentSize();
+            out.push_back({menu, item, item->convertToWorldSpace(Vec2(size.width / 2, size.height / 2))});
+        }
+    }
+    for (Node* child : node->getChildren()) collectReachable(child, out);
+}
+
+std::vector<Menu::Reachable> Menu::reachableItems() {
+    std::vector<Reachable> items;
+    if (Node* scene = Director::getInstance()->getRunningScene()) collectReachable(scene, items);
+    // Top row first, each row from the left (whole points, so that a row is a row).
+    std::stable_sort(items.begin(), items.end(), [](const Reachable& a, const Reachable& b) {
+        long ay = std::lround(a.middle.y), by = std::lround(b.middle.y);
+        return ay != by ? ay > by : a.middle.x < b.middle.x;
+    });
+    return items;
+}
+
+namespace {
+// The item whose middle is nearest that way from `from`, or nullptr.
+template <class Item>
+const Item* nearestTowards(const std::vector<Item>& items, const Item& from, const Vec2& direction) {
+    const Item* best = nullptr;
+    float bestCost = 0.0f;
+    for (const Item& other : items) {
+        Vec2 step = other.middle - from.middle;
+        float ahead = step.x * direction.x + step.y * direction.y;
+        if (other.item == from.item || ahead <= 0.5f) continue;
+        float sideways = std::fabs(step.x * direction.y - step.y * direction.x);
+        float cost = ahead + kSidewaysCost * sideways + (sideways > ahead ? kOutsideQuarterCost : 0.0f);
+        if (!best || cost < bestCost) {
+            best = &other;
+            bestCost = cost;
+        }
+    }
+    return best;
+}
+}  // namespace
+
 void Menu::onKeyPressed(KeyCode key, Event* event) {
     if (!isMenuKey(key) || !takesKeys()) return;
     event->stopPropagation();
     m_keysTaken.push_back(key);
-    MenuItem* focused = getFocusedItem();
-    if (!focused) {
-        focus(nextItem(1));  // the first key shows where the focus starts
+    const std::vector<Reachable> items = reachableItems();
+    if (items.empty()) return;
+    auto focused = std::find_if(items.begin(), items.end(),
+                                [](const Reachable& r) { return r.menu->getFocusedItem() == r.item; });
+    if (focused == items.end()) {
+        focusOnly(items, &items.front());  // the first key shows where the focus starts
     } else if (isArrow(key)) {
-        if (MenuItem* item = nearestItemTowards(arrowDirection(key))) focus(item);
+        if (const Reachable* next = nearestTowards(items, *focused, arrowDirection(key))) focusOnly(items, next);
     } else if (key == KeyCode::KEY_TAB || key == KeyCode::KEY_BACK_TAB) {
-        focus(nextItem(key == KeyCode::KEY_TAB ? 1 : -1));
+        const long count = long(items.size());
+        const long at = (focused - items.begin()) + (key == KeyCode::KEY_TAB ? 1 : -1);
+        focusOnly(items, &items[std::size_t((at + count) % count)]);
     } else {
-        pressFocusedItem();
+        RefPtr<Menu> owner(focused->menu);
+        owner->pressFocusedItem();
     }
 }
 
@@ -186,45 +238,36 @@ void Menu::onKeyReleased(KeyCode key, Event* event) {
     event->stopPropagation();
 }
 
-// The item whose middle is nearest that way from the focused one's, or nullptr.
-MenuItem* Menu::nearestItemTowards(const Vec2& direction) const {
-    const MenuItem* from = getFocusedItem();
-    MenuItem* best = nullptr;
-    float bestCost = 0.0f;
-    for (MenuItem* item : itemsOf(*this)) {
-        if (item == from || !canFocus(item)) continue;
-        Vec2 step = middleOf(item) - middleOf(from);
-        float ahead = step.x * direction.x + step.y * direction.y;
-        if (ahead <= 0.5f) continue;
-        float sideways = std::fabs(step.x * direction.y - step.y * direction.x);
-        float cost = ahead + kSidewaysCost * sideways + (sideways > ahead ? kOutsideQuarterCost : 0.0f);
-        if (!best || cost < bestCost) {
-            best = item;
-            bestCost = cost;
-        }
-    }
-    return best;
+void Menu::focusOnly(const std::vector<Reachable>& items, const Reachable* chosen) {
+    for (const Reachable& r : items)
+        if (r.menu != chosen->menu) r.menu->focus(nullptr);
+    chosen->menu->focus(chosen->item);
 }
 
-// The next focusable item in the menu's order (step 1) or the one before (-1), round the end;
-// the first (or last) one when nothing is focused.
-MenuItem* Menu::nextItem(int step) const {
-    std::vector<MenuItem*> items = itemsOf(*this);
-    items.erase(std::remove_if(items.begin(), items.end(), [](const MenuItem* item) { return !canFocus(item); }),
-                items.end());
-    if (items.empty()) return nullptr;
-    const int count = int(items.size());
-    auto at = std::find(items.begin(), items.end(), getFocusedItem());
-    if (at == items.end()) return step > 0 ? items.front() : items.back();
-    return items[std::size_t(((at - items.begin()) + step + count) % count)];
+namespace {
+// Whether the item shows a picture of its own when selected (else the focus makes it grow).
+bool hasHoverPicture(const MenuItem* item) {
+    auto* image = dynamic_cast<const MenuItemImage*>(item);
+    return image && image->getNormalImage() && image->getSelectedImage() &&
+           image->getNormalImage()->getTexture() != image->getSelectedImage()->getTexture();
 }
+constexpr float kFocusGrowth = 1.1f;
+}  // namespace
 
 void Menu::focus(MenuItem* item) {
     MenuItem* old = getFocusedItem();
     if (old == item) return;
-    if (old && old != pressedItem()) old->unselected();
+    if (old) {
+        if (old != pressedItem()) old->unselected();
+        if (!hasHoverPicture(old)) old->setScale(m_focusedItemScale.x, m_focusedItemScale.y);
+    }
     m_focusedItem = item;
-    if (item) item->selected();
+    if (!item) return;
+    item->selected();
+    if (!hasHoverPicture(item)) {
+        m_focusedItemScale = Vec2(item->getScaleX(), item->getScaleY());
+        item->setScale(m_focusedItemScale.x * kFocusGrowth, m_focusedItemScale.y * kFocusGrowth);
+    }
 }
 
 // The item may close the menu's screen: both stay alive until it has run.
@@ -232,11 +275,10 @@ void Menu::pressFocusedItem() {
     RefPtr<Menu> self(this);
     RefPtr<MenuItem> item(getFocusedItem());
     if (!item) return;
-    item->unselected();
-    m_focusedItem = nullptr;
+    focus(nullptr);
     item->activate();
     // A menu that stays (a switch, a page turned) keeps the focus where it was.
-    if (item->getParent() == this && canFocus(item.get()) && !getFocusedItem()) focus(item.get());
+    if (item->getParent() == this && canFocus(item.get()) && takesKeys() && !getFocusedItem()) focus(item.get());
 }
 
 void Menu::alignItemsVertically() { alignItemsVerticallyWithPadding(kDefaultPadding); }

@@ -164,21 +164,46 @@ TEST_F(KeyboardAndGamepadTest, ArrowsAndTabMoveAVisibleFocusAndEnterOrSpacePress
     EXPECT_EQ(keysBehind, (std::vector<int>{int(KeyCode::KEY_BACK), -int(KeyCode::KEY_BACK)}));
 }
 
-TEST_F(KeyboardAndGamepadTest, OnlyTheFrontmostMenuThatCanTakeKeysHearsThem) {
-    Menu* under = addMenu(0);
-    Menu* popup = addMenu(10);
+// The focus goes over every enabled menu on the screen (a table's rows, a box's buttons);
+// menus a popup disabled are out of it.
+TEST_F(KeyboardAndGamepadTest, TheFocusCrossesTheEnabledMenusOfTheScreen) {
+    Menu* row = addMenu(0);
+    Menu* top = Menu::create(item("top", 500, 600));
+    scene->addChild(top, 10);
     typeKey(SDLK_TAB);
-    EXPECT_EQ(nameOfFocus(popup), "left");
-    EXPECT_EQ(nameOfFocus(under), "");
+    EXPECT_NE(top->getFocusedItem(), nullptr) << "reading order starts at the top";
+    typeKey(SDLK_DOWN);
+    EXPECT_EQ(top->getFocusedItem(), nullptr);
+    EXPECT_EQ(nameOfFocus(row), "middle");
 
-    popup->setEnabled(false);  // what a popup does to the menus under it, here the other way round
-    typeKey(SDLK_TAB);
-    EXPECT_EQ(nameOfFocus(under), "left");
+    row->setEnabled(false);  // what a popup over it does
+    EXPECT_EQ(nameOfFocus(row), "");
+    EXPECT_FALSE(static_cast<MenuItem*>(row->getChildren()[1])->isSelected());
+    typeKey(SDLK_DOWN);
+    EXPECT_NE(top->getFocusedItem(), nullptr);
+    EXPECT_EQ(nameOfFocus(row), "");
 
     // A menu of bubbles to tap in play leaves the arrows to the fish.
-    under->setKeyboardFocusable(false);
+    top->setKeyboardFocusable(false);
     typeKey(SDLK_RIGHT);
     EXPECT_EQ(keysBehind, (std::vector<int>{int(KeyCode::KEY_RIGHT_ARROW), -int(KeyCode::KEY_RIGHT_ARROW)}));
+}
+
+// A button without a hover picture of its own grows while it has the focus.
+TEST_F(KeyboardAndGamepadTest, AFocusedItemWithoutAHoverPictureGrows) {
+    auto* plain = MenuItemImage::create("", "", [](Ref*) {});
+    Sprite* picture = solidSprite(100, 50);
+    plain->setNormalImage(picture);
+    plain->setSelectedImage(Sprite::createWithTexture(picture->getTexture()));
+    plain->setPosition(300, 300);
+    scene->addChild(Menu::create(plain));
+    typeKey(SDLK_TAB);
+    EXPECT_GT(plain->getScale(), 1.0f);
+    typeKey(SDLK_RETURN);
+    EXPECT_GT(plain->getScale(), 1.0f) << "it keeps the focus after the press";
+    scene->addChild(Menu::create(item("other", 300, 100)));
+    typeKey(SDLK_DOWN);
+    EXPECT_EQ(plain->getScale(), 1.0f);
 }
 
 TEST_F(KeyboardAndGamepadTest, AKeyHeldBeforeAMenuOpensIsLetGoWhereItWasPressed) {

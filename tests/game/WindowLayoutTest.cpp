@@ -114,14 +114,15 @@ TEST_F(WindowLayoutTest, WideWindowsKeepTheDesignHeightAndNarrowOnesAreLetterbox
         EXPECT_NEAR(visibleRect().size.width, c.visibleWidth, 0.01f);
         EXPECT_EQ(visibleRect().size.height, 768.0f);
         EXPECT_EQ(view->isLetterboxed(), c.letterboxed);
-        // The layout fills the window's width, centred from top to bottom.
+        // The layout fills the window's width, centred from top to bottom (to a whole pixel).
         const Rect viewport = view->getViewportInPixels();
         EXPECT_NEAR(viewport.size.width, c.window.width, 0.01f);
-        EXPECT_NEAR(viewport.origin.y * 2 + viewport.size.height, c.window.height, 0.01f);
+        EXPECT_NEAR(viewport.origin.y * 2 + viewport.size.height, c.window.height, 2.0f);
+        EXPECT_EQ(viewport.origin.y, float(int(viewport.origin.y)));
         // A click in the middle of the window is the middle of the layout.
         const reef::Vec2 middle = view->pixelToView({c.window.width / 2, c.window.height / 2});
         EXPECT_NEAR(middle.x, c.visibleWidth / 2, 0.01f);
-        EXPECT_NEAR(middle.y, 384.0f, 0.01f);
+        EXPECT_NEAR(middle.y, 384.0f, 1.0f);
     }
 }
 

@@ -13,8 +13,10 @@ class EventListenerTouchOneByOne;
 // shows that item selected while the finger stays on it, and fires it on release inside.
 // A disabled menu claims nothing. Placed at (0, 0) unless moved.
 // Without a mouse: the arrows move a focus to the nearest item that way and Tab (Shift+Tab)
-// to the next (previous) one; the focused item shows selected; Enter or Space presses it.
-// Only the frontmost menu that can take keys hears them; the keys it uses go no further.
+// to the next (previous) one in reading order, over the items of every menu on the screen that
+// is enabled (a popup disables the menus under it); the focused item shows selected (an item
+// whose selected picture is its normal one grows a little); Enter or Space presses it. The
+// frontmost menu that can take keys hears them; the keys it uses go no further.
 class Menu : public Layer {
 public:
     static Menu* create();
@@ -26,7 +28,8 @@ public:
     bool init() override;
     bool initWithArray(const std::vector<MenuItem*>& items);
 
-    void setEnabled(bool enabled) { m_enabled = enabled; }
+    // A disabled menu (under a popup) also lets go of its focus.
+    void setEnabled(bool enabled);
     bool isEnabled() const { return m_enabled; }
     // A menu that is not focusable leaves the keys to the screen (bubbles to tap in play).
     void setKeyboardFocusable(bool focusable) { m_keyboardFocusable = focusable; }
@@ -49,12 +52,20 @@ private:
     void onTouchEnded(const Touch* touch);
     void releasePressedItem();
 
+    // An item that keys can reach, and where its middle is on the screen.
+    struct Reachable {
+        Menu* menu;
+        MenuItem* item;
+        Vec2 middle;
+    };
     bool takesKeys() const;
     static bool canFocus(const MenuItem* item);
+    // The items of every menu on the running scene that takes keys, in reading order.
+    static std::vector<Reachable> reachableItems();
+    static void collectReachable(Node* node, std::vector<Reachable>& out);
     void onKeyPressed(KeyCode key, Event* event);
     void onKeyReleased(KeyCode key, Event* event);
-    MenuItem* nearestItemTowards(const Vec2& direction) const;
-    MenuItem* nextItem(int step) const;
+    static void focusOnly(const std::vector<Reachable>& items, const Reachable* chosen);
     void focus(MenuItem* item);
     void pressFocusedItem();
 
@@ -62,6 +73,7 @@ private:
     bool m_keyboardFocusable = true;
     MenuItem* m_selectedItem = nullptr;  // one of the children while a finger is down
     MenuItem* m_focusedItem = nullptr;   // one of the children, or gone (checked on use)
+    Vec2 m_focusedItemScale;             // its own scale, when it grows to show the focus
     std::vector<KeyCode> m_keysTaken;    // pressed here: their releases are ours too
 };
 

@@ -106,8 +106,10 @@ void SdlRenderer::updateMapping() {
     m_scaleY = unit.y - origin.y;
     const Rect viewport = m_view->getViewportInPixels();
     m_letterboxed = m_view->isLetterboxed();
-    m_viewport = SDL_Rect{int(std::lround(viewport.origin.x)), int(std::lround(viewport.origin.y)),
-                          int(std::lround(viewport.size.width)), int(std::lround(viewport.size.height))};
+    // The pixels whose middles the design space covers.
+    const int left = int(std::lround(viewport.origin.x)), top = int(std::lround(viewport.origin.y));
+    m_viewport = SDL_Rect{left, top, int(std::lround(viewport.origin.x + viewport.size.width)) - left,
+                          int(std::lround(viewport.origin.y + viewport.size.height)) - top};
 }
 
 // A letterboxed frame draws inside its viewport only: the bands stay black.
