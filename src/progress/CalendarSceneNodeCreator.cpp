@@ -101,10 +101,13 @@ reef::Node* CalendarSceneNodeCreator::createNodeForDailyStats(int year, int mont
     node->addChild(quest);
 
     const DailyChallenge::Results results = DailyChallenge::resultsOfDay(date);
-    reef::Node* score = line("highest_xp", TextNumbers::formatGeneral(results.score), 160);
+    const std::string best = TextNumbers::formatGeneral(results.score);
+    reef::Node* score = line("highest_xp", best, 160);
     reef::Sprite* xp = reef::Sprite::create("images/game/xp.png");
     xp->setAnchorPoint(reef::Vec2(0, 0));
-    xp->setPosition(score->getContentSize().width / 2 + 50, 0);
+    // Beside the score's line, moved right when a long score would run under it.
+    const float bestWidth = createTextBlock(best, 25, color, 0, 0)->getContentSize().width;
+    xp->setPosition(score->getContentSize().width / 2 + std::max(50.0f, bestWidth / 2 + 5), 0);
     if (xp->getContentSize().height > 0) xp->setScale(25 / xp->getContentSize().height);
     score->addChild(xp);
     line("most_eaten_fishes", TextNumbers::formatGeneral(results.fishesEaten), 260);

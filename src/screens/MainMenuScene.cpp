@@ -24,6 +24,7 @@
 #include "screens/kit/ModalPopup.h"
 #include "screens/kit/Navigator.h"
 #include "screens/kit/SceneWith.h"
+#include "screens/kit/TextStyle.h"
 #include "screens/kit/Tr.h"
 
 #include <cstdio>
@@ -98,12 +99,18 @@ void MainMenuScene::addBackground() {
     reef::Sprite* background = reef::Sprite::create("images/game/bg.png");
     background->setPosition(VisibleRect::center());
     background->setVisibleAnchor(VisibleRect::kCenterAnchor);
-    addChild(background);
+    coverWidth(background, VisibleRect::getVisibleRect().size.width);
+    addChild(background, 0, kBackgroundTag);
     reef::Sprite* logo = reef::Sprite::create("images/game/logo.png");
     logo->setAnchorPoint(reef::Vec2(0.5f, 1));
     logo->setPosition(VisibleRect::top() - reef::Vec2(0, 5));
     logo->setVisibleAnchor(VisibleRect::kTopAnchor);
     addChild(logo);
+}
+
+void MainMenuScene::onVisibleRectChanged(const reef::Rect& before, const reef::Rect& after) {
+    reef::Layer::onVisibleRectChanged(before, after);
+    if (reef::Node* background = getChildByTag(kBackgroundTag)) coverWidth(background, after.size.width);
 }
 
 // "continue" (only for a game left unfinished), "play" and "statistics" in a row below the

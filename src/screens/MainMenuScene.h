@@ -26,6 +26,7 @@ public:
     // Popups are children of the layer under these tags, at z-order 1000.
     static constexpr int kStatisticsPopupTag = 201;
     static constexpr int kUpgradePopupTag = 204;
+    static constexpr int kBackgroundTag = 5;
     // The warning on the calendar button while today's challenge is still to be played.
     static constexpr int kCalendarWarningTag = 10;
     static constexpr const char* kMusic = "sounds/game.mp3";
@@ -51,6 +52,9 @@ public:
     static void startChallengeCallback(reef::Ref* sender);
 
     reef::Menu* getMenu() const { return m_menu; }
+
+    // A wider window widens the sea behind the menu too.
+    void onVisibleRectChanged(const reef::Rect& before, const reef::Rect& after) override;
 
 private:
     struct TextRow {

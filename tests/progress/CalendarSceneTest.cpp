@@ -97,6 +97,36 @@ protected:
         });
     }
 
+    // The side box's texts keep to its drawn frame.
+    void expectStatsTextsInFrame() const {
+        const reef::Rect frame = drawnBox(calendar->getStatsBox(), "calendar/calendar_stats_box.png");
+        walk(calendar->getStatsBox(), [&](reef::Node* node) {
+            auto* label = dynamic_cast<reef::Label*>(node);
+            if (!label || label->getString().empty()) return;
+            EXPECT_TRUE(contains(frame, screenBox(label))) << label->getString() << " leaves the side box";
+        });
+    }
+
+    // The experience picture on the best score's label stands right of the score's line and
+    // inside the box.
+    void expectScorePictureClear() const {
+        walk(calendar->getStatsBox(), [&](reef::Node* node) {
+            auto* picture = dynamic_cast<reef::Sprite*>(node);
+            auto* label = picture ? dynamic_cast<reef::Label*>(picture->getParent()) : nullptr;
+            if (!label || !shows(picture, "images/game/xp.png")) return;
+            const std::string text = label->getString();
+            const std::string score = text.substr(text.rfind('\n') + 1);
+            const float scoreWidth =
+                CalendarSceneNodeCreator::createTextBlock(score, label->getFontSize(), reef::Color3B::WHITE, 0, 0)
+                    ->getContentSize()
+                    .width;
+            EXPECT_GE(picture->getPositionX(), (label->getContentSize().width + scoreWidth) / 2) << text;
+            EXPECT_TRUE(contains(drawnBox(calendar->getStatsBox(), "calendar/calendar_stats_box.png"),
+                                 drawnBox(picture, "images/game/xp.png")))
+                << text;
+        });
+    }
+
     CalendarScene* calendar = nullptr;
     std::vector<reef::Ref*> played;
 };
@@ -304,12 +334,11 @@ std::vector<reef::Node*> screenParts(CalendarScene* calendar) {
     return parts;
 }
 
-// Landscape at the design size, portrait at 9:16 and at a phone's 9:19.5, and a square window.
+// Landscape at the design size and at full HD, portrait at 9:16, at a phone's 9:19.5 and at a
+// tablet's 3:4, and a square window; in every language, whose titles and buttons differ in width.
 TEST_F(CalendarSceneTest, EveryPartStaysOnScreenApartInAnyWindow) {
-    const reef::Size windows[] = {{1366, 768}, {540, 960}, {360, 780}, {800, 800}};
-    for (reef::Size window : windows) {
-        SCOPED_TRACE(std::to_string(int(window.width)) + "x" + std::to_string(int(window.height)));
-        setFrameSize(window);
+    const reef::Size windows[] = {{1366, 768}, {1920, 1080}, {540, 960}, {360, 780}, {768, 1024}, {800, 800}};
+    auto expectPartsApart = [&](const std::string&) {
         open();
         calendar->selectDayCallback(cellOfDay(17));
         const std::vector<reef::Node*> parts = screenParts(calendar);
@@ -319,10 +348,15 @@ TEST_F(CalendarSceneTest, EveryPartStaysOnScreenApartInAnyWindow) {
             for (std::size_t j = 0; j < i; ++j)
                 EXPECT_FALSE(overlap(screenBox(parts[i]), screenBox(parts[j]))) << "parts " << j << " and " << i;
         }
+    };
+    for (reef::Size window : windows) {
+        SCOPED_TRACE(std::to_string(int(window.width)) + "x" + std::to_string(int(window.height)));
+        setFrameSize(window);
+        runInEveryLanguage(expectPartsApart);
     }
 }
 
-// In landscape and in a phone's portrait window.
+// In landscape, in a phone's portrait window and in a tablet's.
 TEST_F(CalendarSceneTest, EveryTextStaysOnItsPlateInEveryLanguage) {
     DailyChallenge::chooseDay({2026, 5, 3});
     DailyChallenge::recordCompletion({123456789.0f, 4321, 35999.5f, 99999.99f});
@@ -342,8 +376,10 @@ TEST_F(CalendarSceneTest, EveryTextStaysOnItsPlateInEveryLanguage) {
             loose.push_back(screenBox(label));
         });
         for (reef::MenuItemImage* cell : calendar->getCells()) expectCellTextsClear(cell);
+        expectStatsTextsInFrame();
+        expectScorePictureClear();
     };
-    for (reef::Size window : {reef::Size(1366, 768), reef::Size(360, 780)}) {
+    for (reef::Size window : {reef::Size(1366, 768), reef::Size(360, 780), reef::Size(768, 1024)}) {
         setFrameSize(window);
         runInEveryLanguage(expectTextsOnPlates);
     }

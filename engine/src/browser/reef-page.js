@@ -4,31 +4,38 @@
   // The folder the game keeps its files in; the browser entry point passes the same path as
   // the data folder.
   var dataFolder = '/persistent';
+  var writes = 0;  // files the game replaced
+  var kept = 0;    // of those, how many IndexedDB holds
   var copying = false;
   var copyAgain = false;
 
-  // Completed copies of the data folder into IndexedDB, and whether every write so far has
-  // reached it; for the page's own tests.
-  Module.reefStorageCopies = 0;
-  Module.reefStorageSettled = function () { return !copying && !copyAgain; };
+  // What the game wrote and what of it IndexedDB holds, for the page's own tests.
+  Module.reefStorage = function () { return { writes: writes, kept: kept }; };
 
-  // Called after every file the game replaces. Copies run one at a time; writes made
-  // during a copy are taken by the next one.
-  Module.reefPersist = function () {
+  // A copy of the data folder into IndexedDB; copies run one at a time, and writes made
+  // during one are taken by the next.
+  function copyToStorage() {
     if (copying) {
       copyAgain = true;
       return;
     }
     copying = true;
+    var covered = writes;
     FS.syncfs(false, function (error) {
       copying = false;
       if (error) console.warn('Gillcrest: could not save to the browser storage', error);
-      else Module.reefStorageCopies++;
+      else kept = covered;
       if (copyAgain) {
         copyAgain = false;
-        Module.reefPersist();
+        copyToStorage();
       }
     });
+  }
+
+  // Called after every file the game replaces.
+  Module.reefPersist = function () {
+    writes++;
+    copyToStorage();
   };
 
   // The game starts once the saved files are read back (or found missing, as in a private

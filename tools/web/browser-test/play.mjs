@@ -77,6 +77,14 @@ async function waitFor(page, what, test, timeoutMs = 15000) {
   }
 }
 
+// Until the game has saved (written files after the first `writes`) and IndexedDB holds all.
+async function waitUntilKept(page, writes) {
+  await page.waitForFunction((n) => {
+    const storage = Module.reefStorage();
+    return storage.writes > n && storage.kept === storage.writes;
+  }, { timeout: 5000 }, writes);
+}
+
 async function tap(page, point, visible) {
   const at = toPage(point, visible);
   await page.touchscreen.touchStart(at.x, at.y);
@@ -287,10 +295,10 @@ async function main() {
 
     // Saving: the back key saves the game; once the copy reached IndexedDB, a reload finds it.
     await new Promise((r) => setTimeout(r, 2500));
-    const copiesBefore = await page.evaluate(() => Module.reefStorageCopies);
+    const writesBefore = await page.evaluate(() => Module.reefStorage().writes);
     await page.keyboard.press('Escape');
-    await page.waitForFunction((n) => Module.reefStorageCopies > n && Module.reefStorageSettled(),
-                               { timeout: 5000 }, copiesBefore);
+    await waitFor(page, 'the way out of the game', (s) => !s.fish);  // saved on the way out
+    await waitUntilKept(page, writesBefore);
     const saved = await state(page);
     await page.reload({ waitUntil: 'load' });
     await page.waitForFunction(() => window.Module && Module.calledRun, { timeout: 30000 });
@@ -303,14 +311,13 @@ async function main() {
     // A phone hides the page (another app, the lock screen) and may end it unseen: the game
     // saves as the page is hidden, and the next visit finds that too.
     await new Promise((r) => setTimeout(r, 2500));
-    const copiesBeforeHiding = await page.evaluate(() => Module.reefStorageCopies);
-    const hidden = await page.evaluate(() => {
+    const { hidden, writesBeforeHiding } = await page.evaluate(() => {
+      const writes = Module.reefStorage().writes;
       Object.defineProperty(document, 'hidden', { value: true, configurable: true });
-      document.dispatchEvent(new Event('visibilitychange'));
-      return JSON.parse(Module.ccall('gillcrest_debug_state', 'string'));
+      document.dispatchEvent(new Event('visibilitychange'));  // the game saves in the handler
+      return { hidden: JSON.parse(Module.ccall('gillcrest_debug_state', 'string')), writesBeforeHiding: writes };
     });
-    await page.waitForFunction((n) => Module.reefStorageCopies > n && Module.reefStorageSettled(),
-                               { timeout: 5000 }, copiesBeforeHiding);
+    await waitUntilKept(page, writesBeforeHiding);
     await page.reload({ waitUntil: 'load' });
     await page.waitForFunction(() => window.Module && Module.calledRun, { timeout: 30000 });
     const afterHiding = await startPlaying(page);
