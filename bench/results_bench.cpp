@@ -100,15 +100,7 @@ void BM_SteadyResultsFrame_goal_0_allocs_per_frame(benchmark::State& state) {
     showResults();
     // Past the level button's delay and every grow action: what stays on screen from then on.
     for (int frame = 0; frame < 300; ++frame) Director::getInstance()->mainLoop(kDt);
-    long allocations = 0;
-    long frames = 0;
-    for (auto _ : state) {
-        long before = g_allocations.load(std::memory_order_relaxed);
-        Director::getInstance()->mainLoop(kDt);
-        allocations += g_allocations.load(std::memory_order_relaxed) - before;
-        ++frames;
-    }
-    g_figures.steadyAllocationsPerFrame = frames > 0 ? double(allocations) / double(frames) : -1;
+    g_figures.steadyAllocationsPerFrame = allocationsPerFrame(state, 1, [] { Director::getInstance()->mainLoop(kDt); });
     bench::stopEngine();
 }
 

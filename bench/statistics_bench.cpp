@@ -98,16 +98,11 @@ double allocationsPerScrollFrame(benchmark::State& state, Scroll scroll) {
         scroll(frame);
         Director::getInstance()->mainLoop(kDt);
     }
-    long allocations = 0;
-    long frames = 0;
-    for (auto _ : state) {
-        long before = g_allocations.load(std::memory_order_relaxed);
-        scroll(frames);
+    long frame = 0;
+    return allocationsPerFrame(state, 1, [&] {
+        scroll(frame++);
         Director::getInstance()->mainLoop(kDt);
-        allocations += g_allocations.load(std::memory_order_relaxed) - before;
-        ++frames;
-    }
-    return frames > 0 ? double(allocations) / double(frames) : -1;
+    });
 }
 
 // The tab's table shown, scrolled once from the top to the bottom and back, so that every cell
