@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@
 #include "reef/Layer.h"
 #include "reef/Scene.h"
 #include "reef/Texture.h"
+#include "reef/WindowPlace.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -186,6 +189,34 @@ TEST(ApplicationRunTest, ResizingTheWindowResizesTheView) {
     ASSERT_EQ(app.run(windowed(4)), 0);
     EXPECT_EQ(app.frameSizeAtLaunch, reef::Size(1366, 768));
     EXPECT_EQ(app.frameSizeAtBackground, reef::Size(2048, 768));
+}
+
+// The window opens where and as large as it was when the last run ended, and a default one
+// fits the display (the offscreen display is smaller than the default window).
+TEST(ApplicationRunTest, TheWindowsSizeIsRememberedBetweenRuns) {
+    TempDir folder;
+    reef::RunOptions options = windowed(3);
+    options.windowSizeGiven = false;
+    options.windowPlaceFile = folder.file("window.txt");
+    SDL_Rect display{};
+    {
+        RecordingApp app;
+        app.script = [&display] {
+            SDL_GetDisplayUsableBounds(0, &display);
+            SDL_SetWindowSize(theWindow(), 800, 600);
+        };
+        ASSERT_EQ(app.run(options), 0);
+        ASSERT_GT(display.w, 0);
+        EXPECT_LE(app.frameSizeAtLaunch.width, float(display.w));
+        EXPECT_LE(app.frameSizeAtLaunch.height, float(display.h));
+    }
+    std::optional<reef::WindowPlace> kept = reef::WindowPlace::read(options.windowPlaceFile);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->rect.width, 800);
+    EXPECT_EQ(kept->rect.height, 600);
+    RecordingApp again;
+    ASSERT_EQ(again.run(options), 0);
+    EXPECT_EQ(again.frameSizeAtLaunch, reef::Size(800, 600));
 }
 
 TEST(ApplicationRunTest, QuitAndDirectorEndLeaveTheLoopAsBackground) {

@@ -230,8 +230,11 @@ void SdlRunLoop::handleWindowEvent(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_MINIMIZED:
         if (!m_offscreen && m_host == LoopHost::Desktop) enterBackground();
         break;
-    case SDL_WINDOWEVENT_FOCUS_GAINED:
     case SDL_WINDOWEVENT_RESTORED:
+        rememberPlace();
+        if (!m_offscreen && m_host == LoopHost::Desktop) enterForeground();
+        break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
         if (!m_offscreen && m_host == LoopHost::Desktop) enterForeground();
         break;
     case SDL_WINDOWEVENT_EXPOSED:
@@ -282,6 +285,7 @@ void SdlRunLoop::waitForNextFrame() {
 // saves before the process ends (unless it already went to the background and is paused).
 int SdlRunLoop::finish() {
     std::string problem = m_offscreen ? saveScreenshot() : "";
+    savePlace();
     if (!m_inBackground) m_application.applicationDidEnterBackground();
     if (problem.empty()) return 0;
     report(problem);
