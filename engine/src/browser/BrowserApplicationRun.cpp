@@ -16,9 +16,12 @@ namespace {
 SdlRunLoop* g_loop = nullptr;
 FramePacer g_pacer;
 
+// The game ended (it quit, as the back key on the menu does): a page cannot close itself,
+// so it is told, to say so to the player.
 void endGame() {
     emscripten_cancel_main_loop();
     g_loop->finish();
+    emscripten_run_script("if (Module.reefGameEnded) Module.reefGameEnded()");
 }
 
 void onDisplayRefresh() {
