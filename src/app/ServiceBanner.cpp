@@ -26,7 +26,7 @@ constexpr float kIconSize = 60.0f;
 constexpr float kMargin = 12.0f;
 constexpr float kFadeIn = 0.2f;
 constexpr float kFadeOut = 0.4f;
-const char* const kAchievementIcon = "images/game/buttons/achievements.png";
+constexpr const char* kAchievementIcon = "images/game/buttons/achievements.png";
 
 // The leaderboards the game sends to: the picture of the menu's button and the name it goes by.
 struct Board {

@@ -109,7 +109,11 @@ bool SdlRunLoop::startVideo() {
 }
 
 bool SdlRunLoop::openWindow() {
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    // A page draws at its CSS size and the browser scales that to the screen: at a phone's
+    // 3 device pixels per CSS pixel, drawing them all takes nine times the fill, too slow
+    // for 60 fps where WebGL runs in software.
+    Uint32 highDensity = m_host == LoopHost::Desktop ? SDL_WINDOW_ALLOW_HIGHDPI : 0;
+    Uint32 flags = SDL_WINDOW_RESIZABLE | highDensity;
     if (m_offscreen) flags |= SDL_WINDOW_HIDDEN;
     else if (m_options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     // A screenshot, or a window of a size asked for, is made at exactly that size.

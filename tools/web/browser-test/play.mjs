@@ -265,7 +265,11 @@ async function main() {
       const box = Module.canvas.getBoundingClientRect();
       return { width: box.width, height: box.height, pixelsWide: Module.canvas.width, pixelsHigh: Module.canvas.height };
     });
-    check('the picture fills the window', canvas.width === phone.width && canvas.height === phone.height,
+    // Drawn at the page's CSS pixels (a phone's three device pixels each would cost nine times
+    // the fill), and scaled to the screen by the browser.
+    check('the picture fills the window at the page\'s own resolution',
+          canvas.width === phone.width && canvas.height === phone.height &&
+          canvas.pixelsWide === phone.width && canvas.pixelsHigh === phone.height,
           `canvas ${canvas.width}x${canvas.height} on the page, drawn at ${canvas.pixelsWide}x${canvas.pixelsHigh}`);
 
     // Sound: browsers hold it back until the first touch (headless chromium does not, so
