@@ -7,6 +7,9 @@
 #include "progress/CalendarSceneNodeCreator.h"
 #include "progress/DailyChallenge.h"
 #include "reef/Clock.h"
+#include "reef/Director.h"
+#include "reef/EventDispatcher.h"
+#include "reef/Event.h"
 #include "reef/Label.h"
 #include "reef/Menu.h"
 #include "reef/Scene.h"
@@ -153,7 +156,18 @@ bool CalendarScene::init(const reef::MenuCallback& playCallback, bool playEnable
     m_playEnabled = playEnabled;
     const reef::LocalDate today = reef::Clock::getInstance().today();
     initWithMonth(today.year, today.month, playEnabled);
+    listenForBackKey();
     return true;
+}
+
+// The back key leaves like the menu button. The listener belongs to the layer, so month
+// rebuilds, which remove only the children, keep it.
+void CalendarScene::listenForBackKey() {
+    auto* keys = reef::EventListenerKeyboard::create();
+    keys->onKeyReleased = [this](reef::KeyCode key, reef::Event*) {
+        if (key == reef::KeyCode::KEY_BACK) menuCallback(this);
+    };
+    reef::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
 }
 
 void CalendarScene::onVisibleRectChanged(const reef::Rect& before, const reef::Rect& after) {

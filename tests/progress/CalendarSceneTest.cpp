@@ -306,6 +306,13 @@ TEST_F(CalendarSceneTest, MenuGoesBackThroughTheNavigator) {
     EXPECT_EQ(analyticsLabels().back(), "calendar_menu");
 }
 
+TEST_F(CalendarSceneTest, BackKeyGoesBackToTheMenuLikeTheMenuButton) {
+    open();
+    pressBack();
+    EXPECT_EQ(navigator.visits, std::vector<std::string>{"showMainMenu"});
+    EXPECT_EQ(analyticsLabels().back(), "calendar_menu");
+}
+
 TEST_F(CalendarSceneTest, ADayWithoutAQuestShowsAnEmptyCell) {
     TempDir resources;
     resources.write("quest/quests.xml", "<quests/>");
