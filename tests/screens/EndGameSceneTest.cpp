@@ -694,6 +694,21 @@ TEST_F(EndGameTextsTest, EveryTextFitsItsPlaceInEveryLanguage) {
     }
 }
 
+// The won screen's picture reaches both sides of a wide window, built wide or widened while shown.
+TEST_F(EndGameTest, TheWonScreenCoversTheWidthOfEveryWindow) {
+    for (const reef::Size& window : {reef::Size(1366, 768), reef::Size(2560, 1080), reef::Size(3840, 1080)}) {
+        SCOPED_TRACE(testing::Message() << window.width << "x" << window.height);
+        setFrameSize(window);
+        runScene(GameWonScene::scene());
+        stepFrames(1);
+        auto background = [this] { return runningScene()->getChildren().front()->getChildByTag(GameWonScene::BACKGROUND_TAG); };
+        EXPECT_TRUE(coversScreen(background())) << "built for the window";
+        setFrameSize(reef::Size(1366, 768));
+        setFrameSize(window);
+        EXPECT_TRUE(coversScreen(background())) << "widened while shown";
+    }
+}
+
 TEST_F(EndGameTest, TheWonScreenLeadsToTheResultsAfterThreeSeconds) {
     runScene(GameWonScene::scene());
     tapAt(reef::Vec2(683, 384));
