@@ -78,7 +78,11 @@ Size GLView::getVisibleSize() const {
     return m_designSize;
 }
 
-bool GLView::isLetterboxed() const { return m_viewPortOffset.x > 0.5f || m_viewPortOffset.y > 0.5f; }
+// Bands of less than a pixel (offsets round down) still leave pixels outside the layout.
+bool GLView::isLetterboxed() const {
+    const Rect viewport = getViewportInPixels();
+    return viewport.size.width < m_frameSize.width - 0.5f || viewport.size.height < m_frameSize.height - 0.5f;
+}
 
 Rect GLView::getViewportInPixels() const {
     Size visible = getVisibleSize();

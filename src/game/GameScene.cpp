@@ -289,17 +289,22 @@ void GameScene::closeTutorialCallback(Ref*) {
 void GameScene::backToMenu() {
     // Once the fish is dead or the challenge complete, the back key only hurries the results:
     // saving the game now would keep the lost game for the next launch.
-    if (isScheduled(kLeaveKey)) {
-        unschedule(kLeaveKey);
-        switchToEndScene();
-        return;
-    }
+    if (leaveForResultsNow()) return;
     game().saveGame();
     Navigator::get().showMainMenu();
 }
 
 void GameScene::saveGameInProgress() {
-    if (m_player && game().m_gameStarted && !isScheduled(kLeaveKey)) game().saveGame();
+    // A game that is over goes to its results (and is booked) before the process may end.
+    if (leaveForResultsNow()) return;
+    if (m_player && game().m_gameStarted) game().saveGame();
+}
+
+bool GameScene::leaveForResultsNow() {
+    if (!isScheduled(kLeaveKey)) return false;
+    unschedule(kLeaveKey);
+    switchToEndScene();
+    return true;
 }
 
 void GameScene::switchToEndScene() {

@@ -58,7 +58,8 @@ public:
     bool isTutorialOpen() const { return getChildByTag(TUTORIAL_TAG) != nullptr; }
     void backToMenu();
     // Going to the background or quitting: a game being played is saved so that it can be
-    // continued; one that is over (or not hatched yet) is left as it is.
+    // continued; one that is over goes to its results at once, which book it (not hatched
+    // yet: left as it is).
     void saveGameInProgress();
     void switchToEndScene();
     void switchToMenuScene();
@@ -115,6 +116,8 @@ private:
     void eatBonus(Enemy* creature);
     void playerDies(Enemy* killer);
     void leaveAfterDeath();
+    // A game that is over and waits for its results goes to them now; false if none waits.
+    bool leaveForResultsNow();
     bool hasLeftField(const Enemy* creature) const;
     void removeCreature(Enemy* creature);
     void startBlinking();

@@ -7,6 +7,9 @@
 #include "progress/CalendarSceneNodeCreator.h"
 #include "progress/DailyChallenge.h"
 #include "reef/Clock.h"
+#include "reef/Director.h"
+#include "reef/EventDispatcher.h"
+#include "reef/Event.h"
 #include "reef/Label.h"
 #include "reef/Menu.h"
 #include "reef/Scene.h"
@@ -52,6 +55,7 @@ struct CalendarLayout {
     reef::Vec2 playAnchor, playPosition, menuAnchor, menuPosition;
     reef::Vec2 monthAnchor, monthPosition;
     float headingWidth = 0;  // the title's and the month's room; 0: no limit
+    bool titleLeftOfMonth = false;  // centred in the room between the back button and the month
 };
 
 namespace {
@@ -73,8 +77,15 @@ constexpr float kStatsBoxHeight = 560;
 constexpr float kStatsBoxWidth = 240;
 constexpr float kTitleBand = 110;  // title, month and paging buttons above the grid in portrait
 constexpr float kMargin = 10;
+constexpr float kButtonWidth = 150;
+constexpr float kPagingRoom = 90 + 2 * kMargin;  // a paging button and its margins
+// Below this width the full-size grid, the box and the buttons at their usual offsets overlap.
+constexpr float kFullLandscapeWidth = 1366;
 
-CalendarLayout landscapeLayout() {
+// Whole-point cells, so that the rows, stepped by whole points, neither gap nor overlap.
+float wholeCellScale(float scale) { return std::floor(std::min(1.0f, scale) * kCellSide) / kCellSide; }
+
+CalendarLayout fullLandscapeLayout() {
     CalendarLayout layout;
     const reef::Vec2 centre = VisibleRect::center(), right = VisibleRect::right();
     layout.gridTopLeft = reef::Vec2(centre.x - 400, centre.y + 300);
@@ -88,16 +99,39 @@ CalendarLayout landscapeLayout() {
     return layout;
 }
 
+// A narrower landscape (a 4:3 monitor shows 1100 points or fewer): the box at the left edge,
+// the buttons at the right edge, the grid shrunk to the room between them, and the title
+// beside the month label.
+CalendarLayout narrowLandscapeLayout() {
+    CalendarLayout layout = fullLandscapeLayout();
+    const float width = VisibleRect::getVisibleRect().size.width;
+    const reef::Vec2 right = VisibleRect::right();
+    const float boxRight = layout.statsPosition.x + kStatsBoxWidth;
+    const float buttonsLeft = right.x - 2 * kMargin - kButtonWidth;
+    const float room = buttonsLeft - boxRight - 4 * kMargin;
+    layout.gridScale = wholeCellScale(room / kGridWidth);
+    layout.gridTopLeft.x = std::round(boxRight + 2 * kMargin + (room - kGridWidth * layout.gridScale) / 2);
+    layout.playPosition = right + reef::Vec2(-2 * kMargin, 120);
+    layout.menuPosition = right + reef::Vec2(-2 * kMargin, -50);
+    layout.monthPosition = VisibleRect::rightTop() + reef::Vec2(-kPagingRoom, -20);
+    layout.headingWidth = (width - 2 * kPagingRoom) / 2;
+    layout.titleLeftOfMonth = true;
+    return layout;
+}
+
+CalendarLayout landscapeLayout() {
+    return VisibleRect::getVisibleRect().size.width < kFullLandscapeWidth ? narrowLandscapeLayout()
+                                                                           : fullLandscapeLayout();
+}
+
 CalendarLayout portraitLayout() {
     CalendarLayout layout;
     const reef::Rect visible = VisibleRect::getVisibleRect();
     const float width = visible.size.width, height = visible.size.height;
     const reef::Vec2 bottomLeft = VisibleRect::leftBottom();
     // Under the grid at least half a box's height stays free for the box and the buttons.
-    layout.gridScale = std::min({1.0f, (width - 2 * kMargin) / kGridWidth,
-                                 (height - kTitleBand - kStatsBoxHeight / 2 - kMargin) / kGridHeight});
-    // Whole-point cells, so that the rows, stepped by whole points, neither gap nor overlap.
-    layout.gridScale = std::floor(layout.gridScale * kCellSide) / kCellSide;
+    layout.gridScale = wholeCellScale(std::min((width - 2 * kMargin) / kGridWidth,
+                                               (height - kTitleBand - kStatsBoxHeight / 2 - kMargin) / kGridHeight));
     layout.gridTopLeft = reef::Vec2(bottomLeft.x + (width - kGridWidth * layout.gridScale) / 2,
                                     VisibleRect::top().y - kTitleBand);
     const float gridBottom = layout.gridTopLeft.y - kGridHeight * layout.gridScale;
@@ -153,7 +187,18 @@ bool CalendarScene::init(const reef::MenuCallback& playCallback, bool playEnable
     m_playEnabled = playEnabled;
     const reef::LocalDate today = reef::Clock::getInstance().today();
     initWithMonth(today.year, today.month, playEnabled);
+    listenForBackKey();
     return true;
+}
+
+// The back key leaves like the menu button. The listener belongs to the layer, so month
+// rebuilds, which remove only the children, keep it.
+void CalendarScene::listenForBackKey() {
+    auto* keys = reef::EventListenerKeyboard::create();
+    keys->onKeyReleased = [this](reef::KeyCode key, reef::Event*) {
+        if (key == reef::KeyCode::KEY_BACK) menuCallback(this);
+    };
+    reef::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
 }
 
 void CalendarScene::onVisibleRectChanged(const reef::Rect& before, const reef::Rect& after) {
@@ -228,16 +273,24 @@ void CalendarScene::addStatsBox(const CalendarLayout& layout) {
 }
 
 void CalendarScene::addTitles(const CalendarLayout& layout) {
-    reef::Label* title = label(tr("daily_challenges", "calendar"), 50, m_textColor, 0, layout.headingWidth);
-    title->setAnchorPoint(reef::Vec2(0.5f, 1));
-    title->setPosition(VisibleRect::top());
-    addChild(title);
-
     reef::Label* month = label(tr("month_" + std::to_string(m_month), "calendar") + "/" + std::to_string(m_year), 40,
                                m_textColor, 0, layout.headingWidth);
     month->setAnchorPoint(layout.monthAnchor);
     month->setPosition(layout.monthPosition);
     addChild(month);
+
+    reef::Label* title = label(tr("daily_challenges", "calendar"), 50, m_textColor);
+    title->setAnchorPoint(reef::Vec2(0.5f, 1));
+    title->setPosition(VisibleRect::top());
+    if (layout.titleLeftOfMonth) {
+        const float left = VisibleRect::left().x + kPagingRoom;
+        const float right = month->getBoundingBox().getMinX() - 2 * kMargin;
+        title->setPositionX((left + right) / 2);
+        fitToWidth(title, std::min(right - left, VisibleRect::getVisibleRect().size.width / 2));
+    } else if (layout.headingWidth > 0) {
+        fitToWidth(title, layout.headingWidth);
+    }
+    addChild(title);
 }
 
 void CalendarScene::addButtons(reef::Menu* menu, const CalendarLayout& layout) {

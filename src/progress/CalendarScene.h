@@ -77,6 +77,7 @@ public:
     const std::vector<reef::MenuItemImage*>& getCells() const { return m_cells; }
 
 private:
+    void listenForBackKey();
     void addBackground();
     void addStatsBox(const CalendarLayout& layout);
     void addTitles(const CalendarLayout& layout);

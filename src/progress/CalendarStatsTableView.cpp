@@ -22,7 +22,8 @@ constexpr float kFishesX = 560;
 constexpr float kTimeX = 700;
 constexpr float kSwumX = 850;
 constexpr float kHeaderY = 210;
-constexpr float kValueY = 25;
+// A row's title, values and experience picture share one middle line.
+constexpr float kRowMiddleY = CalendarStatsTableView::kCellHeight / 2;
 constexpr float kValueWidth = 95;
 
 struct RecordRow {
@@ -47,15 +48,14 @@ reef::Label* heading(const std::string& text, float fontSize, float boxWidth) {
     return styledLabel(text, style);
 }
 
-// A day's value on one line (a number must not break between its digits), standing on its
-// bottom centre, scaled down when wider than a column.
+// A day's value on one line (a number must not break between its digits), centred on the
+// row's middle line, scaled down when wider than a column.
 reef::Label* addValue(reef::Node* row, const std::string& text, float x, float fontSize) {
     TextStyle style;
     style.fontSize = fontSize;
     style.boxWidth = kValueWidth;
     reef::Label* value = styledLabel(text, style);
-    value->setAnchorPoint(reef::Vec2(0.5f, 0));
-    value->setPosition(x, kValueY);
+    value->setPosition(x, kRowMiddleY);
     row->addChild(value);
     return value;
 }
@@ -95,7 +95,7 @@ void CalendarStatsTableView::addHeader() {
 void CalendarStatsTableView::createRowWithID(reef::TableViewCell* row, std::size_t id) {
     const RecordRow& shown = kRecordRows[id];
     reef::Label* title = heading(tr(shown.title, "main"), 15, 110);
-    title->setPosition(kTitleX, 50);
+    title->setPosition(kTitleX, kRowMiddleY);
     row->addChild(title);
 
     // With no record yet the row shows 0/0/0 and zeros, without reading (and so storing) a day 0.
@@ -104,9 +104,9 @@ void CalendarStatsTableView::createRowWithID(reef::TableViewCell* row, std::size
     addValue(row, dateText(day.value_or(reef::LocalDate{0, 0, 0})), kDateX, 18);
     reef::Label* score = addValue(row, TextNumbers::formatGeneral(results.score), kScoreX, 20);
     reef::Sprite* xp = reef::Sprite::create("images/game/xp.png");
-    xp->setAnchorPoint(reef::Vec2(0, 0));
-    // Just right of the number rather than over it.
-    xp->setPosition(score->getContentSize().width + 5, 5);
+    xp->setAnchorPoint(reef::Vec2(0, 0.5f));
+    // Just right of the number rather than over it, level with it.
+    xp->setPosition(score->getContentSize().width + 5, score->getContentSize().height / 2);
     if (xp->getContentSize().height > 0) xp->setScale(25 / xp->getContentSize().height);
     score->addChild(xp);
     addValue(row, TextNumbers::formatGeneral(results.fishesEaten), kFishesX, 20);

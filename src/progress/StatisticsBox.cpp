@@ -26,6 +26,9 @@ constexpr const char* kQuestionPicture = "images/game/new_game_box.png";
 constexpr float kTopMargin = 20;
 // The per-size tables are placed so that all their columns stay inside the box's picture.
 constexpr float kSizeTablesX = 20;
+// The height of the box's frame under its face, where a table's rows end.
+constexpr float kFrameBottom = 15;
+constexpr float kPlayerTableY = 100;
 
 ModalPopup* questionPopup() {
     auto* question = new ModalPopup();
@@ -86,8 +89,9 @@ void StatisticsBox::addTabMenu(const reef::MenuCallback& closeCallback) {
 void StatisticsBox::addTables() {
     m_mathTable = MathStatsTableView::create(250);
     m_mathTable->setPosition(150, 70);
-    m_playerTable = PlayerStatsTableView::create(130);
-    m_playerTable->setPosition(kSizeTablesX, 100);
+    // Its rows fill the face from under the header down to the frame.
+    m_playerTable = PlayerStatsTableView::create(int(kPlayerTableY + PlayerStatsTableView::kViewTop - kFrameBottom));
+    m_playerTable->setPosition(kSizeTablesX, kPlayerTableY);
     m_enemyTable = EnemyStatsTableView::create(100);
     m_enemyTable->setPosition(kSizeTablesX, 70);
     m_calendarTable = CalendarStatsTableView::create(100);

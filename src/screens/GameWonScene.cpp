@@ -24,10 +24,17 @@ bool GameWonScene::init() {
     Sprite* background = Sprite::create("images/game/game_won_scene.png");
     background->setPosition(VisibleRect::center());
     background->setVisibleAnchor(VisibleRect::kCenterAnchor);
-    addChild(background);
+    coverWidth(background, VisibleRect::getVisibleRect().size.width);
+    addChild(background, 0, BACKGROUND_TAG);
     addBox();
     scheduleOnce([](float) { Navigator::get().showEndOfGame(); }, kShowSeconds, "show_results");
     return true;
+}
+
+// A window widened while the screen shows keeps the picture reaching both sides.
+void GameWonScene::onVisibleRectChanged(const Rect& before, const Rect& after) {
+    Layer::onVisibleRectChanged(before, after);
+    if (Node* background = getChildByTag(BACKGROUND_TAG)) coverWidth(background, after.size.width);
 }
 
 void GameWonScene::addBox() {

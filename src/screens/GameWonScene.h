@@ -10,10 +10,11 @@ class Scene;
 class GameWonScene : public reef::Layer {
 public:
     static constexpr float kShowSeconds = 3.0f;
-    enum Tags { BOX_TAG = 1 };
+    enum Tags { BOX_TAG = 1, BACKGROUND_TAG };
 
     static reef::Scene* scene();
     bool init() override;
+    void onVisibleRectChanged(const reef::Rect& before, const reef::Rect& after) override;
 
 private:
     void addBox();

@@ -1,6 +1,7 @@
 // One whole session on this desktop's platform side, driven like a player through touches
 // and the back key: the cloud question (yes, don't ask again), a language, a game lost, its
 // results, a replay, back to the menu, quit. The next start finds everything as it was left.
+#include <cstdlib>
 #include <memory>
 
 #include "app/AppDelegate.h"
@@ -100,7 +101,10 @@ TEST_F(WholeSessionTest, APlayerSessionAndTheNextStartFindItAsLeft) {
 
     tapOn<EndGameScene>(EndGameScene::REPLAY_TAG);
     ASSERT_NE(playUntilTheFishSwims(), nullptr);
-    stepSeconds(2.0f);  // a little play: time counts, experience comes
+    // A little play: time counts, experience comes. The sea's dice are fixed for it, so that
+    // no fish of chance ends the game that the player is about to leave for the menu.
+    std::srand(1);
+    stepSeconds(2.0f);
     const int xp = GameManager::getInstance()->m_currentXP;
     pressBack();  // the game is saved, the menu opens
     ASSERT_TRUE(stepUntil([this] { return screen<MainMenuScene>() != nullptr; }));

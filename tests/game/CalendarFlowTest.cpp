@@ -10,8 +10,7 @@
 #include "reef/Label.h"
 #include "reef/MenuItem.h"
 #include "reef/Scene.h"
-
-#include <ctime>
+#include "support/FixedToday.h"
 
 namespace {
 
@@ -26,13 +25,7 @@ protected:
         for (int day = 1; day <= 31; ++day) {
             const Quest* quest = DailyChallenge::questOfDay({2026, 5, day});
             if (quest && quest->m_category.has(QuestMeasure::Time)) {
-                std::tm noon{};
-                noon.tm_year = 2026 - 1900;
-                noon.tm_mon = 4;
-                noon.tm_mday = day;
-                noon.tm_hour = 12;
-                noon.tm_isdst = -1;
-                reef::Clock::getInstance().setFixedTime(std::mktime(&noon));
+                fixToday(2026, 5, day);
                 return day;
             }
         }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "app/AppDelegate.h"
 #include "data/CloudSaveManager.h"
 #include "data/GameManager.h"
 #include "data/TutorialManager.h"
@@ -85,6 +86,20 @@ TEST_F(PauseAndControlsTest, EveryWayOfPausingHoldsPlayUntilAClickAKeyOrStart) {
             EXPECT_EQ(fish()->getKeyDirection(), Vec2());
         }
     }
+}
+
+// Focus lost or the window minimised: the game goes to the background paused, and coming back
+// leaves the sign up until the player is ready.
+TEST_F(PauseAndControlsTest, GoingToTheBackgroundLeavesTheGamePausedOnReturn) {
+    playing();
+    AppDelegate application;
+    application.applicationDidEnterBackground();
+    EXPECT_NE(sign(), nullptr);
+    application.applicationWillEnterForeground();
+    stepSeconds(1.0f);
+    ASSERT_NE(sign(), nullptr);
+    pressKey(KeyCode::KEY_SPACE);
+    EXPECT_EQ(sign(), nullptr);
 }
 
 TEST_F(PauseAndControlsTest, NoSignOverAPageOrAGameThatIsOver) {

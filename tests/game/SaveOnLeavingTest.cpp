@@ -2,10 +2,14 @@
 // game quits) keeps that game as it stood, so "continue" picks it up; a game already lost
 // is not brought back.
 #include <functional>
+#include <string>
+#include <tuple>
 
 #include "app/AppDelegate.h"
 #include "data/CloudSaveManager.h"
 #include "data/GameManager.h"
+#include "data/Quest.h"
+#include "data/QuestManager.h"
 #include "game/Enemy.h"
 #include "game/GameFixture.h"
 #include "game/GameScene.h"
@@ -55,17 +59,60 @@ TEST_F(SaveOnLeavingTest, LeavingMidGameKeepsItsExperienceForContinuing) {
     }
 }
 
-TEST_F(SaveOnLeavingTest, AGameWhoseFishWasJustEatenIsNotSavedAgain) {
+// A game that just ended (the fish eaten, or the day's challenge completed) waits a moment
+// before its results. Leaving in that moment books it at once: it is not brought back as one
+// to continue, its experience counts, and the results that follow do not book it again.
+enum class Ending { FishEaten, ChallengeCompleted };
+enum class Leaving { ToTheBackground, Quitting };
+
+class GameLeftJustAfterItEnded : public SaveOnLeavingTest,
+                                 public ::testing::WithParamInterface<std::tuple<Ending, Leaving>> {
+protected:
+    // The game at 150 experience ends; its results are due 0.4 s (eaten) or 2 s (challenge) on.
+    void endTheGame(Ending ending) {
+        CloudSaveManager::getInstance()->setBoolForKey("can_rate_app", false);
+        if (ending == Ending::ChallengeCompleted) {
+            CloudSaveManager::getInstance()->setBoolForKey("calendar_challange_started", true);
+            QuestManager::getInstance()->m_currentQuest = Quest::create(1, "time", "", 0);  // done at once
+        }
+        GameScene* scene = playOnTo150();
+        if (ending == Ending::FishEaten) {
+            putPlayer({400, 300});
+            Enemy* shark = place(NPC::ENEMY, 8, {0, 0});
+            shark->setPosition(scene->getPlayer()->getHitCentre() - shark->getHitPointReal());
+        }
+        stepFrames(1);
+    }
+};
+
+TEST_P(GameLeftJustAfterItEnded, IsBookedOnceAndNotOfferedToContinue) {
+    const auto [ending, leaving] = GetParam();
     AppDelegate app;
-    GameScene* scene = playOnTo150();
-    putPlayer({400, 300});
-    Enemy* shark = place(NPC::ENEMY, 8, {0, 0});
-    shark->setPosition(scene->getPlayer()->getHitCentre() - shark->getHitPointReal());
-    stepFrames(1);
+    endTheGame(ending);
     ASSERT_FALSE(GameManager::getInstance()->m_gameRunning);
-    app.applicationDidEnterBackground();
-    EXPECT_EQ(reloadedStore().getIntegerForKey("current_xp", 0), 101);
+    ASSERT_FALSE(showsResults());
+    if (leaving == Leaving::Quitting)
+        Navigator::get().quit();
+    else
+        app.applicationDidEnterBackground();
+
+    EXPECT_FALSE(reloadedStore().getBoolForKey("game_started", true));
+    EXPECT_EQ(CloudSaveManager::getInstance()->getIntegerForKey("total_xp", 0), 150);
+    if (leaving == Leaving::Quitting) return;
+    app.applicationWillEnterForeground();
+    ASSERT_TRUE(stepUntil([this] { return showsResults(); }));
+    stepSeconds(3.0f);
+    EXPECT_EQ(CloudSaveManager::getInstance()->getIntegerForKey("total_xp", 0), 150);
 }
+
+INSTANTIATE_TEST_SUITE_P(EatenOrCompleted, GameLeftJustAfterItEnded,
+                         ::testing::Combine(::testing::Values(Ending::FishEaten, Ending::ChallengeCompleted),
+                                            ::testing::Values(Leaving::ToTheBackground, Leaving::Quitting)),
+                         [](const auto& info) {
+                             const bool eaten = std::get<0>(info.param) == Ending::FishEaten;
+                             const bool quit = std::get<1>(info.param) == Leaving::Quitting;
+                             return std::string(eaten ? "FishEaten" : "ChallengeCompleted") + (quit ? "ThenQuit" : "ThenBackground");
+                         });
 
 // A won game is booked by its results, which follow the won screen a few seconds later: a
 // quit in between must not lose the win, and coming back must not book it twice.

@@ -106,6 +106,7 @@ TEST_F(WindowLayoutTest, WideWindowsKeepTheDesignHeightAndNarrowOnesAreLetterbox
         {{2560, 1080}, 2560.0f * 768 / 1080, false},
         {{1024, 768}, AppDelegate::kWidestLayout, true},
         {{800, 1280}, AppDelegate::kWidestLayout, true},
+        {{1000, 700}, AppDelegate::kWidestLayout, true},  // bands of under a pixel each
     };
     reef::GLView* view = reef::Director::getInstance()->getOpenGLView();
     for (const ShapeCase& c : cases) {

@@ -306,6 +306,13 @@ TEST_F(CalendarSceneTest, MenuGoesBackThroughTheNavigator) {
     EXPECT_EQ(analyticsLabels().back(), "calendar_menu");
 }
 
+TEST_F(CalendarSceneTest, BackKeyGoesBackToTheMenuLikeTheMenuButton) {
+    open();
+    pressBack();
+    EXPECT_EQ(navigator.visits, std::vector<std::string>{"showMainMenu"});
+    EXPECT_EQ(analyticsLabels().back(), "calendar_menu");
+}
+
 TEST_F(CalendarSceneTest, ADayWithoutAQuestShowsAnEmptyCell) {
     TempDir resources;
     resources.write("quest/quests.xml", "<quests/>");
@@ -334,19 +341,25 @@ std::vector<reef::Node*> screenParts(CalendarScene* calendar) {
     return parts;
 }
 
-// Landscape at the design size and at full HD, portrait at 9:16, at a phone's 9:19.5 and at a
-// tablet's 3:4, and a square window; in every language, whose titles and buttons differ in width.
+// Landscape at the design size and at full HD, the 4:3 and 5:4 monitors' narrower landscape
+// (1024 and 960 points wide), portrait at 9:16, at a phone's 9:19.5 and at a tablet's 3:4, and
+// a square window; in every language, whose titles and buttons differ in width. December has
+// the longest month label.
 TEST_F(CalendarSceneTest, EveryPartStaysOnScreenApartInAnyWindow) {
-    const reef::Size windows[] = {{1366, 768}, {1920, 1080}, {540, 960}, {360, 780}, {768, 1024}, {800, 800}};
+    const reef::Size windows[] = {{1366, 768}, {1920, 1080}, {1024, 768}, {1280, 1024},
+                                  {540, 960},  {360, 780},   {768, 1024}, {800, 800}};
     auto expectPartsApart = [&](const std::string&) {
-        open();
-        calendar->selectDayCallback(cellOfDay(17));
-        const std::vector<reef::Node*> parts = screenParts(calendar);
-        EXPECT_EQ(parts.size(), 42u + 4 + 3);
-        for (std::size_t i = 0; i < parts.size(); ++i) {
-            EXPECT_TRUE(isInside(parts[i], calendar)) << "part " << i;
-            for (std::size_t j = 0; j < i; ++j)
-                EXPECT_FALSE(overlap(screenBox(parts[i]), screenBox(parts[j]))) << "parts " << j << " and " << i;
+        for (int month : {5, 12}) {
+            SCOPED_TRACE("month " + std::to_string(month));
+            open(2025, month);
+            calendar->selectDayCallback(cellOfDay(17));
+            const std::vector<reef::Node*> parts = screenParts(calendar);
+            EXPECT_EQ(parts.size(), 42u + 4 + 3);
+            for (std::size_t i = 0; i < parts.size(); ++i) {
+                EXPECT_TRUE(isInside(parts[i], calendar)) << "part " << i;
+                for (std::size_t j = 0; j < i; ++j)
+                    EXPECT_FALSE(overlap(screenBox(parts[i]), screenBox(parts[j]))) << "parts " << j << " and " << i;
+            }
         }
     };
     for (reef::Size window : windows) {
@@ -356,7 +369,7 @@ TEST_F(CalendarSceneTest, EveryPartStaysOnScreenApartInAnyWindow) {
     }
 }
 
-// In landscape, in a phone's portrait window and in a tablet's.
+// In landscape, in a 4:3 landscape, in a phone's portrait window and in a tablet's.
 TEST_F(CalendarSceneTest, EveryTextStaysOnItsPlateInEveryLanguage) {
     DailyChallenge::chooseDay({2026, 5, 3});
     DailyChallenge::recordCompletion({123456789.0f, 4321, 35999.5f, 99999.99f});
@@ -379,7 +392,8 @@ TEST_F(CalendarSceneTest, EveryTextStaysOnItsPlateInEveryLanguage) {
         expectStatsTextsInFrame();
         expectScorePictureClear();
     };
-    for (reef::Size window : {reef::Size(1366, 768), reef::Size(360, 780), reef::Size(768, 1024)}) {
+    for (reef::Size window :
+         {reef::Size(1366, 768), reef::Size(1024, 768), reef::Size(360, 780), reef::Size(768, 1024)}) {
         setFrameSize(window);
         runInEveryLanguage(expectTextsOnPlates);
     }

@@ -5,10 +5,8 @@
 #include "data/Quest.h"
 #include "data/QuestManager.h"
 #include "progress/DailyChallenge.h"
-#include "reef/Clock.h"
+#include "support/FixedToday.h"
 #include "support/GameDataFixture.h"
-
-#include <ctime>
 
 namespace {
 
@@ -112,13 +110,7 @@ TEST_F(DailyChallengeTest, ACompletionKeepsTheBetterOfEachResult) {
 }
 
 TEST_F(DailyChallengeTest, TodayComesFromTheEnginesClock) {
-    std::tm noon{};
-    noon.tm_year = 2021 - 1900;
-    noon.tm_mon = 4;
-    noon.tm_mday = 3;
-    noon.tm_hour = 12;
-    noon.tm_isdst = -1;
-    reef::Clock::getInstance().setFixedTime(std::mktime(&noon));
+    fixToday(2021, 5, 3);
     EXPECT_FALSE(DailyChallenge::isTodayFinished());
     DailyChallenge::chooseDay({2021, 5, 3});
     DailyChallenge::recordCompletion({});

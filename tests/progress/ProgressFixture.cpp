@@ -5,21 +5,9 @@
 #include "reef/MenuItem.h"
 #include "reef/Sprite.h"
 
-#include <ctime>
-
 void ProgressFixture::TearDown() {
     reef::Clock::getInstance().useSystemTime();
     ScreenFixture::TearDown();
-}
-
-void ProgressFixture::fixToday(int year, int month, int day) {
-    std::tm noon{};
-    noon.tm_year = year - 1900;
-    noon.tm_mon = month - 1;
-    noon.tm_mday = day;
-    noon.tm_hour = 12;
-    noon.tm_isdst = -1;
-    reef::Clock::getInstance().setFixedTime(std::mktime(&noon));
 }
 
 void walk(reef::Node* node, const std::function<void(reef::Node*)>& visit) {

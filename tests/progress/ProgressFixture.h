@@ -1,6 +1,7 @@
 #pragma once
 // The screen fixture with "today" fixed at 17 May 2026 for the calendar and its records, and
 // the tree walks their tests share.
+#include "support/FixedToday.h"
 #include "support/ScreenFixture.h"
 
 #include "reef/Types.h"
@@ -13,9 +14,6 @@ class ProgressFixture : public ScreenFixture {
 protected:
     ProgressFixture() { fixToday(2026, 5, 17); }
     void TearDown() override;
-
-    // Noon of that local day.
-    static void fixToday(int year, int month, int day);
 };
 
 // Every node of the tree, depth first.

@@ -372,3 +372,48 @@ TEST_F(StatisticsBoxTest, NoTextLeavesItsCellButtonOrBoxInAnyLanguage) {
 }
 
 }  // namespace
+
+namespace {
+
+float middleY(const reef::Rect& box) { return box.getMidY(); }
+
+// The player table uses the box's height under its header: at least two whole rows show, and
+// no wide empty band stays below the table.
+TEST_F(StatisticsBoxTest, PlayerTableFillsTheBoxUnderItsHeaderInAnyLanguage) {
+    runInEveryLanguage([this](const std::string&) {
+        StatisticsBox* box = openBox();
+        box->openPlayerStatsTableView(nullptr);
+        const reef::Rect view = screenBox(box->getPlayerTable()->getTableView());
+        const reef::Rect frame = screenBox(box);
+        expectInside(box->getPlayerTable()->getTableView(), box);
+        EXPECT_GE(view.size.height, 2 * box->getPlayerTable()->getCell(0)->getContentSize().height);
+        EXPECT_LE(view.getMinY() - frame.getMinY(), 30.0f) << "empty band under the table";
+        for (reef::Node* child : box->getPlayerTable()->getChildren()) {
+            if (child->getTag() != PlayerStatsTableView::kHeaderTag) continue;
+            EXPECT_GE(screenBox(child).getMinY(), view.getMaxY()) << "a header over the rows";
+        }
+        box->removeFromParent();
+    });
+}
+
+// On the daily-records tab a row's title stands level with its values, and the experience
+// picture level with its number.
+TEST_F(StatisticsBoxTest, DailyRecordRowsStandOnOneLine) {
+    StatisticsBox* box = openBox();
+    box->openCalendarStatsTableView(nullptr);
+    for (int i = 0; i < CalendarStatsTableView::kRows; ++i) {
+        reef::TableViewCell* row = box->getCalendarTable()->getCell(std::size_t(i));
+        std::vector<reef::Label*> labels;
+        for (reef::Node* child : row->getChildren())
+            if (auto* label = dynamic_cast<reef::Label*>(child)) labels.push_back(label);
+        ASSERT_EQ(labels.size(), 6u);
+        for (reef::Label* value : labels)
+            EXPECT_NEAR(middleY(screenBox(value)), middleY(screenBox(labels.front())), 2.0f)
+                << "row " << i << ": " << value->getString();
+        reef::Label* score = labels[2];
+        ASSERT_EQ(score->getChildren().size(), 1u);
+        EXPECT_NEAR(middleY(screenBox(score->getChildren().front())), middleY(screenBox(score)), 2.0f) << "row " << i;
+    }
+}
+
+}  // namespace

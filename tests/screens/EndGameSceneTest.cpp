@@ -1,11 +1,11 @@
 // The results of a finished game: what it books into the account, what the screen shows and
 // where its buttons and the back key lead.
 #include "support/ScreenFixture.h"
+#include "support/FixedToday.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
-#include <ctime>
 #include <ostream>
 #include <string>
 #include <variant>
@@ -72,17 +72,6 @@ StoreValue read(const Setting& setting) {
     return store().getFloatForKey(setting.key, 0.0f);
 }
 
-// Noon of a local calendar day, as the engine's clock gives it.
-std::time_t noonOf(int year, int month, int day) {
-    std::tm tm{};
-    tm.tm_year = year - 1900;
-    tm.tm_mon = month - 1;
-    tm.tm_mday = day;
-    tm.tm_hour = 12;
-    tm.tm_isdst = -1;
-    return std::mktime(&tm);
-}
-
 const std::string kToday = RatingHelper::askedKey(2026, 3, 14);
 const std::string kYesterday = RatingHelper::askedKey(2026, 3, 13);
 
@@ -93,7 +82,7 @@ protected:
         bridge.answer(AchievementHelper::mAchievementsClassName, "openAchievement", "(Ljava/lang/String;)V");
         bridge.answer(QuorvexLeaderboardHelper::mLeaderboardsClassName, "submitScore", "(Ljava/lang/String;I)V");
         bridge.answer(RatingHelper::mRatingClassName, "showRating", "()V");
-        reef::Clock::getInstance().setFixedTime(noonOf(2026, 3, 14));
+        fixToday(2026, 3, 14);
     }
     void TearDown() override {
         reef::Clock::getInstance().useSystemTime();
@@ -420,7 +409,7 @@ TEST_F(EndGameTest, WithTheMusicOffTheApplauseAndTheLevelUpAreSilent) {
 
 TEST_F(EndGameTest, TheRatingQuestionFollowsTheDaysAndTheAnswers) {
     auto resultsOn = [&](int day) {
-        reef::Clock::getInstance().setFixedTime(noonOf(2026, 3, day));
+        fixToday(2026, 3, day);
         endGame({101});
         return showResults();
     };
@@ -453,7 +442,7 @@ TEST_F(EndGameTest, NoIsAnswerEnoughForGood) {
     RatingHelper::getInstance()->noCallback(results);
     EXPECT_FALSE(store().getBoolForKey("can_rate_app", true));
     EXPECT_EQ(bridge.count("showRating"), 0u);
-    reef::Clock::getInstance().setFixedTime(noonOf(2026, 4, 1));
+    fixToday(2026, 4, 1);
     endGame({101});
     EXPECT_EQ(showResults()->getChildByTag(EndGameScene::RATING_BOX_TAG), nullptr);
 }
@@ -565,7 +554,6 @@ TEST_F(EndGameTest, TheResultsBoxShowsThisGame) {
     EXPECT_EQ(EndGameBox::formatTimeStats(59.999f), "00:00:60.00");
     EXPECT_EQ(EndGameBox::formatTimeStats(3725.5f), GameManager::formatTimeStats(3725.5f));
 }
-
 
 // --- the texts in every language ---------------------------------------------------------
 
@@ -691,6 +679,21 @@ TEST_F(EndGameTextsTest, EveryTextFitsItsPlaceInEveryLanguage) {
         SCOPED_TRACE(window.width > window.height ? "landscape" : "portrait");
         setFrameSize(window);
         runInEveryLanguage([&](const std::string&) { expectResultsFit(); });
+    }
+}
+
+// The won screen's picture reaches both sides of a wide window, built wide or widened while shown.
+TEST_F(EndGameTest, TheWonScreenCoversTheWidthOfEveryWindow) {
+    for (const reef::Size& window : {reef::Size(1366, 768), reef::Size(2560, 1080), reef::Size(3840, 1080)}) {
+        SCOPED_TRACE(testing::Message() << window.width << "x" << window.height);
+        setFrameSize(window);
+        runScene(GameWonScene::scene());
+        stepFrames(1);
+        auto background = [this] { return runningScene()->getChildren().front()->getChildByTag(GameWonScene::BACKGROUND_TAG); };
+        EXPECT_TRUE(coversScreen(background())) << "built for the window";
+        setFrameSize(reef::Size(1366, 768));
+        setFrameSize(window);
+        EXPECT_TRUE(coversScreen(background())) << "widened while shown";
     }
 }
 

@@ -327,12 +327,7 @@ TEST_F(MainMenuTest, TheCalendarsPlayStartsTheChosenDaysChallenge) {
 
 // The sea behind the menu reaches both sides of any window, built wide or widened while shown.
 TEST_F(MainMenuTest, TheBackgroundCoversTheWidthOfEveryWindow) {
-    auto covers = [this] {
-        const reef::Rect visible = VisibleRect::getVisibleRect();
-        const reef::Rect sea = screenBox(findByTag(MainMenuScene::kBackgroundTag));
-        return sea.getMinX() <= visible.getMinX() + 0.5f && sea.getMaxX() >= visible.getMaxX() - 0.5f &&
-               sea.getMinY() <= visible.getMinY() + 0.5f && sea.getMaxY() >= visible.getMaxY() - 0.5f;
-    };
+    auto covers = [this] { return coversScreen(findByTag(MainMenuScene::kBackgroundTag)); };
     for (const reef::Size& window : {reef::Size(1366, 768), reef::Size(2560, 1080), reef::Size(3840, 1080)}) {
         SCOPED_TRACE(testing::Message() << window.width << "x" << window.height);
         setFrameSize(window);

@@ -7,6 +7,7 @@
 #include "data/SingletonRegistry.h"
 #include "data/TranslateManager.h"
 #include "platform/AnalyticsHelper.h"
+#include "platform/VisibleRect.h"
 #include "reef/Director.h"
 #include "reef/Event.h"
 #include "reef/Node.h"
@@ -109,6 +110,20 @@ reef::Rect ScreenFixture::screenBox(const reef::Node* node) {
                                          << inner.getMinY() << ".." << inner.getMaxY() << " runs out of x "
                                          << outer.getMinX() << ".." << outer.getMaxX() << ", y " << outer.getMinY()
                                          << ".." << outer.getMaxY();
+}
+
+::testing::AssertionResult ScreenFixture::coversScreen(const reef::Node* node) {
+    if (!node) return ::testing::AssertionFailure() << "no node";
+    const reef::Rect box = screenBox(node);
+    const reef::Rect visible = VisibleRect::getVisibleRect();
+    constexpr float kRounding = 0.5f;
+    if (box.getMinX() <= visible.getMinX() + kRounding && box.getMaxX() >= visible.getMaxX() - kRounding &&
+        box.getMinY() <= visible.getMinY() + kRounding && box.getMaxY() >= visible.getMaxY() - kRounding)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "x " << box.getMinX() << ".." << box.getMaxX() << ", y " << box.getMinY()
+                                         << ".." << box.getMaxY() << " leaves bare parts of x " << visible.getMinX()
+                                         << ".." << visible.getMaxX() << ", y " << visible.getMinY() << ".."
+                                         << visible.getMaxY();
 }
 
 std::vector<ScreenFixture::AnalyticsEvent> ScreenFixture::analyticsEvents() const {

@@ -49,6 +49,8 @@ protected:
     // The child's box lies within the parent's (half a point of rounding allowed).
     static ::testing::AssertionResult isInside(const reef::Node* child, const reef::Node* parent);
     void expectInside(const reef::Node* child, const reef::Node* parent) const { EXPECT_TRUE(isInside(child, parent)); }
+    // The node's box covers the whole visible part of the window (a background: no bare bars).
+    static ::testing::AssertionResult coversScreen(const reef::Node* node);
 
     struct AnalyticsEvent {
         std::string category, action, label;
