@@ -43,8 +43,7 @@ bool EnemyStatsTableView::init(int height) {
     if (!Node::init()) return false;
     AnalyticsHelper::logEvent("ui", "create", "enemy_stats_entered");
     addHeader();
-    return initTable(reef::Size(StatsColumns::kTableWidth, float(height)), reef::Vec2(0, StatsColumns::kTableY),
-                     kRowCount, reef::Size(StatsColumns::kTableWidth, kRowHeight));
+    return initTableUnder(kViewTop, reef::Size(StatsColumns::kTableWidth, float(height)), kRowCount, reef::Size(StatsColumns::kTableWidth, kRowHeight));
 }
 
 // The sizes the player never reached show the lock, as of the moment the box opened.

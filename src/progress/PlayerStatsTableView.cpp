@@ -36,8 +36,7 @@ bool PlayerStatsTableView::init(int height) {
     if (!Node::init()) return false;
     AnalyticsHelper::logEvent("ui", "create", "player_stats_entered");
     addHeader();
-    return initTable(reef::Size(StatsColumns::kTableWidth, float(height)), reef::Vec2(0, kViewTop - float(height)),
-                     kRowCount, reef::Size(StatsColumns::kTableWidth, kRowHeight));
+    return initTableUnder(kViewTop, reef::Size(StatsColumns::kTableWidth, float(height)), kRowCount, reef::Size(StatsColumns::kTableWidth, kRowHeight));
 }
 
 void PlayerStatsTableView::addHeader() {

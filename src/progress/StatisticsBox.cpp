@@ -29,6 +29,11 @@ constexpr float kSizeTablesX = 20;
 // The height of the box's frame under its face, where a table's rows end.
 constexpr float kFrameBottom = 15;
 constexpr float kPlayerTableY = 100;
+constexpr float kEnemyTableY = 70;
+
+// The height of a table view whose top is viewTop up in its table placed tableY up in the box:
+// its rows fill the face from under the header down to the frame.
+int heightDownToFrame(float tableY, float viewTop) { return int(tableY + viewTop - kFrameBottom); }
 
 ModalPopup* questionPopup() {
     auto* question = new ModalPopup();
@@ -89,11 +94,10 @@ void StatisticsBox::addTabMenu(const reef::MenuCallback& closeCallback) {
 void StatisticsBox::addTables() {
     m_mathTable = MathStatsTableView::create(250);
     m_mathTable->setPosition(150, 70);
-    // Its rows fill the face from under the header down to the frame.
-    m_playerTable = PlayerStatsTableView::create(int(kPlayerTableY + PlayerStatsTableView::kViewTop - kFrameBottom));
+    m_playerTable = PlayerStatsTableView::create(heightDownToFrame(kPlayerTableY, PlayerStatsTableView::kViewTop));
     m_playerTable->setPosition(kSizeTablesX, kPlayerTableY);
-    m_enemyTable = EnemyStatsTableView::create(100);
-    m_enemyTable->setPosition(kSizeTablesX, 70);
+    m_enemyTable = EnemyStatsTableView::create(heightDownToFrame(kEnemyTableY, EnemyStatsTableView::kViewTop));
+    m_enemyTable->setPosition(kSizeTablesX, kEnemyTableY);
     m_calendarTable = CalendarStatsTableView::create(100);
     m_calendarTable->setPosition(kSizeTablesX, 100);
     for (reef::Node* table : tables()) addChild(table);

@@ -10,8 +10,6 @@ constexpr float kColumnWidth = 100;
 constexpr float kValueMaxWidth = 95;
 constexpr float kPictureSide = 80;
 constexpr float kHeaderY = 210;
-// The table view sits this high in its node, under the header.
-constexpr float kTableY = 10;
 
 constexpr float centre(int column) { return kColumnWidth * (float(column) + 0.5f); }
 

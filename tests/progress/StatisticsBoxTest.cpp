@@ -377,20 +377,35 @@ namespace {
 
 float middleY(const reef::Rect& box) { return box.getMidY(); }
 
-// The player table uses the box's height under its header: at least two whole rows show, and
+// A per-size table uses the box's height under its header: at least two whole rows show, and
 // no wide empty band stays below the table.
-TEST_F(StatisticsBoxTest, PlayerTableFillsTheBoxUnderItsHeaderInAnyLanguage) {
+TEST_F(StatisticsBoxTest, SizeTablesFillTheBoxUnderTheirHeadersInAnyLanguage) {
+    struct SizeTable {
+        StatsTableView* table;
+        int firstHeaderTag;
+        int headerCount;
+    };
     runInEveryLanguage([this](const std::string&) {
         StatisticsBox* box = openBox();
-        box->openPlayerStatsTableView(nullptr);
-        const reef::Rect view = screenBox(box->getPlayerTable()->getTableView());
-        const reef::Rect frame = screenBox(box);
-        expectInside(box->getPlayerTable()->getTableView(), box);
-        EXPECT_GE(view.size.height, 2 * box->getPlayerTable()->getCell(0)->getContentSize().height);
-        EXPECT_LE(view.getMinY() - frame.getMinY(), 30.0f) << "empty band under the table";
-        for (reef::Node* child : box->getPlayerTable()->getChildren()) {
-            if (child->getTag() != PlayerStatsTableView::kHeaderTag) continue;
-            EXPECT_GE(screenBox(child).getMinY(), view.getMaxY()) << "a header over the rows";
+        const SizeTable sizeTables[] = {
+            {box->getPlayerTable(), PlayerStatsTableView::kHeaderTag, 1},
+            {box->getEnemyTable(), EnemyStatsTableView::kHeaderTag, EnemyStatsTableView::kPlayerSizes},
+        };
+        for (const SizeTable& sizeTable : sizeTables) {
+            StatsTableView* table = sizeTable.table;
+            const reef::Rect view = screenBox(table->getTableView());
+            const reef::Rect frame = screenBox(box);
+            expectInside(table->getTableView(), box);
+            EXPECT_GE(view.size.height, 2 * table->getCell(0)->getContentSize().height);
+            EXPECT_LE(view.getMinY() - frame.getMinY(), 30.0f) << "empty band under the table";
+            int headers = 0;
+            for (reef::Node* child : table->getChildren()) {
+                const int tag = child->getTag();
+                if (tag < sizeTable.firstHeaderTag || tag >= sizeTable.firstHeaderTag + sizeTable.headerCount) continue;
+                ++headers;
+                EXPECT_GE(screenBox(child).getMinY(), view.getMaxY()) << "a header over the rows";
+            }
+            EXPECT_GE(headers, sizeTable.headerCount);
         }
         box->removeFromParent();
     });
