@@ -106,20 +106,34 @@ function buttonToPress(now) {
   return flags.reduce((best, b) => (b.y > best.y + 1 || (Math.abs(b.y - best.y) <= 1 && b.x < best.x) ? b : best));
 }
 
+const swimming = (s) => s.fish && !s.tutorialClose;
+const onTheMenu = (s) => s.buttons.some((b) => b.text === 'Play');
+
 // Presses through the start-up screens and the tutorial pages (a new player gets several)
-// until the fish swims.
-async function startPlaying(page) {
+// until `arrived` holds: by default, until the fish swims.
+async function startPlaying(page, arrived = swimming) {
   for (let i = 0; i < 20; i++) {
     const now = await waitFor(page, 'the fish, a tutorial page or a button to press',
-                              (s) => s.fish || buttonToPress(s), 20000);
-    if (now.fish && !now.tutorialClose) return now;
+                              (s) => arrived(s) || buttonToPress(s), 20000);
+    if (arrived(now)) return now;
     await new Promise((r) => setTimeout(r, 600));  // popups and pages grow in first
     const button = buttonToPress(await state(page));
     if (button) await tap(page, button, now.visible);
     await new Promise((r) => setTimeout(r, 200));
   }
-  throw new Error('never got to play');
+  throw new Error('never got there');
 }
+
+// Reloads the page and presses through to the menu, where the progress it loaded shows.
+async function reloadToTheMenu(page) {
+  await page.reload({ waitUntil: 'load' });
+  await page.waitForFunction(() => window.Module && Module.calledRun, { timeout: 30000 });
+  return startPlaying(page, onTheMenu);
+}
+
+// The progress a save keeps: the game's experience, and whether a game is left to continue.
+// (The fish may have been eaten meanwhile: then the game is over, and that is what is kept.)
+const progress = (s) => `${s.xp} xp, ${s.gameStarted ? 'a game to continue' : 'no game to continue'}`;
 
 // Counts what a picture shows: pixels unlike the page's background, and distinct colours.
 async function pictureFigures(browser, png) {
@@ -304,12 +318,10 @@ async function main() {
     await waitFor(page, 'the way out of the game', (s) => !s.fish);  // saved on the way out
     await waitUntilKept(page, writesBefore);
     const saved = await state(page);
-    await page.reload({ waitUntil: 'load' });
-    await page.waitForFunction(() => window.Module && Module.calledRun, { timeout: 30000 });
-    // A fresh game would hatch a new fish with no experience; the saved one swims on.
-    const resumed = await startPlaying(page);
-    check('a reload after a save finds the saved progress', saved.xp > 0 && resumed.gameStarted && resumed.xp >= saved.xp,
-          `saved ${saved.xp} xp, found ${resumed.xp} xp after the reload`);
+    const reloaded = await reloadToTheMenu(page);
+    check('a reload after a save finds the saved progress', saved.xp > 0 && progress(reloaded) === progress(saved),
+          `saved ${progress(saved)}, found ${progress(reloaded)} after the reload`);
+    await startPlaying(page);
     await screenshot(page, 'after-reload');
 
     // A phone hides the page (another app, the lock screen) and may end it unseen: the game
@@ -322,11 +334,10 @@ async function main() {
       return { hidden: JSON.parse(Module.ccall('gillcrest_debug_state', 'string')), writesBeforeHiding: writes };
     });
     await waitUntilKept(page, writesBeforeHiding);
-    await page.reload({ waitUntil: 'load' });
-    await page.waitForFunction(() => window.Module && Module.calledRun, { timeout: 30000 });
-    const afterHiding = await startPlaying(page);
-    check('hiding the page saves the game', hidden.xp > resumed.xp && afterHiding.xp >= hidden.xp,
-          `${hidden.xp} xp when hidden, ${afterHiding.xp} xp on the next visit`);
+    const afterHiding = await reloadToTheMenu(page);
+    // waitUntilKept saw the game write as the page was hidden.
+    check('hiding the page saves the game', hidden.xp > 0 && progress(afterHiding) === progress(hidden),
+          `${progress(hidden)} when hidden, ${progress(afterHiding)} on the next visit`);
 
     // The language comes from the browser: a visitor whose browser prefers German is asked
     // the first question in German (a fresh profile, so nothing saved above is seen).
