@@ -5,6 +5,7 @@
 #include <sched.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -194,5 +195,31 @@ inline void pinToOneCore() {
 }
 
 inline double ratio(double a, double b) { return b > 0 ? a / b : 0; }
+
+// What a screen benchmark measures: changing to the screen (its build and first frame) against
+// changing to an empty scene, the texts rasterised per change, the first change of the run
+// (pictures and font loaded; 0 = not measured) and a steady frame's heap allocations.
+struct ScreenFigures {
+    Median changeMedian{0};  // milliseconds
+    Median emptySceneMedian{0};
+    Median firstChange{0};
+    Median textsPerChange{0};
+    Median allocationsPerFrame{-1};
+};
+
+// The goal lines of a screen benchmark: the change under goalMillis, a steady frame with no
+// heap allocation.
+inline void reportScreen(const char* screen, const ScreenFigures& f, double goalMillis) {
+    const double change = f.changeMedian;
+    std::printf("\nchanging to the %s (build and first frame): median %.3f ms (goal < %.0f ms) -> %s\n", screen, change,
+                goalMillis, change < goalMillis ? "met" : "MISSED");
+    if (double(f.firstChange) > 0)
+        std::printf("  first change, pictures and font loaded: %.2f ms\n", double(f.firstChange));
+    std::printf("  texts rasterised per change: %.1f\n", double(f.textsPerChange));
+    std::printf("  baseline (change to an empty scene and layer): median %.4f ms, %s / baseline = %.0fx\n",
+                double(f.emptySceneMedian), screen, ratio(change, f.emptySceneMedian));
+    std::printf("a steady frame of the %s: %.3f heap allocations per frame (goal 0) -> %s\n", screen,
+                double(f.allocationsPerFrame), double(f.allocationsPerFrame) == 0 ? "met" : "MISSED");
+}
 
 }  // namespace bench

@@ -24,14 +24,7 @@ constexpr double kBuildGoalMillis = 10;
 constexpr int kSteadyFrames = 2000;
 constexpr float kDt = 1.0f / 60;
 
-struct Figures {
-    bench::Median buildMedian{0};
-    bench::Median emptySceneMedian{0};
-    bench::Median firstBuild{0};
-    bench::Median allocationsPerFrame{-1};
-    bench::Median rasterisedPerBuild{0};
-};
-Figures g_figures;
+bench::ScreenFigures g_figures;
 
 // A player with a game to continue, in English, a temporary data folder, no sound.
 void startGame(HeadlessRenderer& renderer) {
@@ -52,11 +45,11 @@ void BM_BuildMainMenu_goal_median_lt_10ms(benchmark::State& state) {
     auto start = std::chrono::steady_clock::now();
     Director::getInstance()->replaceScene(MainMenuScene::scene());  // also loads the pictures and the font
     Director::getInstance()->mainLoop(kDt);
-    g_figures.firstBuild = bench::millisSince(start);
+    g_figures.firstChange = bench::millisSince(start);
     const long rasterisedBefore = Label::rasterisationCount();
-    g_figures.buildMedian = bench::medianShownMillis(state, [] { return MainMenuScene::scene(); });
-    g_figures.rasterisedPerBuild = double(Label::rasterisationCount() - rasterisedBefore) / double(state.iterations());
-    state.counters["median_ms"] = double(g_figures.buildMedian);
+    g_figures.changeMedian = bench::medianShownMillis(state, [] { return MainMenuScene::scene(); });
+    g_figures.textsPerChange = double(Label::rasterisationCount() - rasterisedBefore) / double(state.iterations());
+    state.counters["median_ms"] = double(g_figures.changeMedian);
     state.counters["goal_ms"] = kBuildGoalMillis;
     bench::stopEngine();
 }
@@ -87,14 +80,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    const Figures& f = g_figures;
-    std::printf("\nbuilding the main menu (scene and first frame): median %.2f ms (goal < %.0f ms) -> %s\n",
-                double(f.buildMedian), kBuildGoalMillis, double(f.buildMedian) < kBuildGoalMillis ? "met" : "MISSED");
-    std::printf("  first build, pictures and font loaded: %.2f ms; texts rasterised per build: %.0f\n", double(f.firstBuild),
-                double(f.rasterisedPerBuild));
-    std::printf("  baseline (a scene with an empty layer, built and drawn): median %.1f us, menu / baseline = %.0fx\n",
-                double(f.emptySceneMedian) * 1000, bench::ratio(double(f.buildMedian), double(f.emptySceneMedian)));
-    std::printf("a steady frame of the menu: %.3f heap allocations per frame (goal 0) -> %s\n", double(f.allocationsPerFrame),
-                double(f.allocationsPerFrame) == 0 ? "met" : "MISSED");
+    bench::reportScreen("main menu", g_figures, kBuildGoalMillis);
     return 0;
 }

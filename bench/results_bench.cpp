@@ -32,14 +32,7 @@ constexpr float kDt = 1.0f / 60;
 // The fullest results: a level gained and the rating question asked.
 const EndGameRecords::Outcome kOutcome{EndGameRecords::Result::Lost, true, true};
 
-struct Figures {
-    bench::Median buildMedian{0};
-    bench::Median emptySceneMedian{0};
-    bench::Median firstBuild{0};
-    bench::Median steadyAllocationsPerFrame{-1};
-    bench::Median textsPerBuild{0};
-};
-Figures g_figures;
+bench::ScreenFigures g_figures;
 
 // A game just lost with a bit of everything eaten, in English, a temporary data folder, no sound.
 void startGame(HeadlessRenderer& renderer) {
@@ -78,11 +71,11 @@ void BM_BuildResultsScene_goal_median_lt_10ms(benchmark::State& state) {
     startGame(renderer);
     auto start = std::chrono::steady_clock::now();
     showResults();  // the first build also loads the pictures and the font
-    g_figures.firstBuild = millisOf(start);
+    g_figures.firstChange = millisOf(start);
     const long rasterised = Label::rasterisationCount();
-    g_figures.buildMedian = bench::medianBuildMillis(state, showResults);
-    g_figures.textsPerBuild = double(Label::rasterisationCount() - rasterised) / double(state.iterations());
-    state.counters["median_ms"] = double(g_figures.buildMedian);
+    g_figures.changeMedian = bench::medianBuildMillis(state, showResults);
+    g_figures.textsPerChange = double(Label::rasterisationCount() - rasterised) / double(state.iterations());
+    state.counters["median_ms"] = double(g_figures.changeMedian);
     state.counters["goal_ms"] = kBuildGoalMillis;
     bench::stopEngine();
 }
@@ -100,7 +93,7 @@ void BM_SteadyResultsFrame_goal_0_allocs_per_frame(benchmark::State& state) {
     showResults();
     // Past the level button's delay and every grow action: what stays on screen from then on.
     for (int frame = 0; frame < 300; ++frame) Director::getInstance()->mainLoop(kDt);
-    g_figures.steadyAllocationsPerFrame = allocationsPerFrame(state, 1, [] { Director::getInstance()->mainLoop(kDt); });
+    g_figures.allocationsPerFrame = allocationsPerFrame(state, 1, [] { Director::getInstance()->mainLoop(kDt); });
     bench::stopEngine();
 }
 
@@ -114,14 +107,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    const Figures& f = g_figures;
-    std::printf("\nbuilding the results scene (build and first frame): median %.2f ms (goal < %.0f ms) -> %s\n",
-                double(f.buildMedian), kBuildGoalMillis, double(f.buildMedian) < kBuildGoalMillis ? "met" : "MISSED");
-    std::printf("  first build, pictures and font loaded: %.2f ms; texts rasterised per build: %.0f\n", double(f.firstBuild),
-                double(f.textsPerBuild));
-    std::printf("  baseline (empty scene and layer built and drawn): median %.1f us, results / baseline = %.0fx\n",
-                double(f.emptySceneMedian) * 1000, bench::ratio(double(f.buildMedian), double(f.emptySceneMedian)));
-    std::printf("a steady frame of the results: %.3f heap allocations per frame (goal 0) -> %s\n",
-                double(f.steadyAllocationsPerFrame), double(f.steadyAllocationsPerFrame) == 0 ? "met" : "MISSED");
+    bench::reportScreen("results scene", g_figures, kBuildGoalMillis);
     return 0;
 }

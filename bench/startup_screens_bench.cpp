@@ -19,13 +19,7 @@ namespace {
 constexpr double kGoalMillis = 10;
 constexpr int kSteadyFrames = 600;
 
-struct Figures {
-    bench::Median buildMedian{0};
-    bench::Median emptyMedian{0};
-    bench::Median allocationsPerFrame{-1};
-    bench::Median rasterisedPerBuild{0};
-};
-Figures g_figures;
+bench::ScreenFigures g_figures;
 
 // In English, with an empty scene running, a temporary data folder and no sound.
 void prepare(reef::HeadlessRenderer& renderer) {
@@ -42,18 +36,18 @@ void BM_LanguageScreenChange_goal_lt_10ms(benchmark::State& state) {
     reef::Director::getInstance()->replaceScene(TranslateScene::scene());
     reef::Director::getInstance()->mainLoop(1.0f / 60);
     const long rasterisedBefore = reef::Label::rasterisationCount();
-    g_figures.buildMedian = bench::medianShownMillis(state, [] { return TranslateScene::scene(); });
-    g_figures.rasterisedPerBuild =
+    g_figures.changeMedian = bench::medianShownMillis(state, [] { return TranslateScene::scene(); });
+    g_figures.textsPerChange =
         double(reef::Label::rasterisationCount() - rasterisedBefore) / double(state.iterations());
-    state.counters["median_ms"] = double(g_figures.buildMedian);
+    state.counters["median_ms"] = double(g_figures.changeMedian);
     bench::stopEngine();
 }
 
 void BM_Baseline_EmptySceneBuild(benchmark::State& state) {
     reef::HeadlessRenderer renderer;
     prepare(renderer);
-    g_figures.emptyMedian = bench::medianShownMillis(state, [] { return bench::buildEmptyScene(); });
-    state.counters["median_ms"] = double(g_figures.emptyMedian);
+    g_figures.emptySceneMedian = bench::medianShownMillis(state, [] { return bench::buildEmptyScene(); });
+    state.counters["median_ms"] = double(g_figures.emptySceneMedian);
     bench::stopEngine();
 }
 
@@ -80,13 +74,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    const Figures& f = g_figures;
-    std::printf("\nchange to the language screen (build and first frame): median %.3f ms (goal < %.0f ms) -> %s\n",
-                double(f.buildMedian), kGoalMillis, double(f.buildMedian) < kGoalMillis ? "met" : "MISSED");
-    std::printf("  texts rasterised per change: %.1f\n", double(f.rasterisedPerBuild));
-    std::printf("  baseline (change to an empty scene and layer): median %.4f ms, language screen / baseline = %.0fx\n",
-                double(f.emptyMedian), bench::ratio(double(f.buildMedian), double(f.emptyMedian)));
-    std::printf("language screen steady frame: %.3f heap allocations a frame (goal 0) -> %s\n", double(f.allocationsPerFrame),
-                double(f.allocationsPerFrame) == 0 ? "met" : "MISSED");
+    bench::reportScreen("language screen", g_figures, kGoalMillis);
     return 0;
 }
