@@ -36,8 +36,9 @@ struct Board {
     const char* nameGroup;
 };
 constexpr Board kBoards[] = {
-    {1, "images/game/buttons/leaderboard.png", "xp", "main"},
-    {7, "images/game/buttons/leaderboard_daily.png", "daily_challenges", "calendar"},
+    {GameServiceIds::kExperienceLeaderboardSerial, "images/game/buttons/leaderboard.png", "xp", "main"},
+    {GameServiceIds::kDailyLeaderboardSerial, "images/game/buttons/leaderboard_daily.png", "daily_challenges",
+     "calendar"},
 };
 
 const Board* boardOf(const std::string& identifier) {

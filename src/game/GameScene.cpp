@@ -50,7 +50,6 @@ constexpr int kLargestEnemy = 8;
 constexpr float kBonusPickup = 10.0f;
 constexpr float kDeathDelay = 0.4f;
 constexpr float kChallengeDelay = 2.0f;
-constexpr int kDailyLeaderboardSerial = 7;
 // The timer that leaves a game that is over for the results.
 constexpr const char* kLeaveKey = "leave_game";
 constexpr int kPauseSignZ = 5000;  // over the pages and the HUD
@@ -734,7 +733,7 @@ void GameScene::checkQuests(bool force) {
 
     GameManager& state = game();
     recordChallengeDay();
-    QuorvexLeaderboardHelper::increaseScore(1, GameServiceIds::identifier(kDailyLeaderboardSerial));
+    QuorvexLeaderboardHelper::increaseScore(1, GameServiceIds::identifier(GameServiceIds::kDailyLeaderboardSerial));
     state.m_gameRunning = false;
     // The results book this game's experience into "total_xp"; saving the game keeps it until then.
     state.saveGame();

@@ -6,11 +6,14 @@
 
 class GameServiceIds {
 public:
-    // Roles the results (which open them) and the achievement banner (which names them) share.
+    // Roles that several screens share (the results, the menu, the game, the banner).
     static constexpr int kGameWonSerial = 61;
     // Account-wide levels 1 to 8 have achievements, level n the serial 51 + n.
     static constexpr int kLevelSerialBase = 51;
     static constexpr int kLastLevelWithAchievement = 8;
+    // The leaderboards: the experience of each game, and the daily challenges completed.
+    static constexpr int kExperienceLeaderboardSerial = 1;
+    static constexpr int kDailyLeaderboardSerial = 7;
 
     // "" for a serial the table does not hold.
     static std::string identifier(int serial);

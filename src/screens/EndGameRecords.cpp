@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int kExperienceLeaderboardSerial = 1;
 constexpr int kGameWonSerial = GameServiceIds::kGameWonSerial;
 constexpr int kLevelSerialBase = GameServiceIds::kLevelSerialBase;
 constexpr int kLastLevelWithAchievement = GameServiceIds::kLastLevelWithAchievement;
@@ -92,7 +91,7 @@ void EndGameRecords::bookExperience(int experience) {
     logGameUser("game_xp", experience);
     long long total = static_cast<long long>(store().getIntegerForKey("total_xp", 0)) + experience;
     store().setIntegerForKey("total_xp", total > INT32_MAX ? INT32_MAX : static_cast<int>(total));
-    QuorvexLeaderboardHelper::submitScore(experience, GameServiceIds::identifier(kExperienceLeaderboardSerial));
+    QuorvexLeaderboardHelper::submitScore(experience, GameServiceIds::identifier(GameServiceIds::kExperienceLeaderboardSerial));
 }
 
 bool EndGameRecords::bookLevel() {

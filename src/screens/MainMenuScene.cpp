@@ -36,8 +36,6 @@ constexpr int kMenuZ = 20;
 constexpr int kPopupZ = 1000;
 constexpr float kPopupGrowSeconds = 0.4f;
 constexpr float kRowGap = 20.0f;
-constexpr int kLeaderboardSerial = 1;
-constexpr int kDailyLeaderboardSerial = 7;
 
 CloudSaveManager& store() { return *CloudSaveManager::getInstance(); }
 
@@ -256,12 +254,12 @@ void MainMenuScene::achievementsCallback(reef::Ref*) { AchievementHelper::showAc
 
 void MainMenuScene::leaderboardCallback(reef::Ref*) {
     pressed("leaderboards");
-    QuorvexLeaderboardHelper::showLeaderboards(GameServiceIds::identifier(kLeaderboardSerial));
+    QuorvexLeaderboardHelper::showLeaderboards(GameServiceIds::identifier(GameServiceIds::kExperienceLeaderboardSerial));
 }
 
 void MainMenuScene::leaderboardDailyCallback(reef::Ref*) {
     pressed("leaderboards_daily");
-    QuorvexLeaderboardHelper::showLeaderboards(GameServiceIds::identifier(kDailyLeaderboardSerial));
+    QuorvexLeaderboardHelper::showLeaderboards(GameServiceIds::identifier(GameServiceIds::kDailyLeaderboardSerial));
 }
 
 // The new setting holds for every later sound of the game too.
