@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <new>
 
+#include "reef/Director.h"
+
 inline std::atomic<long> g_allocations{0};
 
 // GCC 12 pairs the inlined malloc of the replaced operator new with free and warns about a
@@ -37,4 +39,12 @@ double allocationsPerFrame(benchmark::State& state, long frames, Step step) {
         counted += frames;
     }
     return counted > 0 ? double(allocations) / double(counted) : -1;
+}
+
+// A settled screen's frames: settleFrames frames first (what grows and appears has done so),
+// then the heap allocations of one frame of dt per iteration.
+inline double steadyFrameAllocations(benchmark::State& state, int settleFrames, float dt) {
+    reef::Director* director = reef::Director::getInstance();
+    for (int frame = 0; frame < settleFrames; ++frame) director->mainLoop(dt);
+    return allocationsPerFrame(state, 1, [director, dt] { director->mainLoop(dt); });
 }

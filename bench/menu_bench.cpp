@@ -65,8 +65,7 @@ void BM_SteadyMenuFrame_goal_0_allocs(benchmark::State& state) {
     HeadlessRenderer renderer;
     startGame(renderer);
     Director::getInstance()->replaceScene(MainMenuScene::scene());
-    for (int frame = 0; frame < 200; ++frame) Director::getInstance()->mainLoop(kDt);  // settled
-    g_figures.allocationsPerFrame = allocationsPerFrame(state, 1, [] { Director::getInstance()->mainLoop(kDt); });
+    g_figures.allocationsPerFrame = steadyFrameAllocations(state, 200, kDt);
     bench::stopEngine();
 }
 

@@ -92,8 +92,7 @@ void BM_SteadyResultsFrame_goal_0_allocs_per_frame(benchmark::State& state) {
     startGame(renderer);
     showResults();
     // Past the level button's delay and every grow action: what stays on screen from then on.
-    for (int frame = 0; frame < 300; ++frame) Director::getInstance()->mainLoop(kDt);
-    g_figures.allocationsPerFrame = allocationsPerFrame(state, 1, [] { Director::getInstance()->mainLoop(kDt); });
+    g_figures.allocationsPerFrame = steadyFrameAllocations(state, 300, kDt);
     bench::stopEngine();
 }
 
