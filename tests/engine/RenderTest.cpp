@@ -174,15 +174,35 @@ TEST_F(RenderTest, LargerWindowScalesTheDesignSpace) {
     EXPECT_TRUE(near(pixelAt(frame, 300 + 80, 1152 - 300 - 80), background));
 }
 
-// Pictures shown at another size or mirrored are drawn from versions made at that size once
-// the size held for two frames: the picture is the same as the stretched one but for
-// filtering, and the versions' memory goes once they are no longer drawn.
-TEST_F(RenderTest, PicturesShownScaledOrMirroredLookTheSameFromTheirPrescaledVersions) {
+// In software the frame is the window's own surface, which SDL replaces when the window
+// changes size: every picture made before must still draw on the new one.
+TEST_F(RenderTest, PicturesStillDrawAfterTheWindowChangesSize) {
+    const std::string red = rendertest::writePicture("red.png", 100, 100, Color4B(255, 0, 0, 255));
+    addSprite(red, Vec2(200, 200));
+    captureFrame();
+    const long long pictureBytes = m_renderer->getStats().textureBytes;
+    SDL_SetWindowSize(m_window, 2049, 1152);
+    setFrameSize(Size(2049, 1152));
+    Image frame = captureFrame();
+    ASSERT_EQ(frame.width, 2049);
+    EXPECT_TRUE(near(pixelAt(frame, 300 - 70, 1152 - 300 + 70), Color4B(255, 0, 0, 255)));
+    EXPECT_EQ(m_renderer->getStats().textureBytes, pictureBytes) << "the picture moved to the new surface";
+}
+
+// Pictures shown at another size, mirrored or turned are drawn from versions made at that
+// size once the size held for two frames: the picture is the same as the stretched one but
+// for filtering, and the versions' memory goes once they are no longer drawn.
+TEST_F(RenderTest, PicturesShownScaledMirroredOrTurnedLookTheSameFromTheirPrescaledVersions) {
     openWindow(1920, 1080);
     const std::string twoTone = writeTwoTone();
     addSprite(twoTone, Vec2(200, 300))->setScale(2.3f);
     addSprite(twoTone, Vec2(500, 300))->setFlippedX(true);
     addSprite(twoTone, Vec2(800, 300))->setScale(-0.7f, 1.6f);
+    addSprite(twoTone, Vec2(200, 550))->setRotation(30);
+    Sprite* turnedAndMirrored = addSprite(twoTone, Vec2(500, 550));
+    turnedAndMirrored->setScale(-1.7f, 1.2f);
+    turnedAndMirrored->setRotation(-75);
+    turnedAndMirrored->setOpacity(160);
     Image stretched = captureFrame();
     const long long bytesBefore = m_renderer->getStats().textureBytes;
     ASSERT_EQ(bytesBefore, 60 * 40 * 4) << "the picture, and no version yet";

@@ -1,7 +1,8 @@
 #pragma once
 // The SDL2 backend: batches consecutive triangles of one texture and submits each batch with
-// one SDL_RenderGeometry call. Accelerated when the machine has it, software otherwise; in
-// software, pictures shown at another size or mirrored are drawn from pre-scaled versions.
+// one SDL_RenderGeometry call. Accelerated when the machine has it, software otherwise. In
+// software it draws on the window's own surface, and whole pictures on upright or turned
+// rectangles are copied onto it from versions made at the size and way round they are shown.
 #include <memory>
 #include <vector>
 
@@ -12,6 +13,8 @@
 namespace reef {
 
 class ScaledTextureCache;
+class WindowCanvas;
+struct UprightQuad;
 
 class SdlRenderer : public Renderer {
 public:
@@ -37,30 +40,39 @@ public:
     bool isSoftware() const { return m_software; }
 
 private:
-    SdlRenderer(SDL_Renderer* renderer, bool software);
-    // Design -> pixel mapping of the current view, fixed for one frame.
-    void updateMapping();
-    Vec2 toPixel(Vec2 design) const { return {m_originX + design.x * m_scaleX, m_originY + design.y * m_scaleY}; }
-    const std::uint16_t* rectangleFriendlyFan(const Vertex* vertices, int vertexCount, const std::uint16_t* indices,
-                                              int indexCount) const;
-    bool drawPrescaled(SDL_Texture* texture, bool opaque, const Vertex* vertices, int vertexCount,
-                       const std::uint16_t* indices, int indexCount);
-    void clipToViewport(const SDL_Rect* clip);
-    void useBatch(SDL_Texture* texture, bool opaque);
-    void flush();
-    void clearUnlessCovered();
-    void setBlending(SDL_Texture* texture, bool blend);
-    void capture();
-    static void upload(SDL_Texture* texture, const Image& image, Uint32 format);
-
+    // canvas: the window's surface the software renderer draws on; nullptr when accelerated.
+    SdlRenderer(SDL_Renderer* renderer, std::unique_ptr<WindowCanvas> canvas);
     struct TextureSlot {
         SDL_Texture* texture = nullptr;  // nullptr = free slot
         bool opaque = false;             // every pixel has alpha 255
         std::size_t bytes = 0;
     };
 
+    bool followWindowSurface();
+    // Design -> pixel mapping of the current view, fixed for one frame.
+    void updateMapping();
+    Vec2 toPixel(Vec2 design) const { return {m_originX + design.x * m_scaleX, m_originY + design.y * m_scaleY}; }
+    const std::uint16_t* rectangleFriendlyFan(const Vertex* vertices, int vertexCount, const std::uint16_t* indices,
+                                              int indexCount) const;
+    bool drawPrescaled(const TextureSlot& slot, const Vertex* vertices, const std::uint16_t* indices, int indexCount);
+    bool drawUpright(const TextureSlot& slot, const UprightQuad& quad, const Color4B& colour);
+    SDL_Surface* frameForOwnCopy(const SDL_Rect& drawn, bool opaque);
+    void clipToViewport(const SDL_Rect* clip);
+    void useBatch(SDL_Texture* texture, bool opaque);
+    void flush();
+    void clearUnlessCovered(const SDL_Rect& firstDrawn, bool opaque);
+    SDL_Rect batchBounds() const;
+    void setBlending(SDL_Texture* texture, bool blend);
+    void capture();
+    static void upload(SDL_Texture* texture, const Image& image, Uint32 format);
+
     SDL_Renderer* m_renderer;
     bool m_software;
+    std::unique_ptr<WindowCanvas> m_canvas;
+    unsigned m_canvasGeneration = 0;       // of the surface m_renderer draws on
+    bool m_frameSkipped = false;           // no surface to draw this frame on
+    Uint32 m_opaqueFormat = SDL_PIXELFORMAT_ARGB8888;  // of opaque textures, in software
+    bool m_turnedCopies = false;  // the engine copies turned pictures onto the frame itself
     std::vector<TextureSlot> m_textures;  // by handle - 1
     std::vector<std::uint32_t> m_freeHandles;
     std::vector<SDL_Vertex> m_batchVertices;  // reused from batch to batch
@@ -74,6 +86,9 @@ private:
     float m_originX = 0, m_originY = 0, m_scaleX = 1, m_scaleY = -1;
     bool m_letterboxed = false;
     SDL_Rect m_viewport{0, 0, 0, 0};  // pixels drawn into when letterboxed
+    SDL_Rect m_pixelClip{0, 0, 0, 0};  // pixels drawn into now: clip and viewport together
+    int m_outputWidth = 0;
+    int m_outputHeight = 0;
     Image m_captured;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace reef {
 
@@ -35,12 +36,31 @@ void PictureScaler::makeTaps(int sourceLength, int length, Taps& taps) {
 void PictureScaler::scale(const PixelView& source, std::uint8_t* out, int width, int height, int outPitch,
                           bool mirrorX, bool mirrorY) {
     if (width <= 0 || height <= 0 || source.width <= 0 || source.height <= 0) return;
+    if (width == source.width && height == source.height) {
+        copy(source, out, outPitch, mirrorX, mirrorY);
+        return;
+    }
     makeTaps(source.height, height, m_rows);
     makeTaps(source.width, width, m_columns);
     m_line.assign(std::size_t(source.width) * 4, 0.0f);
     for (int y = 0; y < height; ++y) {
         filterColumn(source, y);
         filterRow(out + std::size_t(mirrorY ? height - 1 - y : y) * std::size_t(outPitch), width, mirrorX);
+    }
+}
+
+// At its own size a picture is copied exactly (mirrored as asked), not filtered.
+void PictureScaler::copy(const PixelView& source, std::uint8_t* out, int outPitch, bool mirrorX, bool mirrorY) {
+    const std::size_t rowBytes = std::size_t(source.width) * 4;
+    for (int y = 0; y < source.height; ++y) {
+        const std::uint8_t* from = source.pixels + std::size_t(y) * std::size_t(source.pitch);
+        std::uint8_t* to = out + std::size_t(mirrorY ? source.height - 1 - y : y) * std::size_t(outPitch);
+        if (!mirrorX) {
+            std::memcpy(to, from, rowBytes);
+            continue;
+        }
+        for (int x = 0; x < source.width; ++x)
+            std::memcpy(to + std::size_t(source.width - 1 - x) * 4, from + std::size_t(x) * 4, 4);
     }
 }
 

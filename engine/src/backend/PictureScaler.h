@@ -2,7 +2,8 @@
 // Resamples a picture of 32-bit pixels (alpha in the fourth byte of each pixel, any order of
 // the other three) to another size, with a tent filter that widens with the reduction: smooth
 // when enlarging, every source pixel counted when shrinking. Colours are weighted by their
-// alpha, so transparent surroundings leave no dark fringe. The result may be mirrored.
+// alpha, so transparent surroundings leave no dark fringe. At its own size a picture is copied
+// as it is. The result may be mirrored.
 #include <cstdint>
 #include <vector>
 
@@ -30,6 +31,7 @@ private:
         std::vector<int> offset;     // where destination i's weights start
     };
     static void makeTaps(int sourceLength, int length, Taps& taps);
+    static void copy(const PixelView& source, std::uint8_t* out, int outPitch, bool mirrorX, bool mirrorY);
     void filterColumn(const PixelView& source, int row);
     void filterRow(std::uint8_t* out, int width, bool mirrorX) const;
 

@@ -8,46 +8,41 @@ std::size_t bytesOf(int width, int height) { return std::size_t(width) * std::si
 
 ScaledTextureCache::~ScaledTextureCache() { clear(); }
 
-SDL_Texture* ScaledTextureCache::find(const Key& key) {
+SDL_Surface* ScaledTextureCache::find(const Key& key) {
     Version& version = m_versions[key];
     const bool askedLastFrame = version.lastAsked == m_frame - 1;
     if (version.lastAsked != m_frame) version.lastAsked = m_frame;
-    if (version.texture || !askedLastFrame) return version.texture;
+    if (version.surface || !askedLastFrame) return version.surface;
     const long pixels = long(key.width) * key.height;
     if (m_pixelsMadeThisFrame > 0 && m_pixelsMadeThisFrame + pixels > kPixelsPerFrame) return nullptr;
-    version.texture = make(key);
-    if (version.texture) m_pixelsMadeThisFrame += pixels;
-    return version.texture;
+    version.surface = make(key);
+    if (version.surface) m_pixelsMadeThisFrame += pixels;
+    return version.surface;
 }
 
-SDL_Texture* ScaledTextureCache::make(const Key& key) {
+SDL_Surface* ScaledTextureCache::make(const Key& key) {
     const std::size_t bytes = bytesOf(key.width, key.height);
     if (!makeRoom(bytes)) return nullptr;
     Uint32 format = 0;
     int sourceWidth = 0;
     int sourceHeight = 0;
     SDL_QueryTexture(key.source, &format, nullptr, &sourceWidth, &sourceHeight);
-    SDL_Texture* texture = SDL_CreateTexture(m_renderer, format, SDL_TEXTUREACCESS_STREAMING, key.width, key.height);
-    if (!texture) return nullptr;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, key.width, key.height, 32, format);
+    if (!surface) return nullptr;
     void* sourcePixels = nullptr;
-    void* pixels = nullptr;
     int sourcePitch = 0;
-    int pitch = 0;
     if (SDL_LockTexture(key.source, nullptr, &sourcePixels, &sourcePitch) != 0) {
-        SDL_DestroyTexture(texture);
+        SDL_FreeSurface(surface);
         return nullptr;
     }
-    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0) {
-        PixelView view{static_cast<const std::uint8_t*>(sourcePixels), sourceWidth, sourceHeight, sourcePitch};
-        m_scaler.scale(view, static_cast<std::uint8_t*>(pixels), key.width, key.height, pitch, key.mirrorX, key.mirrorY);
-        SDL_UnlockTexture(texture);
-    }
+    PixelView view{static_cast<const std::uint8_t*>(sourcePixels), sourceWidth, sourceHeight, sourcePitch};
+    m_scaler.scale(view, static_cast<std::uint8_t*>(surface->pixels), key.width, key.height, surface->pitch,
+                   key.mirrorX, key.mirrorY);
     SDL_UnlockTexture(key.source);
-    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-    SDL_GetTextureBlendMode(key.source, &blend);
-    SDL_SetTextureBlendMode(texture, blend);
+    // Opaque versions copy row by row already; the encoding is made at the first copy.
+    if (key.encoded && SDL_ISPIXELFORMAT_ALPHA(format)) SDL_SetSurfaceRLE(surface, 1);
     m_bytes += bytes;
-    return texture;
+    return surface;
 }
 
 // Frees the versions drawn longest ago (never one drawn this frame) until bytes fit.
@@ -56,7 +51,7 @@ bool ScaledTextureCache::makeRoom(std::size_t bytes) {
     while (m_bytes + bytes > kByteBudget) {
         Version* oldest = nullptr;
         for (auto& [key, version] : m_versions)
-            if (version.texture && version.lastAsked < m_frame && (!oldest || version.lastAsked < oldest->lastAsked))
+            if (version.surface && version.lastAsked < m_frame && (!oldest || version.lastAsked < oldest->lastAsked))
                 oldest = &version;
         if (!oldest) return false;
         drop(*oldest);
@@ -65,13 +60,10 @@ bool ScaledTextureCache::makeRoom(std::size_t bytes) {
 }
 
 void ScaledTextureCache::drop(Version& version) {
-    if (!version.texture) return;
-    int width = 0;
-    int height = 0;
-    SDL_QueryTexture(version.texture, nullptr, nullptr, &width, &height);
-    SDL_DestroyTexture(version.texture);
-    version.texture = nullptr;
-    m_bytes -= bytesOf(width, height);
+    if (!version.surface) return;
+    m_bytes -= bytesOf(version.surface->w, version.surface->h);
+    SDL_FreeSurface(version.surface);
+    version.surface = nullptr;
 }
 
 void ScaledTextureCache::endFrame() {
@@ -80,9 +72,9 @@ void ScaledTextureCache::endFrame() {
     for (auto it = m_versions.begin(); it != m_versions.end();) {
         Version& version = it->second;
         const long unused = m_frame - version.lastAsked;
-        if (version.texture && unused > kFramesKept) drop(version);
+        if (version.surface && unused > kFramesKept) drop(version);
         // A size asked for once (an animating scale) is forgotten after a frame.
-        if (!version.texture && unused > 1)
+        if (!version.surface && unused > 1)
             it = m_versions.erase(it);
         else
             ++it;

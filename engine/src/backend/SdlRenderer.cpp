@@ -6,7 +6,9 @@
 #include <filesystem>
 
 #include "backend/ScaledTextureCache.h"
+#include "backend/TurnedQuad.h"
 #include "backend/UprightQuad.h"
+#include "backend/WindowCanvas.h"
 #include "reef/GLView.h"
 
 namespace reef {
@@ -27,6 +29,31 @@ bool machineHasGpu() {
         if (name.rfind("renderD", 0) == 0 || name.rfind("card", 0) == 0) return true;
     }
     return std::filesystem::exists("/dev/nvidia0", error);
+}
+
+// A software renderer draws on one surface only: when the window's surface is replaced, its
+// pictures are copied to the renderer made for the new one. nullptr when there is no room.
+SDL_Texture* copyTexture(SDL_Texture* texture, SDL_Renderer* to) {
+    Uint32 format = 0;
+    int access = 0;
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(texture, &format, &access, &width, &height);
+    SDL_Texture* copy = SDL_CreateTexture(to, format, access, width, height);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!copy || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
+        SDL_Log("reef: a %dx%d picture could not follow the window's new size: %s", width, height, SDL_GetError());
+        if (copy) SDL_DestroyTexture(copy);
+        return nullptr;
+    }
+    SDL_UpdateTexture(copy, nullptr, pixels, pitch);
+    SDL_UnlockTexture(texture);
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(texture, &blend);
+    SDL_SetTextureBlendMode(copy, blend);
+    SDL_SetTextureScaleMode(copy, SDL_ScaleModeLinear);
+    return copy;
 }
 
 // The software renderer draws into the window's surface. SDL would show that surface through
@@ -53,29 +80,39 @@ bool SdlRenderer::forceSoftwareRenderer() {
 std::unique_ptr<SdlRenderer> SdlRenderer::create(SDL_Window* window, bool forceSoftware) {
     // Pictures are drawn scaled (window size, sprite scale): smooth them.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-    SDL_Renderer* renderer = nullptr;
-    if (!forceSoftware) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-    if (!renderer) {
-        // Software pixels go straight to the window's own framebuffer; without this SDL may
-        // route every present through a GL texture, which costs more than the drawing.
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!forceSoftware) {
+        if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED))
+            return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, nullptr));
     }
+    // Software pixels go straight to the window's own framebuffer; without this SDL may route
+    // every present through a GL texture, which costs more than the drawing.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    auto canvas = std::make_unique<WindowCanvas>(window);
+    SDL_Surface* surface = canvas->surface();
+    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
     if (!renderer) {
         SDL_Log("reef: no SDL renderer: %s", SDL_GetError());
         return nullptr;
     }
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(renderer, &info);
-    bool software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, software));
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, std::move(canvas)));
 }
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool software)
-    : m_renderer(renderer), m_software(software), m_prescaled(std::make_unique<ScaledTextureCache>(renderer)) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::unique_ptr<WindowCanvas> canvas)
+    : m_renderer(renderer),
+      m_software(canvas != nullptr),
+      m_canvas(std::move(canvas)),
+      m_prescaled(std::make_unique<ScaledTextureCache>()) {
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
     m_batchVertices.reserve(4096);
     m_batchIndices.reserve(6144);
+    if (!m_canvas) return;
+    m_canvasGeneration = m_canvas->generation();
+    // Opaque pictures in the window's own format copy onto it row by row, without converting.
+    const SDL_Surface* frame = m_canvas->surface();
+    const Uint32 frameFormat = frame ? frame->format->format : Uint32(SDL_PIXELFORMAT_UNKNOWN);
+    if (frameFormat == SDL_PIXELFORMAT_RGB888) m_opaqueFormat = SDL_PIXELFORMAT_RGB888;
+    m_turnedCopies =
+        canCopyTurned(SDL_PIXELFORMAT_ARGB8888, frameFormat) && canCopyTurned(m_opaqueFormat, frameFormat);
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -85,13 +122,34 @@ SdlRenderer::~SdlRenderer() {
     SDL_DestroyRenderer(m_renderer);
 }
 
+// SDL frees the window's surface when the window changes size (while events are pumped): the
+// software renderer is made again for the new surface and the pictures move over to it, their
+// handles unchanged. False while there is no surface to draw on.
+bool SdlRenderer::followWindowSurface() {
+    if (!m_canvas || m_canvas->generation() == m_canvasGeneration) return true;
+    SDL_Surface* surface = m_canvas->surface();
+    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    if (!renderer) return false;
+    m_prescaled->clear();
+    for (TextureSlot& slot : m_textures) {
+        if (!slot.texture) continue;
+        SDL_Texture* copy = copyTexture(slot.texture, renderer);
+        SDL_DestroyTexture(slot.texture);
+        slot.texture = copy;
+        if (!copy) m_sourceBytes -= slot.bytes;  // it draws nothing from now on
+    }
+    SDL_DestroyRenderer(m_renderer);
+    m_renderer = renderer;
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    m_canvasGeneration = m_canvas->generation();
+    return true;
+}
+
 void SdlRenderer::updateMapping() {
-    int width = 0;
-    int height = 0;
-    SDL_GetRendererOutputSize(m_renderer, &width, &height);
+    SDL_GetRendererOutputSize(m_renderer, &m_outputWidth, &m_outputHeight);
     if (!m_view) {
         m_originX = 0;
-        m_originY = float(height);
+        m_originY = float(m_outputHeight);
         m_scaleX = 1;
         m_scaleY = -1;
         m_letterboxed = false;
@@ -114,16 +172,15 @@ void SdlRenderer::updateMapping() {
 
 // A letterboxed frame draws inside its viewport only: the bands stay black.
 void SdlRenderer::clipToViewport(const SDL_Rect* clip) {
-    if (!m_letterboxed) {
-        SDL_RenderSetClipRect(m_renderer, clip);
-        return;
-    }
-    SDL_Rect inside = m_viewport;
-    if (clip && !SDL_IntersectRect(clip, &m_viewport, &inside)) inside = SDL_Rect{m_viewport.x, m_viewport.y, 0, 0};
-    SDL_RenderSetClipRect(m_renderer, &inside);
+    const SDL_Rect frame = m_letterboxed ? m_viewport : SDL_Rect{0, 0, m_outputWidth, m_outputHeight};
+    m_pixelClip = frame;
+    if (clip && !SDL_IntersectRect(clip, &frame, &m_pixelClip)) m_pixelClip = SDL_Rect{frame.x, frame.y, 0, 0};
+    SDL_RenderSetClipRect(m_renderer, clip || m_letterboxed ? &m_pixelClip : nullptr);
 }
 
 void SdlRenderer::beginFrame(const Color4B& clearColor) {
+    m_frameSkipped = !followWindowSurface();
+    if (m_frameSkipped) return;
     updateMapping();
     m_batchTexture = nullptr;
     clipToViewport(nullptr);
@@ -131,31 +188,22 @@ void SdlRenderer::beginFrame(const Color4B& clearColor) {
     m_clearPending = true;
 }
 
-// The clear waits for the first batch: when that is one opaque picture over the whole frame
-// (the sea behind a game), clearing would only be painted over. In software that saves a
-// write of every pixel of the frame.
-void SdlRenderer::clearUnlessCovered() {
+// The clear waits for the frame's first picture: when that is opaque over the whole frame (the
+// sea behind a game), clearing would only be painted over. In software that saves a write of
+// every pixel of the frame.
+void SdlRenderer::clearUnlessCovered(const SDL_Rect& firstDrawn, bool opaque) {
     m_clearPending = false;
-    int width = 0;
-    int height = 0;
-    SDL_GetRendererOutputSize(m_renderer, &width, &height);
+    SDL_Rect covered{0, 0, 0, 0};
+    SDL_IntersectRect(&firstDrawn, &m_pixelClip, &covered);
     // SDL clears the whole target, the bands of a letterboxed frame too, whatever the clip.
-    if (!m_letterboxed && m_batchVertices.size() == 4 && m_batchOpaqueTexture && m_batchOpaqueColours && m_batchTexture) {
-        float left = m_batchVertices[0].position.x, right = left;
-        float top = m_batchVertices[0].position.y, bottom = top;
-        for (const SDL_Vertex& v : m_batchVertices) {
-            left = std::min(left, v.position.x);
-            right = std::max(right, v.position.x);
-            top = std::min(top, v.position.y);
-            bottom = std::max(bottom, v.position.y);
-        }
-        if (left <= 0 && top <= 0 && right >= float(width) && bottom >= float(height)) return;
-    }
-    SDL_RenderClear(m_renderer);
+    const bool wholeFrame =
+        covered.x == 0 && covered.y == 0 && covered.w == m_outputWidth && covered.h == m_outputHeight;
+    if (!(opaque && wholeFrame)) SDL_RenderClear(m_renderer);
 }
 
 void SdlRenderer::drawTriangles(std::uint32_t texture, const Vertex* vertices, int vertexCount,
                                 const std::uint16_t* indices, int indexCount) {
+    if (m_frameSkipped) return;
     const TextureSlot* slot = nullptr;
     if (texture != 0) {
         // A handle that is gone draws nothing rather than an untextured block.
@@ -163,8 +211,7 @@ void SdlRenderer::drawTriangles(std::uint32_t texture, const Vertex* vertices, i
         slot = &m_textures[texture - 1];
     }
     m_stats.triangles += indexCount / 3;
-    if (slot && m_software && drawPrescaled(slot->texture, slot->opaque, vertices, vertexCount, indices, indexCount))
-        return;
+    if (slot && m_software && vertexCount == 4 && drawPrescaled(*slot, vertices, indices, indexCount)) return;
     useBatch(slot ? slot->texture : nullptr, !slot || slot->opaque);
     if (m_software) indices = rectangleFriendlyFan(vertices, vertexCount, indices, indexCount);
     const int base = int(m_batchVertices.size());
@@ -198,40 +245,60 @@ const std::uint16_t* SdlRenderer::rectangleFriendlyFan(const Vertex* vertices, i
     return (a.x - c.x) * (a.y - c.y) < 0 ? turnedFan : indices;
 }
 
-// A whole picture on an upright rectangle, shown at another size than its own or mirrored, is
-// drawn 1:1 from a version made at that size and way round, on whole pixels. False when the
-// quad is something else or the version is not there (yet): then it is drawn the usual way.
-bool SdlRenderer::drawPrescaled(SDL_Texture* texture, bool opaque, const Vertex* vertices, int vertexCount,
-                                const std::uint16_t* indices, int indexCount) {
-    if (vertexCount != 4) return false;
+// A whole picture on an upright rectangle, shown at another size than its own or mirrored, or
+// with transparency, is copied onto the frame 1:1 from a version made at that size and way
+// round, on whole pixels; on a turned rectangle it is copied from a version at its shown size
+// (see TurnedQuad.h). False when the quad is something else or the version is not there (yet):
+// then it is drawn the usual way.
+bool SdlRenderer::drawPrescaled(const TextureSlot& slot, const Vertex* vertices, const std::uint16_t* indices,
+                                int indexCount) {
     const Vec2 pixel[4] = {toPixel(vertices[0].position), toPixel(vertices[1].position),
                            toPixel(vertices[2].position), toPixel(vertices[3].position)};
-    UprightQuad quad;
-    if (!findUprightQuad(pixel, vertices, vertexCount, indices, indexCount, quad)) return false;
-    int textureWidth = 0;
-    int textureHeight = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
-    if (quad.width == textureWidth && quad.height == textureHeight && !quad.mirrorX && !quad.mirrorY) return false;
-    SDL_Texture* version = m_prescaled->find({texture, quad.width, quad.height, quad.mirrorX, quad.mirrorY});
+    UprightQuad upright;
+    if (findUprightQuad(pixel, vertices, 4, indices, indexCount, upright))
+        return drawUpright(slot, upright, vertices[0].color);
+    TurnedQuad turned;
+    if (!m_turnedCopies || !findTurnedQuad(pixel, vertices, 4, indices, indexCount, turned)) return false;
+    SDL_Surface* version = m_prescaled->find({slot.texture, turned.width, turned.height, false, false, false});
     if (!version) return false;
-    useBatch(version, opaque);
-    const Color4B& c = vertices[0].color;
-    const SDL_Color colour{c.r, c.g, c.b, c.a};
-    const float x0 = float(quad.left), y0 = float(quad.top);
-    const float x1 = float(quad.left + quad.width), y1 = float(quad.top + quad.height);
-    const int base = int(m_batchVertices.size());
-    m_batchVertices.push_back({{x0, y0}, colour, {0, 0}});
-    m_batchVertices.push_back({{x1, y0}, colour, {1, 0}});
-    m_batchVertices.push_back({{x1, y1}, colour, {1, 1}});
-    m_batchVertices.push_back({{x0, y1}, colour, {0, 1}});
-    for (int i : {0, 1, 2, 0, 2, 3}) m_batchIndices.push_back(base + i);
-    m_batchOpaqueColours = m_batchOpaqueColours && c.a == 255;
+    copyTurned(version, turned, frameForOwnCopy(SDL_Rect{0, 0, 0, 0}, false), m_pixelClip, vertices[0].color);
     return true;
 }
 
+bool SdlRenderer::drawUpright(const TextureSlot& slot, const UprightQuad& quad, const Color4B& colour) {
+    SDL_Rect target{quad.left, quad.top, quad.width, quad.height};
+    if (!SDL_HasIntersection(&target, &m_pixelClip)) return true;  // none of it shows
+    int textureWidth = 0;
+    int textureHeight = 0;
+    SDL_QueryTexture(slot.texture, nullptr, nullptr, &textureWidth, &textureHeight);
+    const bool asItIs = quad.width == textureWidth && quad.height == textureHeight && !quad.mirrorX && !quad.mirrorY;
+    if (asItIs && slot.opaque) return false;  // SDL copies it row by row already
+    SDL_Surface* version = m_prescaled->find({slot.texture, quad.width, quad.height, quad.mirrorX, quad.mirrorY, true});
+    if (!version) return false;
+    const bool opaque = slot.opaque && colour.a == 255;
+    SDL_Surface* frame = frameForOwnCopy(target, opaque);
+    SDL_SetClipRect(frame, &m_pixelClip);
+    SDL_SetSurfaceColorMod(version, colour.r, colour.g, colour.b);
+    SDL_SetSurfaceAlphaMod(version, colour.a);
+    SDL_SetSurfaceBlendMode(version, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_BlitSurface(version, nullptr, frame, &target);
+    return true;
+}
+
+// The window's surface, ready for the engine to copy a picture onto it directly: what was
+// drawn before (and the clear, unless this picture covers the frame) is on it already.
+SDL_Surface* SdlRenderer::frameForOwnCopy(const SDL_Rect& drawn, bool opaque) {
+    flush();
+    if (m_clearPending) clearUnlessCovered(drawn, opaque);
+    SDL_RenderFlush(m_renderer);
+    ++m_stats.drawCalls;
+    return m_canvas->surface();
+}
+
 void SdlRenderer::flush() {
-    if (m_clearPending) clearUnlessCovered();
     if (m_batchIndices.empty()) return;
+    if (m_clearPending) clearUnlessCovered(batchBounds(), m_batchVertices.size() == 4 && m_batchTexture &&
+                                                             m_batchOpaqueTexture && m_batchOpaqueColours);
     setBlending(m_batchTexture, !(m_batchOpaqueColours && m_batchOpaqueTexture));
     SDL_RenderGeometry(m_renderer, m_batchTexture, m_batchVertices.data(), int(m_batchVertices.size()),
                        m_batchIndices.data(), int(m_batchIndices.size()));
@@ -265,13 +332,30 @@ void SdlRenderer::setClipRect(const Rect* designRect) {
     clipToViewport(&clip);
 }
 
+// The pixels the batch's vertices span.
+SDL_Rect SdlRenderer::batchBounds() const {
+    float left = m_batchVertices[0].position.x, right = left;
+    float top = m_batchVertices[0].position.y, bottom = top;
+    for (const SDL_Vertex& v : m_batchVertices) {
+        left = std::min(left, v.position.x);
+        right = std::max(right, v.position.x);
+        top = std::min(top, v.position.y);
+        bottom = std::max(bottom, v.position.y);
+    }
+    const int x = int(std::lround(left)), y = int(std::lround(top));
+    return SDL_Rect{x, y, int(std::lround(right)) - x, int(std::lround(bottom)) - y};
+}
+
 void SdlRenderer::endFrame() {
+    if (m_frameSkipped) return;
     flush();
+    if (m_clearPending) clearUnlessCovered(SDL_Rect{0, 0, 0, 0}, false);  // nothing was drawn
     if (m_captureNextFrame) {
         capture();
         m_captureNextFrame = false;
     }
     SDL_RenderPresent(m_renderer);
+    if (m_canvas) m_canvas->present();
     m_prescaled->endFrame();
     m_stats.textureBytes = (long long)(m_sourceBytes + m_prescaled->bytes());
     ++m_stats.frames;
@@ -300,21 +384,26 @@ bool SdlRenderer::readPixels(Image& out) {
 }
 
 // In software, textures are streaming (their pixels can be read back to make pre-scaled
-// versions) and in the window's own channel order, which SDL copies and blends fastest.
+// versions) and in the window's own channel order, which SDL copies and blends fastest; opaque
+// ones take the window's own format when it has no alpha, so SDL copies them without
+// converting. Either way the pixels are written as ARGB: an opaque picture's alpha bytes, all
+// 255, fill the unused bytes of such a format.
 std::uint32_t SdlRenderer::createTexture(const Image& image) {
     if (image.empty()) return 0;
-    const Uint32 format = m_software ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGBA32;
+    const bool opaque = isOpaque(image);
+    const Uint32 pixels = m_software ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGBA32;
+    const Uint32 format = m_software && opaque ? m_opaqueFormat : pixels;
     const int access = m_software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
     SDL_Texture* texture = SDL_CreateTexture(m_renderer, format, access, image.width, image.height);
     if (!texture) {
         SDL_Log("reef: cannot create a %dx%d texture: %s", image.width, image.height, SDL_GetError());
         return 0;
     }
-    upload(texture, image, format);
+    upload(texture, image, pixels);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     ++m_stats.texturesCreated;
-    TextureSlot slot{texture, isOpaque(image), image.rgba.size()};
+    TextureSlot slot{texture, opaque, image.rgba.size()};
     m_sourceBytes += slot.bytes;
     if (!m_freeHandles.empty()) {
         std::uint32_t handle = m_freeHandles.back();
