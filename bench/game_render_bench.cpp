@@ -1,7 +1,9 @@
 // The game as it is drawn: the real pictures at their real scales (the field at size 1, 4 and
 // 8, 300 creatures, the HUD) through SDL's software renderer offscreen on one core, at
 // 1366 x 768 and 1920 x 1080, against a bare SDL loop in the same run that copies the same
-// pictures, pre-scaled once to the size they are shown, to the same places.
+// pictures, pre-scaled once to the size they are shown, to the same places, as fast as SDL
+// can: upright pictures with transparency from run-length encoded surfaces, opaque ones in the
+// window's format, anything else as the same triangles.
 // Goals: at least 60 fps (aim 120 at 1366 x 768), at most 1.3x the bare loop's frame time, and
 // texture memory under 64 MB at 1920 x 1080 with the pre-scaled versions counted.
 #include <benchmark/benchmark.h>
@@ -90,41 +92,46 @@ bool opaque(const Image& image) {
     return true;
 }
 
-// The recorded frame written straight against SDL: an upright picture is one copy of a texture
+// The recorded frame written straight against SDL: an upright picture is one copy of a surface
 // made at its shown size and way round; anything else is the same triangles.
 class BareSdlFrame {
 public:
-    BareSdlFrame(SDL_Renderer* renderer, const RecordingRenderer& recording) : m_renderer(renderer) {
+    BareSdlFrame(SDL_Window* window, SDL_Renderer* renderer, const RecordingRenderer& recording)
+        : m_window(window), m_renderer(renderer), m_frame(SDL_GetWindowSurface(window)) {
         for (const RecordedDraw& draw : recording.draws()) add(draw, recording);
     }
     ~BareSdlFrame() {
-        for (auto& [key, texture] : m_textures) SDL_DestroyTexture(texture);
+        for (auto& [key, surface] : m_surfaces) SDL_FreeSurface(surface);
+        for (auto& [handle, texture] : m_textures) SDL_DestroyTexture(texture);
     }
 
     void draw() {
         SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
         SDL_RenderClear(m_renderer);
-        for (const Item& item : m_items) {
-            SDL_SetTextureBlendMode(item.texture, item.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-            if (item.copy) {
-                SDL_SetTextureColorMod(item.texture, item.colour.r, item.colour.g, item.colour.b);
-                SDL_SetTextureAlphaMod(item.texture, item.colour.a);
-                SDL_RenderCopy(m_renderer, item.texture, nullptr, &item.target);
+        for (Item& item : m_items) {
+            if (item.surface) {
+                SDL_RenderFlush(m_renderer);
+                SDL_SetSurfaceColorMod(item.surface, item.colour.r, item.colour.g, item.colour.b);
+                SDL_SetSurfaceAlphaMod(item.surface, item.colour.a);
+                SDL_Rect target = item.target;
+                SDL_BlitSurface(item.surface, nullptr, m_frame, &target);
             } else {
+                SDL_SetTextureBlendMode(item.texture, item.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
                 SDL_RenderGeometry(m_renderer, item.texture, item.vertices.data(), int(item.vertices.size()),
                                    item.indices.data(), int(item.indices.size()));
             }
         }
         SDL_RenderPresent(m_renderer);
+        SDL_UpdateWindowSurface(m_window);
     }
 
 private:
     struct Item {
-        SDL_Texture* texture;
-        bool opaque;
-        bool copy;
-        SDL_Rect target;
-        SDL_Color colour;
+        SDL_Surface* surface = nullptr;  // an upright copy
+        SDL_Texture* texture = nullptr;  // or triangles
+        bool opaque = false;
+        SDL_Rect target{};
+        SDL_Color colour{};
         std::vector<SDL_Vertex> vertices;
         std::vector<int> indices;
     };
@@ -156,14 +163,15 @@ private:
         if (draw.texture == 0) return;  // the game draws no untextured shapes in play
         const Image& picture = recording.picture(draw.texture);
         const Color4B c = draw.vertices[0].color;
-        Item item{nullptr, opaque(picture) && c.a == 255, false, {}, {c.r, c.g, c.b, c.a}, {}, {}};
+        Item item;
+        item.opaque = opaque(picture) && c.a == 255;
+        item.colour = {c.r, c.g, c.b, c.a};
         Copy copy{};
-        item.copy = asCopy(draw, copy);
-        if (item.copy) {
-            item.texture = texture(draw.texture, picture, copy.target.w, copy.target.h, copy.mirrorX, copy.mirrorY);
+        if (asCopy(draw, copy)) {
+            item.surface = surface(draw.texture, picture, copy, item.opaque);
             item.target = copy.target;
         } else {
-            item.texture = texture(draw.texture, picture, picture.width, picture.height, false, false);
+            item.texture = texture(draw.texture, picture);
             for (const Vertex& v : draw.vertices)
                 item.vertices.push_back({{v.position.x, v.position.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {v.u, v.v}});
             item.indices.assign(draw.indices.begin(), draw.indices.end());
@@ -171,36 +179,59 @@ private:
         m_items.push_back(std::move(item));
     }
 
-    // The picture at width x height, turned as asked, made once with SDL's own stretch.
-    SDL_Texture* texture(std::uint32_t handle, const Image& picture, int width, int height, bool mirrorX, bool mirrorY) {
-        auto key = std::make_tuple(handle, width, height, mirrorX, mirrorY);
-        auto found = m_textures.find(key);
-        if (found != m_textures.end()) return found->second;
+    // The picture as copied, made once (shared by the copies of one size and way round).
+    SDL_Surface* surface(std::uint32_t handle, const Image& picture, const Copy& copy, bool opaque) {
+        auto key = std::make_tuple(handle, copy.target.w, copy.target.h, copy.mirrorX, copy.mirrorY, opaque);
+        SDL_Surface*& made = m_surfaces[key];
+        if (!made) made = scaled(picture, copy.target.w, copy.target.h, copy.mirrorX, copy.mirrorY, opaque);
+        return made;
+    }
+
+    SDL_Texture* texture(std::uint32_t handle, const Image& picture) {
+        SDL_Texture*& made = m_textures[handle];
+        if (made) return made;
+        SDL_Surface* whole = scaled(picture, picture.width, picture.height, false, false, false);
+        made = SDL_CreateTextureFromSurface(m_renderer, whole);
+        SDL_FreeSurface(whole);
+        return made;
+    }
+
+    // The picture at width x height, turned as asked, made with SDL's own stretch: opaque in the
+    // frame's format, with transparency run-length encoded.
+    SDL_Surface* scaled(const Image& picture, int width, int height, bool mirrorX, bool mirrorY, bool opaque) const {
         SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(picture.rgba.data()),
                                                                  picture.width, picture.height, 32, picture.width * 4,
                                                                  SDL_PIXELFORMAT_RGBA32);
         SDL_Surface* argb = SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_ARGB8888, 0);
-        SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-        SDL_SoftStretchLinear(argb, nullptr, scaled, nullptr);
-        auto* pixels = static_cast<std::uint32_t*>(scaled->pixels);
-        const int stride = scaled->pitch / 4;
+        SDL_Surface* made = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_SoftStretchLinear(argb, nullptr, made, nullptr);
+        auto* pixels = static_cast<std::uint32_t*>(made->pixels);
+        const int stride = made->pitch / 4;
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x) {
                 int fromX = mirrorX ? width - 1 - x : x;
                 int fromY = mirrorY ? height - 1 - y : y;
                 if (fromY > y || (fromY == y && fromX > x)) std::swap(pixels[y * stride + x], pixels[fromY * stride + fromX]);
             }
-        SDL_Texture* made = SDL_CreateTextureFromSurface(m_renderer, scaled);
-        SDL_FreeSurface(scaled);
         SDL_FreeSurface(argb);
         SDL_FreeSurface(source);
-        m_textures[key] = made;
+        if (opaque) {
+            SDL_Surface* converted = SDL_ConvertSurface(made, m_frame->format, 0);
+            SDL_FreeSurface(made);
+            SDL_SetSurfaceBlendMode(converted, SDL_BLENDMODE_NONE);
+            return converted;
+        }
+        SDL_SetSurfaceBlendMode(made, SDL_BLENDMODE_BLEND);
+        SDL_SetSurfaceRLE(made, 1);
         return made;
     }
 
+    SDL_Window* m_window;
     SDL_Renderer* m_renderer;
+    SDL_Surface* m_frame;
     std::vector<Item> m_items;
-    std::map<std::tuple<std::uint32_t, int, int, bool, bool>, SDL_Texture*> m_textures;
+    std::map<std::tuple<std::uint32_t, int, int, bool, bool, bool>, SDL_Surface*> m_surfaces;
+    std::map<std::uint32_t, SDL_Texture*> m_textures;
 };
 
 struct Case {
@@ -253,7 +284,7 @@ void BM_GameDrawn_vs_BareSdl(benchmark::State& state) {
         renderer.recordNextFrame();
         keepPlaying(scene, placed);
         director->mainLoop(kDt);
-        BareSdlFrame bare(sdl->getSdlRenderer(), renderer);
+        BareSdlFrame bare(window, sdl->getSdlRenderer(), renderer);
         figures.draws = long(renderer.draws().size());
         std::vector<double> engineTimes, bareTimes;
         for (auto _ : state) {
