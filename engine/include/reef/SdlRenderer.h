@@ -37,7 +37,7 @@ public:
     void destroyTexture(std::uint32_t texture) override;
 
     SDL_Renderer* getSdlRenderer() const { return m_renderer; }
-    bool isSoftware() const { return m_software; }
+    bool isSoftware() const { return m_canvas != nullptr; }
 
 private:
     // canvas: the window's surface the software renderer draws on; nullptr when accelerated.
@@ -67,7 +67,6 @@ private:
     static void upload(SDL_Texture* texture, const Image& image, Uint32 format);
 
     SDL_Renderer* m_renderer;
-    bool m_software;
     std::unique_ptr<WindowCanvas> m_canvas;
     unsigned m_canvasGeneration = 0;       // of the surface m_renderer draws on
     bool m_frameSkipped = false;           // no surface to draw this frame on

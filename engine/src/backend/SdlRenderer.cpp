@@ -99,7 +99,6 @@ std::unique_ptr<SdlRenderer> SdlRenderer::create(SDL_Window* window, bool forceS
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::unique_ptr<WindowCanvas> canvas)
     : m_renderer(renderer),
-      m_software(canvas != nullptr),
       m_canvas(std::move(canvas)),
       m_prescaled(std::make_unique<ScaledTextureCache>()) {
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
@@ -211,9 +210,9 @@ void SdlRenderer::drawTriangles(std::uint32_t texture, const Vertex* vertices, i
         slot = &m_textures[texture - 1];
     }
     m_stats.triangles += indexCount / 3;
-    if (slot && m_software && vertexCount == 4 && drawPrescaled(*slot, vertices, indices, indexCount)) return;
+    if (slot && isSoftware() && vertexCount == 4 && drawPrescaled(*slot, vertices, indices, indexCount)) return;
     useBatch(slot ? slot->texture : nullptr, !slot || slot->opaque);
-    if (m_software) indices = rectangleFriendlyFan(vertices, vertexCount, indices, indexCount);
+    if (isSoftware()) indices = rectangleFriendlyFan(vertices, vertexCount, indices, indexCount);
     const int base = int(m_batchVertices.size());
     for (int i = 0; i < vertexCount; ++i) {
         const Vertex& v = vertices[i];
@@ -391,9 +390,9 @@ bool SdlRenderer::readPixels(Image& out) {
 std::uint32_t SdlRenderer::createTexture(const Image& image) {
     if (image.empty()) return 0;
     const bool opaque = isOpaque(image);
-    const Uint32 pixels = m_software ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGBA32;
-    const Uint32 format = m_software && opaque ? m_opaqueFormat : pixels;
-    const int access = m_software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
+    const Uint32 pixels = isSoftware() ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGBA32;
+    const Uint32 format = isSoftware() && opaque ? m_opaqueFormat : pixels;
+    const int access = isSoftware() ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
     SDL_Texture* texture = SDL_CreateTexture(m_renderer, format, access, image.width, image.height);
     if (!texture) {
         SDL_Log("reef: cannot create a %dx%d texture: %s", image.width, image.height, SDL_GetError());
