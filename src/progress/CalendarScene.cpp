@@ -201,9 +201,13 @@ void CalendarScene::listenForBackKey() {
     reef::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
 }
 
+// The month is laid out anew for the new window; the day the player chose stays chosen.
 void CalendarScene::onVisibleRectChanged(const reef::Rect& before, const reef::Rect& after) {
     reef::Layer::onVisibleRectChanged(before, after);
+    const int chosen = m_selectedDay;
     initWithMonth(m_year, m_month, m_playEnabled);
+    for (reef::MenuItemImage* cell : m_cells)
+        if (chosen != 0 && cell->getTag() == chosen) selectDayCallback(cell);
 }
 
 int CalendarScene::dayOfweek(int day, int month, int year) {

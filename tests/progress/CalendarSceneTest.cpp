@@ -237,6 +237,22 @@ TEST_F(CalendarSceneTest, PagingCrossesYearsAndForgetsTheSelection) {
     for (reef::MenuItemImage* cell : calendar->getCells()) EXPECT_EQ(cell->getTag(), 0);
 }
 
+TEST_F(CalendarSceneTest, AResizedWindowKeepsTheChosenDay) {
+    open();
+    calendar->selectDayCallback(cellOfDay(17));
+    setFrameSize(reef::Size(1024, 768));
+    stepFrames(1);  // the scene is told of the new window as it is drawn
+    EXPECT_EQ(calendar->getSelectedDay(), 17);
+    EXPECT_TRUE(calendar->getPlayButton()->isVisible());
+    const reef::Rect box = cellOfDay(17)->getBoundingBox();
+    EXPECT_TRUE(calendar->getSelectionMarker()->isVisible());
+    EXPECT_EQ(calendar->getSelectionMarker()->getPosition(),
+              reef::Vec2(box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2));
+    std::vector<std::string> stats = textsUnder(calendar->getStatsBox());
+    ASSERT_FALSE(stats.empty());
+    EXPECT_EQ(stats.front(), "17/5/2026");
+}
+
 // The buttons rebuild the screen that holds them.
 TEST_F(CalendarSceneTest, PagingButtonsCanBeTappedAgainAndAgain) {
     open(2026, 11);
