@@ -9,6 +9,7 @@
 #include "screens/kit/Navigator.h"
 #include "screens/kit/TextStyle.h"
 #include "screens/kit/Tr.h"
+#include "screens/kit/WideBackground.h"
 
 using namespace reef;
 
@@ -21,10 +22,10 @@ reef::Scene* GameWonScene::scene() {
 bool GameWonScene::init() {
     if (!Layer::init()) return false;
     AnalyticsHelper::logEvent("ui", "scene", "GameWonScene");
-    Sprite* background = Sprite::create("images/game/game_won_scene.png");
+    WideBackground* background = WideBackground::create("images/game/game_won_scene.png");
     background->setPosition(VisibleRect::center());
     background->setVisibleAnchor(VisibleRect::kCenterAnchor);
-    coverWidth(background, VisibleRect::getVisibleRect().size.width);
+    background->coverWidth(VisibleRect::getVisibleRect().size.width);
     addChild(background, 0, BACKGROUND_TAG);
     addBox();
     scheduleOnce([](float) { Navigator::get().showEndOfGame(); }, kShowSeconds, "show_results");
@@ -34,7 +35,8 @@ bool GameWonScene::init() {
 // A window widened while the screen shows keeps the picture reaching both sides.
 void GameWonScene::onVisibleRectChanged(const Rect& before, const Rect& after) {
     Layer::onVisibleRectChanged(before, after);
-    if (Node* background = getChildByTag(BACKGROUND_TAG)) coverWidth(background, after.size.width);
+    if (auto* background = dynamic_cast<WideBackground*>(getChildByTag(BACKGROUND_TAG)))
+        background->coverWidth(after.size.width);
 }
 
 void GameWonScene::addBox() {

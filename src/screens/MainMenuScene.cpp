@@ -26,6 +26,7 @@
 #include "screens/kit/SceneWith.h"
 #include "screens/kit/TextStyle.h"
 #include "screens/kit/Tr.h"
+#include "screens/kit/WideBackground.h"
 
 #include <cstdio>
 #include <string>
@@ -94,10 +95,10 @@ void MainMenuScene::startMusic() {
 }
 
 void MainMenuScene::addBackground() {
-    reef::Sprite* background = reef::Sprite::create("images/game/bg.png");
+    WideBackground* background = WideBackground::create("images/game/bg.png");
     background->setPosition(VisibleRect::center());
     background->setVisibleAnchor(VisibleRect::kCenterAnchor);
-    coverWidth(background, VisibleRect::getVisibleRect().size.width);
+    background->coverWidth(VisibleRect::getVisibleRect().size.width);
     addChild(background, 0, kBackgroundTag);
     reef::Sprite* logo = reef::Sprite::create("images/game/logo.png");
     logo->setAnchorPoint(reef::Vec2(0.5f, 1));
@@ -108,7 +109,8 @@ void MainMenuScene::addBackground() {
 
 void MainMenuScene::onVisibleRectChanged(const reef::Rect& before, const reef::Rect& after) {
     reef::Layer::onVisibleRectChanged(before, after);
-    if (reef::Node* background = getChildByTag(kBackgroundTag)) coverWidth(background, after.size.width);
+    if (auto* background = dynamic_cast<WideBackground*>(getChildByTag(kBackgroundTag)))
+        background->coverWidth(after.size.width);
 }
 
 // "continue" (only for a game left unfinished), "play" and "statistics" in a row below the

@@ -682,7 +682,8 @@ TEST_F(EndGameTextsTest, EveryTextFitsItsPlaceInEveryLanguage) {
     }
 }
 
-// The won screen's picture reaches both sides of a wide window, built wide or widened while shown.
+// The won screen's picture reaches both sides of a wide window, built wide or widened while shown,
+// and shows its whole height.
 TEST_F(EndGameTest, TheWonScreenCoversTheWidthOfEveryWindow) {
     for (const reef::Size& window : {reef::Size(1366, 768), reef::Size(2560, 1080), reef::Size(3840, 1080)}) {
         SCOPED_TRACE(testing::Message() << window.width << "x" << window.height);
@@ -694,6 +695,7 @@ TEST_F(EndGameTest, TheWonScreenCoversTheWidthOfEveryWindow) {
         setFrameSize(reef::Size(1366, 768));
         setFrameSize(window);
         EXPECT_TRUE(coversScreen(background())) << "widened while shown";
+        EXPECT_NEAR(screenBox(background()).size.height, VisibleRect::getVisibleRect().size.height, 0.5f);
     }
 }
 

@@ -325,9 +325,15 @@ TEST_F(MainMenuTest, TheCalendarsPlayStartsTheChosenDaysChallenge) {
     EXPECT_EQ(navigator.visits, std::vector<std::string>{"playDailyChallenge"});
 }
 
-// The sea behind the menu reaches both sides of any window, built wide or widened while shown.
+// The sea behind the menu reaches both sides of any window, built wide or widened while shown,
+// and keeps its surface and its sand on screen.
 TEST_F(MainMenuTest, TheBackgroundCoversTheWidthOfEveryWindow) {
-    auto covers = [this] { return coversScreen(findByTag(MainMenuScene::kBackgroundTag)); };
+    auto covers = [this] {
+        const reef::Node* sea = findByTag(MainMenuScene::kBackgroundTag);
+        if (sea && screenBox(sea).size.height > VisibleRect::getVisibleRect().size.height + 0.5f)
+            return ::testing::AssertionFailure() << "the sea is cut at the top and the bottom";
+        return coversScreen(sea);
+    };
     for (const reef::Size& window : {reef::Size(1366, 768), reef::Size(2560, 1080), reef::Size(3840, 1080)}) {
         SCOPED_TRACE(testing::Message() << window.width << "x" << window.height);
         setFrameSize(window);

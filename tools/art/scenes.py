@@ -84,11 +84,14 @@ def _coral(doc, x, base, size, colour):
 
 
 def _floor(doc, w, top, h, sand="#f3d9a0", dice=None):
-    d = "M0,%s " % f(top)
+    # The outline's left side lies outside the picture: a wide window shows the picture beside
+    # its mirror image, and an edge stroke would draw a line through the sand there.
+    edge = -4
+    d = "M%s,%s L0,%s " % (f(edge), f(top), f(top))
     for i in range(13):
         x = w * (i + 1) / 12.0
         d += "Q%s,%s %s,%s " % (f(x - w / 24.0), f(top - 26 if i % 2 else top + 14), f(x), f(top))
-    d += "L%s,%s L0,%s Z" % (f(w), f(h), f(h))
+    d += "L%s,%s L%s,%s Z" % (f(w), f(h), f(edge), f(h))
     doc.add(path(d, fill=doc.linear([(0, sand), (1, darken(sand, 0.2))]), stroke=darken(sand, 0.35), stroke_width=4))
     if dice:
         for _ in range(int(w / 40)):

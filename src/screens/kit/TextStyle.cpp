@@ -20,8 +20,3 @@ void fitToWidth(reef::Node* node, float width) {
     const float ownWidth = node->getContentSize().width;
     node->setScale(ownWidth > width && ownWidth > 0 ? width / ownWidth : 1.0f);
 }
-
-void coverWidth(reef::Node* node, float width) {
-    const float ownWidth = node->getContentSize().width;
-    node->setScale(ownWidth < width && ownWidth > 0 ? width / ownWidth : 1.0f);
-}

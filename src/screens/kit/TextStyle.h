@@ -27,6 +27,3 @@ void setStyledText(reef::Label* label, const std::string& text, const TextStyle&
 // Scales the node (a label, a box) down so that it is at most width wide; one that fits keeps
 // scale 1.
 void fitToWidth(reef::Node* node, float width);
-// Scales the node (a background) up, keeping its shape, so that it is at least width wide; a
-// node as wide keeps scale 1.
-void coverWidth(reef::Node* node, float width);
