@@ -212,9 +212,12 @@ void EventDispatcher::dispatchMouseScroll(const Vec2& viewLocation, float scroll
 void EventDispatcher::dispatchStickMoved(const Vec2& tilt) {
     BufferLease lease(*this);
     collectInFrontToBackOrder(lease.buffers());
+    Event event;
     for (const Recipient& recipient : lease.buffers().recipients) {
         auto* listener = dynamic_cast<EventListenerStick*>(recipient.listener.get());
-        if (listener && listener->onStickMoved && canHear(listener)) listener->onStickMoved(tilt);
+        if (!listener || !listener->onStickMoved || !canHear(listener)) continue;
+        listener->onStickMoved(tilt, &event);
+        if (event.isStopped()) break;
     }
 }
 

@@ -24,6 +24,10 @@ float scaledWidth(const MenuItem* item) { return item->getContentSize().width * 
 // item more to the side than ahead is taken only when nothing lies within that quarter.
 constexpr float kSidewaysCost = 2.0f;
 constexpr float kOutsideQuarterCost = 1e6f;
+// A push of the stick past this tilt moves the focus; it must come back under the second one
+// (so a stick held near half way does not step again and again).
+constexpr float kStickPush = 0.5f;
+constexpr float kStickBack = 0.3f;
 
 bool isArrow(KeyCode key) {
     return key == KeyCode::KEY_LEFT_ARROW || key == KeyCode::KEY_RIGHT_ARROW || key == KeyCode::KEY_UP_ARROW ||
@@ -87,6 +91,9 @@ bool Menu::initWithArray(const std::vector<MenuItem*>& items) {
     keys->onKeyPressed = [this](KeyCode key, Event* event) { onKeyPressed(key, event); };
     keys->onKeyReleased = [this](KeyCode key, Event* event) { onKeyReleased(key, event); };
     dispatcher->addEventListenerWithSceneGraphPriority(keys, this);
+    auto* stick = EventListenerStick::create();
+    stick->onStickMoved = [this](const Vec2& tilt, Event* event) { onStickMoved(tilt, event); };
+    dispatcher->addEventListenerWithSceneGraphPriority(stick, this);
     return true;
 }
 
@@ -213,22 +220,45 @@ void Menu::onKeyPressed(KeyCode key, Event* event) {
     if (!isMenuKey(key) || !takesKeys()) return;
     event->stopPropagation();
     m_keysTaken.push_back(key);
+    if (isArrow(key)) return moveFocus(arrowDirection(key));
     const std::vector<Reachable> items = reachableItems();
-    if (items.empty()) return;
-    auto focused = std::find_if(items.begin(), items.end(),
-                                [](const Reachable& r) { return r.menu->getFocusedItem() == r.item; });
-    if (focused == items.end()) {
-        focusOnly(items, &items.front());  // the first key shows where the focus starts
-    } else if (isArrow(key)) {
-        if (const Reachable* next = nearestTowards(items, *focused, arrowDirection(key))) focusOnly(items, next);
-    } else if (key == KeyCode::KEY_TAB || key == KeyCode::KEY_BACK_TAB) {
+    const Reachable* focused = focusedOrStarting(items);
+    if (!focused) return;
+    if (key == KeyCode::KEY_TAB || key == KeyCode::KEY_BACK_TAB) {
         const long count = long(items.size());
-        const long at = (focused - items.begin()) + (key == KeyCode::KEY_TAB ? 1 : -1);
+        const long at = (focused - items.data()) + (key == KeyCode::KEY_TAB ? 1 : -1);
         focusOnly(items, &items[std::size_t((at + count) % count)]);
     } else {
         RefPtr<Menu> owner(focused->menu);
         owner->pressFocusedItem();
     }
+}
+
+// One step the way the stick leans most, each time it is pushed past half way.
+void Menu::onStickMoved(const Vec2& tilt, Event* event) {
+    const float length = tilt.length();
+    if (length < kStickBack) m_stickPushed = false;
+    if (m_stickPushed || length < kStickPush || !takesKeys()) return;
+    m_stickPushed = true;
+    event->stopPropagation();
+    const bool sideways = std::fabs(tilt.x) >= std::fabs(tilt.y);
+    moveFocus(sideways ? Vec2(tilt.x > 0 ? 1.0f : -1.0f, 0) : Vec2(0, tilt.y > 0 ? 1.0f : -1.0f));
+}
+
+void Menu::moveFocus(Vec2 direction) {
+    const std::vector<Reachable> items = reachableItems();
+    const Reachable* focused = focusedOrStarting(items);
+    if (!focused) return;
+    if (const Reachable* next = nearestTowards(items, *focused, direction)) focusOnly(items, next);
+}
+
+const Menu::Reachable* Menu::focusedOrStarting(const std::vector<Reachable>& items) {
+    if (items.empty()) return nullptr;
+    auto focused = std::find_if(items.begin(), items.end(),
+                                [](const Reachable& r) { return r.menu->getFocusedItem() == r.item; });
+    if (focused != items.end()) return &*focused;
+    focusOnly(items, &items.front());
+    return nullptr;
 }
 
 void Menu::onKeyReleased(KeyCode key, Event* event) {

@@ -88,7 +88,7 @@ void Player::registerKeys() {
     listener->onKeyPressed = [this](KeyCode key, Event*) { onKey(key, 1.0f); };
     listener->onKeyReleased = [this](KeyCode key, Event*) { onKey(key, -1.0f); };
     auto* stick = EventListenerStick::create();
-    stick->onStickMoved = [](const Vec2& tilt) {
+    stick->onStickMoved = [](const Vec2& tilt, Event*) {
         if (Player* fish = m_instance) fish->steerByStick(tilt);
     };
     EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();

@@ -90,7 +90,7 @@ protected:
         keys->onKeyPressed = [this](KeyCode key, Event*) { keysBehind.push_back(int(key)); };
         keys->onKeyReleased = [this](KeyCode key, Event*) { keysBehind.push_back(-int(key)); };
         auto* stick = EventListenerStick::create();
-        stick->onStickMoved = [this](const Vec2& tilt) { tilts.push_back(tilt); };
+        stick->onStickMoved = [this](const Vec2& tilt, Event*) { tilts.push_back(tilt); };
         EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
         dispatcher->addEventListenerWithSceneGraphPriority(keys, scene);
         dispatcher->addEventListenerWithSceneGraphPriority(stick, scene);
@@ -232,6 +232,31 @@ TEST_F(KeyboardAndGamepadTest, AControllerPluggedInDrivesTheMenuAndTheScreen) {
         setButton(button, false);
     }
     EXPECT_EQ(keysBehind, (std::vector<int>{back, -back, back, -back, pause, -pause}));
+}
+
+// A push past half way is one step the way the stick leans most (the first shows where the
+// focus starts); the stick must come back before the next. The pushes a menu uses go no
+// further, what else the stick does still reaches the screen.
+TEST_F(KeyboardAndGamepadTest, TheStickMovesTheFocusAStepAPush) {
+    Menu* menu = addMenu();
+    plugController();
+    setStick(32767, 0);
+    EXPECT_EQ(nameOfFocus(menu), "left");
+    EXPECT_TRUE(tilts.empty()) << "the menu used the push";
+    setStick(32767, 2000);
+    setStick(20000, 0);  // still past the way back
+    EXPECT_EQ(nameOfFocus(menu), "left");
+    EXPECT_FALSE(tilts.empty()) << "a stick held over goes on to the screen";
+    setStick(0, 0);
+    setStick(32767, 0);
+    EXPECT_EQ(nameOfFocus(menu), "middle");
+    setStick(0, 0);
+    setStick(3000, 30000);  // mostly down: SDL's y grows downwards
+    EXPECT_EQ(nameOfFocus(menu), "under");
+    setStick(0, 0);
+    setStick(-3000, -32768);  // mostly up
+    EXPECT_EQ(nameOfFocus(menu), "middle");
+    EXPECT_TRUE(pressed.empty());
 }
 
 TEST_F(KeyboardAndGamepadTest, TheStickGivesItsAngleAndStrengthAndRestsInItsDeadZone) {

@@ -102,11 +102,12 @@ public:
 };
 
 // A game controller's left stick. tilt.x is to the right, tilt.y up; its length runs from 0
-// (at rest, inside the dead zone) to 1 (pushed all the way). Heard by every listener.
+// (at rest, inside the dead zone) to 1 (pushed all the way). Heard front to back; a listener
+// that stops the event (a menu moving its focus) keeps it from the listeners behind.
 class EventListenerStick : public EventListener {
 public:
     static EventListenerStick* create();
-    std::function<void(const Vec2& tilt)> onStickMoved;
+    std::function<void(const Vec2& tilt, Event* event)> onStickMoved;
 };
 
 }  // namespace reef

@@ -15,8 +15,10 @@ class EventListenerTouchOneByOne;
 // Without a mouse: the arrows move a focus to the nearest item that way and Tab (Shift+Tab)
 // to the next (previous) one in reading order, over the items of every menu on the screen that
 // is enabled (a popup disables the menus under it); the focused item shows selected (an item
-// whose selected picture is its normal one grows a little); Enter or Space presses it. The
-// frontmost menu that can take keys hears them; the keys it uses go no further.
+// whose selected picture is its normal one grows a little); Enter or Space presses it. A game
+// controller's stick moves the focus like the arrows, a step each time it is pushed past half
+// way. The frontmost menu that can take keys hears them; the keys and pushes it uses go no
+// further.
 class Menu : public Layer {
 public:
     static Menu* create();
@@ -65,6 +67,12 @@ private:
     static void collectReachable(Node* node, std::vector<Reachable>& out);
     void onKeyPressed(KeyCode key, Event* event);
     void onKeyReleased(KeyCode key, Event* event);
+    void onStickMoved(const Vec2& tilt, Event* event);
+    // Moves the focus to the nearest item that way.
+    static void moveFocus(Vec2 direction);
+    // The item with the focus; when none has it, the first item takes it and nullptr comes back
+    // (the first key or push shows where the focus starts).
+    static const Reachable* focusedOrStarting(const std::vector<Reachable>& items);
     static void focusOnly(const std::vector<Reachable>& items, const Reachable* chosen);
     void focus(MenuItem* item);
     void pressFocusedItem();
@@ -75,6 +83,7 @@ private:
     MenuItem* m_focusedItem = nullptr;   // one of the children, or gone (checked on use)
     Vec2 m_focusedItemScale;             // its own scale, when it grows to show the focus
     std::vector<KeyCode> m_keysTaken;    // pressed here: their releases are ours too
+    bool m_stickPushed = false;          // a push moved the focus; the stick has not come back
 };
 
 }  // namespace reef
