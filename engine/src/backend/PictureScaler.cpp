@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 
+#include <SDL.h>
+
 namespace reef {
 
 void PictureScaler::makeTaps(int sourceLength, int length, Taps& taps) {
@@ -37,7 +39,13 @@ void PictureScaler::scale(const PixelView& source, std::uint8_t* out, int width,
                           bool mirrorX, bool mirrorY) {
     if (width <= 0 || height <= 0 || source.width <= 0 || source.height <= 0) return;
     if (width == source.width && height == source.height) {
-        copy(source, out, outPitch, mirrorX, mirrorY);
+        copy(source, out, outPitch);
+        mirror(out, width, height, outPitch, mirrorX, mirrorY);
+        return;
+    }
+    const bool enlarging = width >= source.width && height >= source.height;
+    if (source.opaque && enlarging && stretchOpaque(source, out, width, height, outPitch)) {
+        mirror(out, width, height, outPitch, mirrorX, mirrorY);
         return;
     }
     makeTaps(source.height, height, m_rows);
@@ -49,19 +57,33 @@ void PictureScaler::scale(const PixelView& source, std::uint8_t* out, int width,
     }
 }
 
-// At its own size a picture is copied exactly (mirrored as asked), not filtered.
-void PictureScaler::copy(const PixelView& source, std::uint8_t* out, int outPitch, bool mirrorX, bool mirrorY) {
-    const std::size_t rowBytes = std::size_t(source.width) * 4;
+// At its own size a picture is copied exactly, not filtered.
+void PictureScaler::copy(const PixelView& source, std::uint8_t* out, int outPitch) {
     for (int y = 0; y < source.height; ++y) {
         const std::uint8_t* from = source.pixels + std::size_t(y) * std::size_t(source.pitch);
-        std::uint8_t* to = out + std::size_t(mirrorY ? source.height - 1 - y : y) * std::size_t(outPitch);
-        if (!mirrorX) {
-            std::memcpy(to, from, rowBytes);
-            continue;
-        }
-        for (int x = 0; x < source.width; ++x)
-            std::memcpy(to + std::size_t(source.width - 1 - x) * 4, from + std::size_t(x) * 4, 4);
+        std::memcpy(out + std::size_t(y) * std::size_t(outPitch), from, std::size_t(source.width) * 4);
     }
+}
+
+// Without alpha to weigh the colours by, enlarging with the tent is bilinear filtering, which
+// SDL does in fixed point. False when SDL cannot.
+bool PictureScaler::stretchOpaque(const PixelView& source, std::uint8_t* out, int width, int height, int outPitch) {
+    SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(source.pixels), source.width,
+                                                           source.height, 32, source.pitch, SDL_PIXELFORMAT_RGB888);
+    SDL_Surface* to = SDL_CreateRGBSurfaceWithFormatFrom(out, width, height, 32, outPitch, SDL_PIXELFORMAT_RGB888);
+    const bool stretched = from && to && SDL_SoftStretchLinear(from, nullptr, to, nullptr) == 0;
+    SDL_FreeSurface(from);
+    SDL_FreeSurface(to);
+    return stretched;
+}
+
+// Turns the picture round in place.
+void PictureScaler::mirror(std::uint8_t* pixels, int width, int height, int pitch, bool mirrorX, bool mirrorY) {
+    auto row = [&](int y) { return reinterpret_cast<std::uint32_t*>(pixels + std::size_t(y) * std::size_t(pitch)); };
+    if (mirrorX)
+        for (int y = 0; y < height; ++y) std::reverse(row(y), row(y) + width);
+    if (mirrorY)
+        for (int y = 0; y < height / 2; ++y) std::swap_ranges(row(y), row(y) + width, row(height - 1 - y));
 }
 
 // m_line = the source rows that make destination row `row`, weighted, colours times alpha.

@@ -35,7 +35,8 @@ SDL_Surface* ScaledTextureCache::make(const Key& key) {
         SDL_FreeSurface(surface);
         return nullptr;
     }
-    PixelView view{static_cast<const std::uint8_t*>(sourcePixels), sourceWidth, sourceHeight, sourcePitch};
+    PixelView view{static_cast<const std::uint8_t*>(sourcePixels), sourceWidth, sourceHeight, sourcePitch,
+                   !SDL_ISPIXELFORMAT_ALPHA(format)};
     m_scaler.scale(view, static_cast<std::uint8_t*>(surface->pixels), key.width, key.height, surface->pitch,
                    key.mirrorX, key.mirrorY);
     SDL_UnlockTexture(key.source);
