@@ -220,7 +220,10 @@ void Menu::onKeyPressed(KeyCode key, Event* event) {
     if (!isMenuKey(key) || !takesKeys()) return;
     event->stopPropagation();
     m_keysTaken.push_back(key);
-    if (isArrow(key)) return moveFocus(arrowDirection(key));
+    if (isArrow(key)) {
+        moveFocus(arrowDirection(key));
+        return;
+    }
     const std::vector<Reachable> items = reachableItems();
     const Reachable* focused = focusedOrStarting(items);
     if (!focused) return;
