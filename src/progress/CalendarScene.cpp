@@ -206,8 +206,9 @@ void CalendarScene::onVisibleRectChanged(const reef::Rect& before, const reef::R
     reef::Layer::onVisibleRectChanged(before, after);
     const int chosen = m_selectedDay;
     initWithMonth(m_year, m_month, m_playEnabled);
+    if (chosen == 0) return;
     for (reef::MenuItemImage* cell : m_cells)
-        if (chosen != 0 && cell->getTag() == chosen) selectDayCallback(cell);
+        if (cell->getTag() == chosen) selectDayCallback(cell);
 }
 
 int CalendarScene::dayOfweek(int day, int month, int year) {

@@ -22,10 +22,10 @@ reef::Scene* GameWonScene::scene() {
 bool GameWonScene::init() {
     if (!Layer::init()) return false;
     AnalyticsHelper::logEvent("ui", "scene", "GameWonScene");
-    WideBackground* background = WideBackground::create("images/game/game_won_scene.png");
+    WideBackground* background =
+        WideBackground::create("images/game/game_won_scene.png", VisibleRect::getVisibleRect().size.width);
     background->setPosition(VisibleRect::center());
     background->setVisibleAnchor(VisibleRect::kCenterAnchor);
-    background->coverWidth(VisibleRect::getVisibleRect().size.width);
     addChild(background, 0, BACKGROUND_TAG);
     addBox();
     scheduleOnce([](float) { Navigator::get().showEndOfGame(); }, kShowSeconds, "show_results");

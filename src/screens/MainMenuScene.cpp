@@ -95,10 +95,9 @@ void MainMenuScene::startMusic() {
 }
 
 void MainMenuScene::addBackground() {
-    WideBackground* background = WideBackground::create("images/game/bg.png");
+    WideBackground* background = WideBackground::create("images/game/bg.png", VisibleRect::getVisibleRect().size.width);
     background->setPosition(VisibleRect::center());
     background->setVisibleAnchor(VisibleRect::kCenterAnchor);
-    background->coverWidth(VisibleRect::getVisibleRect().size.width);
     addChild(background, 0, kBackgroundTag);
     reef::Sprite* logo = reef::Sprite::create("images/game/logo.png");
     logo->setAnchorPoint(reef::Vec2(0.5f, 1));

@@ -6,15 +6,15 @@
 #include "reef/Sprite.h"
 #include "reef/Texture.h"
 
-WideBackground* WideBackground::create(const std::string& picture) {
-    return reef::makeAutoreleased<WideBackground>(picture);
+WideBackground* WideBackground::create(const std::string& picture, float width) {
+    return reef::makeAutoreleased<WideBackground>(picture, width);
 }
 
-bool WideBackground::init(const std::string& picture) {
+bool WideBackground::init(const std::string& picture, float width) {
     if (!Node::init()) return false;
     m_picture = picture;
     setAnchorPoint(reef::Vec2(0.5f, 0.5f));
-    coverWidth(0);
+    coverWidth(width);
     return true;
 }
 

@@ -8,8 +8,9 @@
 
 class WideBackground : public reef::Node {
 public:
-    static WideBackground* create(const std::string& picture);
-    bool init(const std::string& picture);
+    // Laid out for a window width wide.
+    static WideBackground* create(const std::string& picture, float width);
+    bool init(const std::string& picture, float width);
     // The picture and as many mirror images as width needs, centred on the node.
     void coverWidth(float width);
 
