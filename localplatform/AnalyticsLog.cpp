@@ -1,4 +1,4 @@
-#include "desktop/AnalyticsLog.h"
+#include "localplatform/AnalyticsLog.h"
 
 #include "reef/Clock.h"
 #include "reef/FileUtils.h"

@@ -1,4 +1,4 @@
-#include "desktop/DeviceLanguage.h"
+#include "localplatform/DeviceLanguage.h"
 
 #include <cstdlib>
 

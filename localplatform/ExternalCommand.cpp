@@ -1,4 +1,4 @@
-#include "desktop/ExternalCommand.h"
+#include "localplatform/ExternalCommand.h"
 
 #include <cstdlib>
 #include <spawn.h>

@@ -1,4 +1,4 @@
-#include "desktop/GameServicesFile.h"
+#include "localplatform/GameServicesFile.h"
 
 #include "gillcrest_config/BuildConfig.h"
 

@@ -1,6 +1,6 @@
-#include "desktop/NotificationLog.h"
+#include "localplatform/NotificationLog.h"
 
-#include "desktop/ExternalCommand.h"
+#include "localplatform/ExternalCommand.h"
 #include "reef/Clock.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
-#include "desktop/RatingRequest.h"
+#include "localplatform/RatingRequest.h"
 
-#include "desktop/ExternalCommand.h"
+#include "localplatform/ExternalCommand.h"
 #include "reef/Clock.h"
 #include "reef/FileUtils.h"
 

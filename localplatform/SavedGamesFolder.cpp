@@ -1,4 +1,4 @@
-#include "desktop/SavedGamesFolder.h"
+#include "localplatform/SavedGamesFolder.h"
 
 namespace desktop {
 

@@ -1,8 +1,13 @@
-#include "app/ShowcaseApp.h"
+#include "showcase/ShowcaseApp.h"
 
-#include "app/ShowcaseScene.h"
+#include <utility>
+
+#include "showcase/ShowcaseScene.h"
 #include "reef/Director.h"
 #include "reef/GLView.h"
+
+ShowcaseApp::ShowcaseApp(std::string title, std::string fontFile)
+    : m_title(std::move(title)), m_fontFile(std::move(fontFile)) {}
 
 bool ShowcaseApp::applicationDidFinishLaunching() {
     reef::Director* director = reef::Director::getInstance();
@@ -10,7 +15,7 @@ bool ShowcaseApp::applicationDidFinishLaunching() {
         view->setDesignResolutionSize(1366, 768, reef::ResolutionPolicy::FIXED_HEIGHT);
     director->setDisplayStats(false);
     director->setAnimationInterval(1.0 / 60.0);
-    director->runWithScene(ShowcaseScene::scene());
+    director->runWithScene(ShowcaseScene::scene(m_title, m_fontFile));
     return true;
 }
 

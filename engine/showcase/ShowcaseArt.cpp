@@ -1,4 +1,4 @@
-#include "app/ShowcaseArt.h"
+#include "showcase/ShowcaseArt.h"
 
 #include <algorithm>
 #include <cmath>

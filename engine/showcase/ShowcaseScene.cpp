@@ -1,6 +1,6 @@
-#include "app/ShowcaseScene.h"
+#include "showcase/ShowcaseScene.h"
 
-#include "app/ShowcaseArt.h"
+#include "showcase/ShowcaseArt.h"
 #include "reef/Actions.h"
 #include "reef/Director.h"
 #include "reef/Event.h"
@@ -11,7 +11,6 @@
 #include "reef/Scene.h"
 #include "reef/Sprite.h"
 #include "reef/Texture.h"
-#include "screens/kit/GameFont.h"
 
 using namespace reef;
 
@@ -29,16 +28,19 @@ Sprite* spriteOf(const Image& image) { return Sprite::createWithTexture(Texture:
 
 }  // namespace
 
-Scene* ShowcaseScene::scene() {
+Scene* ShowcaseScene::scene(const std::string& title, const std::string& fontFile) {
     Scene* scene = Scene::create();
-    scene->addChild(ShowcaseScene::create());
+    scene->addChild(ShowcaseScene::create(title, fontFile));
     return scene;
 }
 
-ShowcaseScene* ShowcaseScene::create() { return makeAutoreleased<ShowcaseScene>(); }
+ShowcaseScene* ShowcaseScene::create(const std::string& title, const std::string& fontFile) {
+    return makeAutoreleased<ShowcaseScene>(title, fontFile);
+}
 
-bool ShowcaseScene::init() {
+bool ShowcaseScene::init(const std::string& title, const std::string& fontFile) {
     if (!Layer::init()) return false;
+    m_fontFile = fontFile;
     m_cellTexture = Texture::createWithImage(
         ShowcaseArt::plate(int(kCellSize.width), int(kCellSize.height) - 6, Color4B(255, 196, 84, 255),
                            Color4B(20, 40, 70, 255)));
@@ -46,7 +48,7 @@ bool ShowcaseScene::init() {
     addBubbles();
     addStarfish();
     addFish();
-    addTitle();
+    addTitle(title);
     addButton();
     addTable();
     listenToInput();
@@ -63,17 +65,17 @@ void ShowcaseScene::addBackground() {
     addChild(sea, -10);
 }
 
-void ShowcaseScene::addTitle() {
+void ShowcaseScene::addTitle(const std::string& text) {
     Vec2 origin = Director::getInstance()->getVisibleOrigin();
     Size visible = Director::getInstance()->getVisibleSize();
-    Label* title = Label::createWithTTF("Gillcrest", kGameFont, 72);
+    Label* title = Label::createWithTTF(text, m_fontFile, 72);
     title->setPosition(origin + Vec2(visible.width * 0.4f, visible.height - 80));
     title->setTextColor(Color4B(255, 244, 200, 255));
     addChild(title);
     title->runAction(RepeatForever::create(
         Sequence::create(ScaleTo::create(1.2f, 1.06f), ScaleTo::create(1.2f, 1.0f))));
 
-    m_status = Label::createWithTTF("Drag to steer the fish, press the button, scroll the list.", kGameFont, 26,
+    m_status = Label::createWithTTF("Drag to steer the fish, press the button, scroll the list.", m_fontFile, 26,
                                     visible.width * 0.55f, TextHAlignment::CENTER);
     m_status->setPosition(origin + Vec2(visible.width * 0.4f, visible.height - 160));
     addChild(m_status, 0, kStatusTag);
@@ -131,7 +133,7 @@ void ShowcaseScene::addButton() {
     button->setNormalImage(spriteOf(ShowcaseArt::plate(260, 90, Color4B(110, 210, 90, 255), Color4B(20, 40, 70, 255))));
     button->setSelectedImage(spriteOf(ShowcaseArt::plate(260, 90, Color4B(70, 160, 60, 255), Color4B(20, 40, 70, 255))));
     button->setContentSize(Size(260, 90));
-    Label* text = Label::createWithTTF("Press me", kGameFont, 36);
+    Label* text = Label::createWithTTF("Press me", m_fontFile, 36);
     text->setPosition(Vec2(130, 48));
     text->setTextColor(Color4B(20, 40, 70, 255));
     button->addChild(text, 5);
@@ -208,7 +210,7 @@ TableViewCell* ShowcaseScene::tableCellAtIndex(TableView* table, std::size_t idx
     plate->setAnchorPoint(Vec2(0, 0));
     plate->setPosition(Vec2(0, 3));
     cell->addChild(plate);
-    Label* label = Label::createWithTTF(text, kGameFont, 30);
+    Label* label = Label::createWithTTF(text, m_fontFile, 30);
     label->setTextColor(Color4B(20, 40, 70, 255));
     label->setPosition(Vec2(kCellSize.width / 2, kCellSize.height / 2));
     cell->addChild(label, 1, kCellLabelTag);

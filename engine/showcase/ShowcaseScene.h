@@ -21,9 +21,10 @@ public:
     static constexpr int kStatusTag = 2;
     static constexpr int kTableTag = 3;
 
-    static reef::Scene* scene();
-    static ShowcaseScene* create();
-    bool init() override;
+    static reef::Scene* scene(const std::string& title, const std::string& fontFile);
+    static ShowcaseScene* create(const std::string& title, const std::string& fontFile);
+    using reef::Layer::init;
+    bool init(const std::string& title, const std::string& fontFile);
 
     reef::Size tableCellSizeForIndex(reef::TableView* table, std::size_t idx) override;
     reef::TableViewCell* tableCellAtIndex(reef::TableView* table, std::size_t idx) override;
@@ -32,7 +33,7 @@ public:
 
 private:
     void addBackground();
-    void addTitle();
+    void addTitle(const std::string& title);
     void addBubbles();
     void addFish();
     void addStarfish();
@@ -45,6 +46,7 @@ private:
 
     reef::Sprite* m_fish = nullptr;   // a child of this layer
     reef::Label* m_status = nullptr;  // a child of this layer
+    std::string m_fontFile;
     reef::RefPtr<reef::Texture> m_cellTexture;
     int m_presses = 0;
 };

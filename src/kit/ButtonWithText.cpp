@@ -1,7 +1,7 @@
-#include "screens/kit/ButtonWithText.h"
+#include "kit/ButtonWithText.h"
 
 #include "reef/Label.h"
-#include "screens/kit/TextStyle.h"
+#include "kit/TextStyle.h"
 
 namespace {
 constexpr float kSideMargin = 10.0f;

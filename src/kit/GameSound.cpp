@@ -1,4 +1,4 @@
-#include "screens/kit/GameSound.h"
+#include "kit/GameSound.h"
 
 #include "data/CloudSaveManager.h"
 #include "reef/Audio.h"

@@ -1,4 +1,4 @@
-#include "screens/kit/ModalPopup.h"
+#include "kit/ModalPopup.h"
 
 #include "reef/Director.h"
 #include "reef/Event.h"

@@ -1,4 +1,4 @@
-#include "screens/kit/Navigator.h"
+#include "kit/Navigator.h"
 
 namespace {
 

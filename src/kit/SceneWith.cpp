@@ -1,4 +1,4 @@
-#include "screens/kit/SceneWith.h"
+#include "kit/SceneWith.h"
 
 #include "reef/Scene.h"
 

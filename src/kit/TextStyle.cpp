@@ -1,6 +1,6 @@
-#include "screens/kit/TextStyle.h"
+#include "kit/TextStyle.h"
 
-#include "screens/kit/GameFont.h"
+#include "kit/GameFont.h"
 
 reef::Label* styledLabel(const std::string& text, const TextStyle& style) {
     const float wrapWidth = style.fit == TextFit::Wrap ? style.boxWidth : 0;

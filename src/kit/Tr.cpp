@@ -1,4 +1,4 @@
-#include "screens/kit/Tr.h"
+#include "kit/Tr.h"
 
 #include "data/TranslateManager.h"
 

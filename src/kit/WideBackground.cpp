@@ -1,4 +1,4 @@
-#include "screens/kit/WideBackground.h"
+#include "kit/WideBackground.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 // Writers killed with SIGKILL at random moments, alone or two at once on one folder, leave
 // every save file whole: the preferences, the snapshot and the backup of each hold one
 // version that some writer wrote completely, never a mix or a torn end.
-#include "desktop/SavedGamesFolder.h"
+#include "localplatform/SavedGamesFolder.h"
 #include "reef/FileUtils.h"
 #include "reef/UserDefault.h"
 #include "support/TempDir.h"

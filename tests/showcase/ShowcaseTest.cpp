@@ -5,7 +5,8 @@
 #include <set>
 #include <string>
 
-#include "app/ShowcaseApp.h"
+#include "kit/GameFont.h"
+#include "showcase/ShowcaseApp.h"
 #include "reef/FileUtils.h"
 #include "reef/Ref.h"
 #include "reef/Texture.h"
@@ -23,7 +24,7 @@ TEST_F(ShowcaseTest, OffscreenScreenshotIsARealPicture) {
     reef::RunOptions options;
     options.frames = 30;
     options.screenshotPath = path;
-    ShowcaseApp app;
+    ShowcaseApp app("Gillcrest", kGameFont);
     ASSERT_EQ(app.run(options), 0);
 
     reef::Image picture = reef::Image::loadFromFile(path);
@@ -45,7 +46,7 @@ TEST_F(ShowcaseTest, HeadlessRunEndsWithNothingLeftAlive) {
     reef::RunOptions options;
     options.headless = true;
     options.frames = 120;
-    ShowcaseApp app;
+    ShowcaseApp app("Gillcrest", kGameFont);
     ASSERT_EQ(app.run(options), 0);
     EXPECT_EQ(reef::Ref::liveCount(), before);
 }
