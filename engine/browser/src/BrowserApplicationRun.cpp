@@ -3,7 +3,7 @@
 #include <SDL.h>
 #include <emscripten.h>
 
-#include "backend/SdlRunLoop.h"
+#include "reef/SdlRunLoop.h"
 #include "reef/Application.h"
 #include "reef/Director.h"
 #include "reef/FramePacer.h"

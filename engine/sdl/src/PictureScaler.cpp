@@ -1,4 +1,4 @@
-#include "backend/PictureScaler.h"
+#include "PictureScaler.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "backend/ScaledTextureCache.h"
+#include "ScaledTextureCache.h"
 
 namespace reef {
 

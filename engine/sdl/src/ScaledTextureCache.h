@@ -14,7 +14,7 @@
 
 #include <SDL.h>
 
-#include "backend/PictureScaler.h"
+#include "PictureScaler.h"
 
 namespace reef {
 

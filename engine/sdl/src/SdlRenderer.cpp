@@ -5,10 +5,10 @@
 #include <cstring>
 #include <filesystem>
 
-#include "backend/ScaledTextureCache.h"
-#include "backend/TurnedQuad.h"
-#include "backend/UprightQuad.h"
-#include "backend/WindowCanvas.h"
+#include "ScaledTextureCache.h"
+#include "TurnedQuad.h"
+#include "UprightQuad.h"
+#include "WindowCanvas.h"
 #include "reef/GLView.h"
 
 namespace reef {

@@ -1,4 +1,4 @@
-#include "backend/SdlRunLoop.h"
+#include "reef/SdlRunLoop.h"
 
 #include <cstdio>
 #include <optional>

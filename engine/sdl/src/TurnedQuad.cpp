@@ -1,4 +1,4 @@
-#include "backend/TurnedQuad.h"
+#include "TurnedQuad.h"
 
 #include <algorithm>
 #include <cmath>

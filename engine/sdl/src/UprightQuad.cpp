@@ -1,4 +1,4 @@
-#include "backend/UprightQuad.h"
+#include "UprightQuad.h"
 
 #include <algorithm>
 #include <cmath>

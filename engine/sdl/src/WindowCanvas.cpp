@@ -1,4 +1,4 @@
-#include "backend/WindowCanvas.h"
+#include "WindowCanvas.h"
 
 namespace reef {
 

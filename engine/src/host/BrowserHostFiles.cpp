@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <sys/stat.h>
 
-#include "backend/HostFiles.h"
+#include "host/HostFiles.h"
 
 namespace reef {
 

@@ -1,4 +1,4 @@
-#include "backend/HostFiles.h"
+#include "host/HostFiles.h"
 
 #include <cerrno>
 #include <cstdio>
