@@ -9,6 +9,7 @@
 #include "data/ExperienceCurve.h"
 #include "data/GameManager.h"
 #include "data/LevelManager.h"
+#include "data/SeededRandom.h"
 #include "data/TranslateManager.h"
 #include "data/TutorialInfo.h"
 #include "data/TutorialManager.h"
@@ -18,6 +19,9 @@
 #include "game/GameCreatureArt.h"
 #include "game/Player.h"
 #include "game/PlayerEgg.h"
+#include "kit/GameFont.h"
+#include "kit/GameSound.h"
+#include "kit/Navigator.h"
 #include "platform/AnalyticsHelper.h"
 #include "platform/GameServiceIds.h"
 #include "platform/QuorvexLeaderboardHelper.h"
@@ -36,9 +40,6 @@
 #include "screens/GameInfoBox.h"
 #include "screens/PauseSign.h"
 #include "screens/TutorialBox.h"
-#include "kit/GameFont.h"
-#include "kit/GameSound.h"
-#include "kit/Navigator.h"
 
 using namespace reef;
 
@@ -118,7 +119,8 @@ void GameScene::buildField() {
     settleLoadedState();
     placeFishOrEgg();
     placeBackgroundAndBoat();
-    std::srand(static_cast<unsigned int>(Clock::getInstance().now()));
+    SeededRandom::game().seed(static_cast<std::uint64_t>(Clock::getInstance().now()));
+    m_enemySizes.seed(std::random_device("/dev/urandom")());
     m_nextEnemyTag = 100;
     m_nextBubbleTag = 5000;
     m_level = game().m_playerSize;
@@ -335,7 +337,7 @@ bool GameScene::stepPlayer(float dt) {
 }
 
 void GameScene::stepField() {
-    if (std::rand() % 200 == 1) {
+    if (SeededRandom::game().next() % 200 == 1) {
         AnalyticsHelper::logEvent("game", "game_ai", "bubble_generated:player");
         generateBubble(m_player.get());
     }
@@ -382,8 +384,8 @@ void GameScene::keepPlayerInField() {
 
 void GameScene::spawn() {
     if (!m_randomSpawning) return;
-    if (std::rand() % 50 == 1) generateEnemy();
-    if (std::rand() % 500 == 1) generateBonus();
+    if (SeededRandom::game().next() % 50 == 1) generateEnemy();
+    if (SeededRandom::game().next() % 500 == 1) generateBonus();
 }
 
 void GameScene::checkFishermanAgainstPlayer() {
@@ -416,7 +418,7 @@ void GameScene::creaturePass() {
 GameScene::PassStep GameScene::visitCreature(Enemy* creature) {
     creature->updatePosition();
     creature->countHitPointAndSizeReal();
-    if (std::rand() % 200 == 1) {
+    if (SeededRandom::game().next() % 200 == 1) {
         AnalyticsHelper::logEvent("game", "game_ai", "bubble_generated:enemy", creature->getSize());
         generateBubble(creature);
     }
@@ -587,16 +589,14 @@ void GameScene::removeCreature(Enemy* creature) {
 // --- spawning -----------------------------------------------------------------------------
 
 void GameScene::generateEnemy() {
-    std::random_device device("/dev/urandom");
-    std::mt19937 generator(device());
     std::normal_distribution<double> sizes(static_cast<double>(m_level), 2.0);
-    int size = std::clamp(static_cast<int>(std::lround(sizes(generator))), 0, kLargestEnemy);
+    int size = std::clamp(static_cast<int>(std::lround(sizes(m_enemySizes))), 0, kLargestEnemy);
     float scale = static_cast<float>(size - m_level + 1) * 0.2f + 0.9f;
     addCreature(Enemy::create(NPC::ENEMY, size, scale));
 }
 
 void GameScene::generateBonus() {
-    switch (std::rand() % 5) {
+    switch (SeededRandom::game().next() % 5) {
     case 0: addCreature(Enemy::create(NPC::BONUS_SPEED, 0, 1.0f)); break;
     case 1: addCreature(Enemy::create(NPC::BONUS_SLOW, 0, 1.0f)); break;
     case 2: addCreature(Enemy::create(NPC::BONUS_DEATH, 0, 1.0f)); break;
@@ -679,7 +679,7 @@ void GameScene::winGame() {
 void GameScene::generateBubble(NPC* creature) {
     NPC::NPCType_t type = creature->getType();
     if (creature->getSize() < 1 || (type != NPC::PLAYER && type != NPC::ENEMY)) return;
-    bool withXP = std::rand() % 22 == 0;
+    bool withXP = SeededRandom::game().next() % 22 == 0;
     Node* bubble = nullptr;
     if (withXP) {
         bubble = BubbleWithXP::create([this](Ref* sender) { collectBubbleWithXPCallback(sender); });
@@ -693,7 +693,7 @@ void GameScene::generateBubble(NPC* creature) {
     bubble->setPosition(creature->getPosition() + Vec2(hit.x + facing * creature->getHitSizeReal(), hit.y));
     bubble->setScale(0.0f);
 
-    int r2 = std::rand();
+    int r2 = SeededRandom::game().next();
     float flight = withXP ? static_cast<float>(r2 % 80 + 40) / 10.0f + 1.0f : static_cast<float>(r2 % 40) / 10.0f + 1.0f;
     float speedX = creature->getSpeed().x;
     bubble->runAction(Sequence::create(

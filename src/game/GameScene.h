@@ -2,6 +2,7 @@
 // The screen a game is played on: the field (background, fisherman, the fish or its egg, the
 // creature list, bubbles), the HUD bar and the tutorial pages. Its frame tick moves everything,
 // spawns creatures and settles every contact; its one-second tick scores the time played.
+#include <random>
 #include <string>
 
 #include "data/QuestCategory.h"
@@ -46,6 +47,8 @@ public:
     // Scenario tests hold the random spawning of enemy fish and bonus objects off, so that the
     // field holds only what they place. On by default.
     void setRandomSpawning(bool on) { m_randomSpawning = on; }
+    // A bot's game plays the same on every run when the enemy sizes' generator is fixed too.
+    void seedEnemySizes(unsigned seed) { m_enemySizes.seed(seed); }
 
     // P, the pause key or a controller's Start, and the window losing focus: play holds under
     // the pause sign until a click or a key. Nothing happens under a page or once play is over.
@@ -143,5 +146,8 @@ private:
     reef::Menu* m_bubbleMenu = nullptr;
     bool m_challengeCompleted = false;
     bool m_randomSpawning = true;
+    // Enemy sizes alone come from a Mersenne Twister, seeded once a game from the system's
+    // random device; every other draw of the game is SeededRandom::game()'s.
+    std::mt19937 m_enemySizes;
     bool m_hatchWaiting = false;  // the egg hatched while a page was open
 };
