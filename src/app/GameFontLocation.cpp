@@ -7,7 +7,7 @@
 #include "gillcrest_config/BuildConfig.h"
 #include "reef/FileUtils.h"
 #include "reef/FontCache.h"
-#include "screens/kit/GameFont.h"
+#include "kit/GameFont.h"
 
 namespace GameFontLocation {
 

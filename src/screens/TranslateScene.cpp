@@ -7,10 +7,10 @@
 #include "platform/VisibleRect.h"
 #include "reef/Menu.h"
 #include "screens/CheckBox.h"
-#include "screens/kit/CreateNode.h"
-#include "screens/kit/Navigator.h"
-#include "screens/kit/SceneWith.h"
-#include "screens/kit/Tr.h"
+#include "kit/CreateNode.h"
+#include "kit/Navigator.h"
+#include "kit/SceneWith.h"
+#include "kit/Tr.h"
 
 int TranslateScene::m_columnsCount = 3;
 
