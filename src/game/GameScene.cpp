@@ -36,9 +36,9 @@
 #include "screens/GameInfoBox.h"
 #include "screens/PauseSign.h"
 #include "screens/TutorialBox.h"
-#include "screens/kit/GameFont.h"
-#include "screens/kit/GameSound.h"
-#include "screens/kit/Navigator.h"
+#include "kit/GameFont.h"
+#include "kit/GameSound.h"
+#include "kit/Navigator.h"
 
 using namespace reef;
 

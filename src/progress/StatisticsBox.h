@@ -3,7 +3,7 @@
 // daily challenges), exactly one table shown at a time, each keeping its scroll position while
 // hidden; a close button; and a new-game button that asks before it wipes the progress.
 #include "reef/MenuItem.h"
-#include "screens/kit/ModalPopup.h"
+#include "kit/ModalPopup.h"
 
 #include <array>
 

@@ -10,11 +10,11 @@
 #include "reef/Sprite.h"
 #include "reef/Texture.h"  // completes the sprite's texture pointer
 #include "screens/CheckBox.h"
-#include "screens/kit/CreateNode.h"
-#include "screens/kit/Navigator.h"
-#include "screens/kit/SceneWith.h"
-#include "screens/kit/TextStyle.h"
-#include "screens/kit/Tr.h"
+#include "kit/CreateNode.h"
+#include "kit/Navigator.h"
+#include "kit/SceneWith.h"
+#include "kit/TextStyle.h"
+#include "kit/Tr.h"
 
 int TranslateScene::m_columnsCount = 3;
 

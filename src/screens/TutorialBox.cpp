@@ -7,7 +7,7 @@
 #include "reef/Texture.h"  // completes the sprite's texture pointer
 #include "reef/Menu.h"
 #include "reef/Sprite.h"
-#include "screens/kit/GameFont.h"
+#include "kit/GameFont.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "screens/SavedGamesPopup.h"
 #include "screens/SplashScreen.h"
 #include "screens/TranslateScene.h"
-#include "screens/kit/ButtonWithText.h"
+#include "kit/ButtonWithText.h"
 #include "support/ScreenFixture.h"
 
 #include <cmath>
