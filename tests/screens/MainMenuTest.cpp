@@ -24,8 +24,8 @@
 #include "reef/Sprite.h"
 #include "reef/Texture.h"
 #include "screens/MainMenuScene.h"
-#include "screens/kit/ButtonWithText.h"
-#include "screens/kit/ModalPopup.h"
+#include "kit/ButtonWithText.h"
+#include "kit/ModalPopup.h"
 
 namespace {
 
