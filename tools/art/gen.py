@@ -204,6 +204,7 @@ SIMPLE = {
     "images/game/buttons/button_player_info_white": lambda d, w, h: ui.player_info(d, w, h, white=True),
     "calendar/day_button": ui.day_button,
     "calendar/day_selected": ui.day_selected,
+    "translate/flag_selected": ui.flag_selected,
     "calendar/locked": lambda d, w, h: things.padlock(d, w, h, badge=False),
     "calendar/back_button": lambda d, w, h: ui.round_button(d, w, h, "#3fb0ff", False, ui.icon_arrow(-1)),
     "calendar/front_button": lambda d, w, h: ui.round_button(d, w, h, "#3fb0ff", False, ui.icon_arrow(1)),

@@ -3,6 +3,12 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <cstdio>
+
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+#include <dlfcn.h>
+#define REEF_QUIET_ALSA 1
+#endif
 
 namespace reef {
 
@@ -12,16 +18,38 @@ constexpr int kChannels = 32;
 
 int mixerVolume(float volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
 
+#ifdef REEF_QUIET_ALSA
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+#endif
+
+// On a machine without a sound card the ALSA library would print its own lines while SDL looks
+// for a device; our one line below says what it means. SDL loads the same library later and
+// finds the handler set. The library stays loaded, so the handler stays valid.
+void quietAlsa() {
+#ifdef REEF_QUIET_ALSA
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY);
+    if (!alsa) return;
+    auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"));
+    if (setHandler) setHandler(&ignoreAlsaError);
+#endif
+}
+
+void sayPlayingSilently(const char* reason) {
+    std::fprintf(stderr, "No sound device could be opened (%s): the game plays silently.\n", reason);
+}
+
 }  // namespace
 
 std::unique_ptr<SdlMixerAudio> SdlMixerAudio::open() {
+    quietAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        SDL_Log("reef: no audio device (%s); playing silently", SDL_GetError());
+        sayPlayingSilently(SDL_GetError());
         return nullptr;
     }
     Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
     if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        SDL_Log("reef: audio device would not open (%s); playing silently", Mix_GetError());
+        sayPlayingSilently(Mix_GetError());
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
