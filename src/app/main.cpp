@@ -6,6 +6,7 @@
 #include "app/CommandLine.h"
 #include "app/AppDelegate.h"
 #include "app/ShowcaseApp.h"
+#include "data/GameOptions.h"
 #include "desktop/DesktopPlatform.h"
 #include "reef/FileUtils.h"
 #include "reef/FolderLock.h"
@@ -47,6 +48,8 @@ int main(int argc, char** argv) {
     platform.analyticsEnabled = desktop::analyticsOptedIn();
     desktop::registerPlatformServices(platform);
     reef::RunOptions run = options.run;
+    // The options' full screen holds from the start, as --fullscreen does.
+    if (GameOptions::getInstance()->fullScreen()) run.fullscreen = true;
     run.title = AppDelegate::kTitle;
     run.windowPlaceFile = options.dataFolder + "/window.txt";
     if (options.showcase) return ShowcaseApp().run(run);
