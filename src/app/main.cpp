@@ -5,9 +5,11 @@
 
 #include "app/CommandLine.h"
 #include "app/AppDelegate.h"
-#include "app/ShowcaseApp.h"
+#include "app/GameFontLocation.h"
+#include "kit/GameFont.h"
+#include "showcase/ShowcaseApp.h"
 #include "data/GameOptions.h"
-#include "desktop/DesktopPlatform.h"
+#include "localplatform/DesktopPlatform.h"
 #include "reef/FileUtils.h"
 #include "reef/FolderLock.h"
 #include "reef/UserDefault.h"
@@ -41,6 +43,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<reef::FolderLock> folderLock = claimSaveFolders(options);
     if (!folderLock) return 2;
     reef::FileUtils::getInstance().setResourceRoot(options.resourcesFolder);
+    GameFontLocation::useSystemCopyUnlessBundled();
     reef::UserDefault::getInstance().setDataFolder(options.dataFolder);
     desktop::DesktopOptions platform;
     platform.dataDir = options.dataFolder;
@@ -52,6 +55,6 @@ int main(int argc, char** argv) {
     if (GameOptions::getInstance()->fullScreen()) run.fullscreen = true;
     run.title = AppDelegate::kTitle;
     run.windowPlaceFile = options.dataFolder + "/window.txt";
-    if (options.showcase) return ShowcaseApp().run(run);
+    if (options.showcase) return ShowcaseApp(AppDelegate::kTitle, kGameFont).run(run);
     return AppDelegate(AnalyticsKeys::readSettings(options.dataFolder)).run(run);
 }

@@ -106,6 +106,8 @@ private:
     void openFirstTutorial();
     void registerKeys();
     bool openTutorialById(const std::string& id);
+    // How many of the pages that follow every other page are still to be shown.
+    int followingPagesToShow() const;
     // The frame tick's phases: the fish (false when play stopped meanwhile), then the field.
     bool stepPlayer(float dt);
     void stepField();
@@ -159,6 +161,7 @@ private:
     bool m_challengeCompleted = false;
     bool m_randomSpawning = true;
     bool m_hatchWaiting = false;  // the egg hatched while a page was open
+    int m_tutorialPage = 0;       // the open page's number in its row of pages; 0 when none is open
     float m_pace = 1.0f;       // the game speed as a share of full speed
     float m_stepsOwed = 0.0f;  // of whole frame ticks, for the chances drawn once a tick
     bool m_wholeStep = true;   // this frame tick draws the chances

@@ -7,7 +7,7 @@
 #include "data/KeyBindings.h"
 
 class GameOptions;
-#include "screens/kit/ModalPopup.h"
+#include "kit/ModalPopup.h"
 
 namespace reef {
 class Label;

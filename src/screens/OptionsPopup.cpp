@@ -8,11 +8,11 @@
 #include "reef/Menu.h"
 #include "reef/Texture.h"  // completes the sprite's texture pointer
 #include "screens/KeysPopup.h"
-#include "screens/kit/ButtonWithText.h"
-#include "screens/kit/CreateNode.h"
-#include "screens/kit/GameSound.h"
-#include "screens/kit/TextStyle.h"
-#include "screens/kit/Tr.h"
+#include "kit/ButtonWithText.h"
+#include "kit/CreateNode.h"
+#include "kit/GameSound.h"
+#include "kit/TextStyle.h"
+#include "kit/Tr.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "screens/kit/ModalPopup.h"
+#include "kit/ModalPopup.h"
 
 namespace reef {
 class Label;

@@ -23,7 +23,7 @@
 #include "screens/KeysPopup.h"
 #include "screens/MainMenuScene.h"
 #include "screens/OptionsPopup.h"
-#include "screens/kit/GameSound.h"
+#include "kit/GameSound.h"
 
 using reef::KeyCode;
 using Action = KeyBindings::Action;
