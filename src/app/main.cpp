@@ -5,8 +5,10 @@
 
 #include "app/CommandLine.h"
 #include "app/AppDelegate.h"
-#include "app/ShowcaseApp.h"
-#include "desktop/DesktopPlatform.h"
+#include "app/GameFontLocation.h"
+#include "kit/GameFont.h"
+#include "showcase/ShowcaseApp.h"
+#include "localplatform/DesktopPlatform.h"
 #include "reef/FileUtils.h"
 #include "reef/FolderLock.h"
 #include "reef/UserDefault.h"
@@ -40,6 +42,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<reef::FolderLock> folderLock = claimSaveFolders(options);
     if (!folderLock) return 2;
     reef::FileUtils::getInstance().setResourceRoot(options.resourcesFolder);
+    GameFontLocation::useSystemCopyUnlessBundled();
     reef::UserDefault::getInstance().setDataFolder(options.dataFolder);
     desktop::DesktopOptions platform;
     platform.dataDir = options.dataFolder;
@@ -49,6 +52,6 @@ int main(int argc, char** argv) {
     reef::RunOptions run = options.run;
     run.title = AppDelegate::kTitle;
     run.windowPlaceFile = options.dataFolder + "/window.txt";
-    if (options.showcase) return ShowcaseApp().run(run);
+    if (options.showcase) return ShowcaseApp(AppDelegate::kTitle, kGameFont).run(run);
     return AppDelegate(AnalyticsKeys::readSettings(options.dataFolder)).run(run);
 }

@@ -16,13 +16,13 @@
 #include "reef/Sprite.h"
 #include "screens/EndGameBox.h"
 #include "screens/RatingHelper.h"
-#include "screens/kit/ButtonWithText.h"
-#include "screens/kit/CreateNode.h"
-#include "screens/kit/GameSound.h"
-#include "screens/kit/ModalPopup.h"
-#include "screens/kit/Navigator.h"
-#include "screens/kit/TextStyle.h"
-#include "screens/kit/Tr.h"
+#include "kit/ButtonWithText.h"
+#include "kit/CreateNode.h"
+#include "kit/GameSound.h"
+#include "kit/ModalPopup.h"
+#include "kit/Navigator.h"
+#include "kit/TextStyle.h"
+#include "kit/Tr.h"
 
 using namespace reef;
 
@@ -131,7 +131,7 @@ void EndGameScene::menuCloseCallback(Ref* sender) {
     GameManager* game = GameManager::getInstance();
     game->m_currentXP = 0;
     game->m_fishesEaten.clear();
-    game->resetLoadedGame();
+    game->startNewGame();  // a game played again is a game played
     Navigator::get().playGame();
 }
 

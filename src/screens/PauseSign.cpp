@@ -6,9 +6,9 @@
 #include "reef/Director.h"
 #include "reef/EventDispatcher.h"
 #include "reef/Label.h"
-#include "screens/kit/CreateNode.h"
-#include "screens/kit/TextStyle.h"
-#include "screens/kit/Tr.h"
+#include "kit/CreateNode.h"
+#include "kit/TextStyle.h"
+#include "kit/Tr.h"
 
 namespace {
 const reef::Color4B kDim(0, 0, 0, 150);
