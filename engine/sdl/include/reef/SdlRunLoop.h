@@ -62,6 +62,7 @@ private:
     bool handleEvent(const SDL_Event& event);
     void handleWindowEvent(const SDL_WindowEvent& event);
     void toggleFullscreen();
+    void setFullscreen(bool on);
     // False when the game was quit meanwhile.
     bool waitForNextFrame();
     // Why the screenshot could not be saved, or "" when it was.
