@@ -128,6 +128,7 @@ void Director::reset() {
     m_actionManager->removeAllActions();
     m_scheduler->unscheduleAll();
     m_eventDispatcher->removeAllEventListeners();
+    m_eventDispatcher->getKeyboardMap().clear();
     m_scheduler->setTimeScale(1.0f);
     scheduleActionManager();
     m_animating = true;

@@ -4,6 +4,7 @@
 #include "app/NoticeBanner.h"
 #include "app/ServiceBanner.h"
 #include "app/ServiceLists.h"
+#include "data/GameOptions.h"
 #include "game/GameCreatureArt.h"
 #include "platform/AnalyticsSdk.h"
 #include "progress/CalendarScene.h"
@@ -40,6 +41,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     assignCalendarLook();
     CalendarScene::m_creatureArt = gameCreatureArt();
     TranslateScene::m_columnsCount = 3;
+    GameOptions::getInstance()->applyKeys();
     m_flow.showFirstScene();
     return true;
 }

@@ -8,6 +8,7 @@
 #include "data/CloudSaveManager.h"
 #include "data/ExperienceCurve.h"
 #include "data/GameManager.h"
+#include "data/GameOptions.h"
 #include "data/LevelManager.h"
 #include "data/TranslateManager.h"
 #include "data/TutorialInfo.h"
@@ -18,6 +19,7 @@
 #include "game/GameCreatureArt.h"
 #include "game/Player.h"
 #include "game/PlayerEgg.h"
+#include "game/WhoEatsWhomMarkers.h"
 #include "platform/AnalyticsHelper.h"
 #include "platform/GameServiceIds.h"
 #include "platform/QuorvexLeaderboardHelper.h"
@@ -27,13 +29,16 @@
 #include "reef/Clock.h"
 #include "reef/Director.h"
 #include "reef/EventDispatcher.h"
+#include "reef/GLView.h"
 #include "reef/Label.h"
 #include "reef/Menu.h"
 #include "reef/MenuItem.h"
 #include "reef/Scene.h"
+#include "reef/Scheduler.h"
 #include "reef/Sprite.h"
 #include "screens/BubbleWithXP.h"
 #include "screens/GameInfoBox.h"
+#include "screens/OptionsPopup.h"
 #include "screens/PauseSign.h"
 #include "screens/TutorialBox.h"
 #include "kit/GameFont.h"
@@ -124,6 +129,7 @@ void GameScene::buildField() {
     m_level = game().m_playerSize;
     game().openKnownEnemy(0);
     placeInfoBox();
+    placeMarkers();
 
     schedule([this](float dt) { tick(dt); }, 0.0f, "game_tick");
     schedule([this](float dt) { oneSecondTick(dt); }, 1.0f, "game_second");
@@ -179,6 +185,17 @@ void GameScene::placeInfoBox() {
     m_infoBox->showEnemies(game().m_playerSize);
 }
 
+// Over the creatures, under the fish and the HUD.
+void GameScene::placeMarkers() {
+    if (!GameOptions::getInstance()->showsWhoEatsWhom()) return;
+    m_markers = WhoEatsWhomMarkers::create();
+    addChild(m_markers, 15);
+}
+
+void GameScene::followMarkers() {
+    if (m_markers && m_player) m_markers->follow(m_enemies, m_player->getSize());
+}
+
 void GameScene::registerKeys() {
     auto* listener = EventListenerKeyboard::create();
     listener->onKeyPressed = [this](KeyCode key, Event*) {
@@ -200,7 +217,30 @@ void GameScene::registerKeys() {
 void GameScene::pausePlay() {
     if (isPaused() || isTutorialOpen() || isScheduled(kLeaveKey)) return;
     pauseTree();
-    addChild(PauseSign::create([this] { resumeTree(); }), kPauseSignZ, PauseSign::TAG);
+    runClockAtGameSpeed(false);
+    PauseSign* sign = PauseSign::create(
+        [this] {
+            resumeTree();
+            runClockAtGameSpeed(true);  // a speed chosen under the sign holds from now
+        },
+        [this] { openOptions(); });
+    addChild(sign, kPauseSignZ, PauseSign::TAG);
+}
+
+// The language screen would leave the game: the game is saved and continues from the menu.
+void GameScene::openOptions() {
+    auto* sign = dynamic_cast<PauseSign*>(getChildByTag(PauseSign::TAG));
+    if (!sign || sign->getChildByTag(PauseSign::kPopupTag)) return;
+    AnalyticsHelper::logEvent("ui", "button_press", "pause_options");
+    OptionsPopup::Hooks hooks;
+    hooks.onLanguage = [this] {
+        game().saveGame();
+        Navigator::get().showLanguageForOptions();
+    };
+    hooks.onFullScreen = [](bool on) {
+        if (GLView* view = Director::getInstance()->getOpenGLView()) view->requestFullScreen(on);
+    };
+    sign->showPopup(OptionsPopup::create(std::move(hooks)));
 }
 
 bool GameScene::isPaused() const { return getChildByTag(PauseSign::TAG) != nullptr; }
@@ -248,9 +288,20 @@ void GameScene::deleteEgg() {
     m_egg = nullptr;
 }
 
+void GameScene::onEnter() {
+    Layer::onEnter();
+    runClockAtGameSpeed(!isPaused());
+}
+
 void GameScene::onExit() {
+    runClockAtGameSpeed(false);
     m_enemies.clear();
     Layer::onExit();
+}
+
+void GameScene::runClockAtGameSpeed(bool on) {
+    if (on) m_pace = GameOptions::getInstance()->pace();
+    Director::getInstance()->getScheduler()->setTimeScale(on ? m_pace : 1.0f);
 }
 
 // --- tutorial pages and ways out ----------------------------------------------------------
@@ -337,6 +388,7 @@ void GameScene::switchToMenuScene() { switchToEndScene(); }
 
 void GameScene::tick(float dt) {
     if (!m_player || !game().m_gameRunning) return;
+    m_wholeStep = takeWholeStep();
     feedQuest(QuestMeasure::Time, dt);
     if (!game().m_gameRunning) return;  // the challenge was just completed
     if (stepPlayer(dt)) stepField();
@@ -345,24 +397,32 @@ void GameScene::tick(float dt) {
 bool GameScene::stepPlayer(float dt) {
     countTime(dt);
     countDownBonuses(dt);
-    m_player->updatePosition();
+    m_player->updatePosition(m_pace);
     keepPlayerInField();
     m_player->countHitPointAndSizeReal();
     feedQuest(QuestMeasure::Swim, m_player->getLastStepLength() / 100.0f);
     return game().m_gameRunning;
 }
 
+bool GameScene::takeWholeStep() {
+    m_stepsOwed += m_pace;
+    if (m_stepsOwed < 1.0f) return false;
+    m_stepsOwed -= 1.0f;
+    return true;
+}
+
 void GameScene::stepField() {
-    if (std::rand() % 200 == 1) {
+    if (m_wholeStep && std::rand() % 200 == 1) {
         AnalyticsHelper::logEvent("game", "game_ai", "bubble_generated:player");
         generateBubble(m_player.get());
     }
-    m_fisherman->updatePosition();
+    m_fisherman->updatePosition(m_pace);
     spawn();
     m_fisherman->countHitPointAndSizeReal();
     checkFishermanAgainstPlayer();
     placeHudBar();
     creaturePass();
+    followMarkers();
 }
 
 void GameScene::countTime(float dt) {
@@ -399,7 +459,7 @@ void GameScene::keepPlayerInField() {
 }
 
 void GameScene::spawn() {
-    if (!m_randomSpawning) return;
+    if (!m_randomSpawning || !m_wholeStep) return;
     if (std::rand() % 50 == 1) generateEnemy();
     if (std::rand() % 500 == 1) generateBonus();
 }
@@ -432,9 +492,9 @@ void GameScene::creaturePass() {
 }
 
 GameScene::PassStep GameScene::visitCreature(Enemy* creature) {
-    creature->updatePosition();
+    creature->updatePosition(m_pace);
     creature->countHitPointAndSizeReal();
-    if (std::rand() % 200 == 1) {
+    if (m_wholeStep && std::rand() % 200 == 1) {
         AnalyticsHelper::logEvent("game", "game_ai", "bubble_generated:enemy", creature->getSize());
         generateBubble(creature);
     }
@@ -665,6 +725,7 @@ void GameScene::growTo(int size) {
     m_player->countHitPointAndSizeReal();
     state.m_playerSize = size;
     shrinkCreatures();
+    followMarkers();
     state.openKnownEnemy(size - 1);
     openTutorialById("level" + std::to_string(size));
     state.saveGame();

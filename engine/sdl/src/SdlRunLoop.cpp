@@ -12,9 +12,23 @@
 #include "reef/SdlRenderer.h"
 #include "reef/Texture.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace reef {
 
 namespace {
+
+// The page answers on the player's next touch or click (index.html).
+void askPageForFullscreen(bool on) {
+#ifdef __EMSCRIPTEN__
+    emscripten_run_script(on ? "if (Module.reefAskFullScreen) Module.reefAskFullScreen(true)"
+                             : "if (Module.reefAskFullScreen) Module.reefAskFullScreen(false)");
+#else
+    (void)on;
+#endif
+}
 
 constexpr int kMinimumWindowWidth = 320;
 constexpr int kMinimumWindowHeight = 180;
@@ -42,6 +56,7 @@ SdlRunLoop::SdlRunLoop(Application& application, const RunOptions& options, Loop
 }
 
 SdlRunLoop::~SdlRunLoop() {
+    if (GLView* view = Director::getInstance()->getOpenGLView()) view->setFullScreenAnswer(nullptr);
     // Scenes and textures go first, while the renderer that owns the textures still exists.
     Director::getInstance()->shutDown();
     m_renderer.reset();
@@ -195,6 +210,7 @@ void SdlRunLoop::savePlace() const {
 // The game may change the design resolution when it launches, so the view exists before.
 void SdlRunLoop::installViewAndRenderer(const Size& framePixels) {
     GLView* view = GLView::create(m_options.title, framePixels);
+    view->setFullScreenAnswer([this](bool on) { setFullscreen(on); });
     Director* director = Director::getInstance();
     director->setOpenGLView(view);
     m_renderer->setView(view);
@@ -278,8 +294,18 @@ void SdlRunLoop::enterForeground() {
 
 void SdlRunLoop::toggleFullscreen() {
     if (!m_window || m_offscreen) return;
-    bool fullscreen = (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(m_window, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    setFullscreen((SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == 0);
+}
+
+// A page may go full screen only in answer to the player's touch or click, which the page
+// itself sees: it is asked, and goes on the next one.
+void SdlRunLoop::setFullscreen(bool on) {
+    if (!m_window || m_offscreen) return;
+    if (m_host == LoopHost::BrowserPage) {
+        askPageForFullscreen(on);
+        return;
+    }
+    SDL_SetWindowFullscreen(m_window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
 // Keeps frames one interval apart on the performance counter; sleeps most of the wait.

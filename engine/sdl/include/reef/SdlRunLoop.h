@@ -60,6 +60,7 @@ private:
     bool pumpEvents();
     void handleWindowEvent(const SDL_WindowEvent& event);
     void toggleFullscreen();
+    void setFullscreen(bool on);
     void waitForNextFrame();
     // Why the screenshot could not be saved, or "" when it was.
     std::string saveScreenshot() const;
