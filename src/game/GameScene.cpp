@@ -58,6 +58,7 @@ constexpr float kChallengeDelay = 2.0f;
 // The timer that leaves a game that is over for the results.
 constexpr const char* kLeaveKey = "leave_game";
 constexpr int kPauseSignZ = 5000;  // over the pages and the HUD
+constexpr float kSpeedMarkHeight = 30.0f;
 
 CloudSaveManager& store() { return *CloudSaveManager::getInstance(); }
 GameManager& game() { return *GameManager::getInstance(); }
@@ -192,6 +193,27 @@ void GameScene::placeMarkers() {
     addChild(m_markers, 15);
 }
 
+// A clock and the speed at the HUD bar's lower right corner while the game runs slower.
+void GameScene::showSpeedMark() {
+    if (!m_infoBox) return;
+    m_infoBox->removeChildByTag(SPEED_MARK_TAG);
+    const int speed = GameOptions::getInstance()->gameSpeed();
+    if (speed >= GameOptions::kSpeeds[0]) return;
+    Node* mark = Node::create();
+    Sprite* clock = Sprite::create("images/game/clock.png");
+    clock->setScale(kSpeedMarkHeight / clock->getContentSize().height);
+    clock->setAnchorPoint(Vec2(1, 0.5f));
+    mark->addChild(clock);
+    Label* text = Label::createWithTTF(std::to_string(speed) + " %", kGameFont, kSpeedMarkHeight * 0.8f);
+    text->setTextColor(Color4B(0, 0, 0, 255));
+    text->setAnchorPoint(Vec2(0, 0.5f));
+    text->setPosition(6, 0);
+    mark->addChild(text);
+    const Size bar = m_infoBox->getContentSize();
+    mark->setPosition(bar.width - 30 - text->getContentSize().width, kSpeedMarkHeight / 2 + 6);
+    m_infoBox->addChild(mark, 1, SPEED_MARK_TAG);
+}
+
 void GameScene::followMarkers() {
     if (m_markers && m_player) m_markers->follow(m_enemies, m_player->getSize());
 }
@@ -300,7 +322,10 @@ void GameScene::onExit() {
 }
 
 void GameScene::runClockAtGameSpeed(bool on) {
-    if (on) m_pace = GameOptions::getInstance()->pace();
+    if (on) {
+        m_pace = GameOptions::getInstance()->pace();
+        showSpeedMark();
+    }
     Director::getInstance()->getScheduler()->setTimeScale(on ? m_pace : 1.0f);
 }
 
@@ -439,10 +464,7 @@ void GameScene::countDownBonuses(float dt) {
     state.m_bonusTimeSpeed = std::max(0.0f, state.m_bonusTimeSpeed - dt);
     state.m_bonusTimeSlow = std::max(0.0f, state.m_bonusTimeSlow - dt);
     state.m_bonusTimeImmortality = std::max(0.0f, state.m_bonusTimeImmortality - dt);
-    if (!(state.m_bonusTimeImmortality > 0.0f)) {
-        m_player->setOpacity(255);
-        m_player->stopActionByTag(BLINK_ACTION_TAG);
-    }
+    if (!(state.m_bonusTimeImmortality > 0.0f)) stopBlinking();
 }
 
 // Across the sides the sea wraps round; above and below, the fish stays wholly in sight, where
@@ -605,11 +627,25 @@ void GameScene::eatBonus(Enemy* creature) {
 }
 
 void GameScene::startBlinking() {
+    if (GameOptions::getInstance()->lessFlashing()) {
+        if (m_player->getChildByTag(STEADY_STAR_TAG)) return;
+        Sprite* star = Sprite::create("images/game/bonus/star.png");
+        star->setScale(0.5f);
+        star->setPosition(0, m_player->getImage()->getContentSize().height / 2 + 16);
+        m_player->addChild(star, 1, STEADY_STAR_TAG);
+        return;
+    }
     // One blinking at a time: a second star only lengthens the immortality.
     m_player->stopActionByTag(BLINK_ACTION_TAG);
     Action* blink = RepeatForever::create(Sequence::create(FadeOut::create(0.2f), FadeIn::create(0.2f)));
     blink->setTag(BLINK_ACTION_TAG);
     m_player->runAction(blink);
+}
+
+void GameScene::stopBlinking() {
+    m_player->setOpacity(255);
+    m_player->stopActionByTag(BLINK_ACTION_TAG);
+    if (m_player->getChildByTag(STEADY_STAR_TAG)) m_player->removeChildByTag(STEADY_STAR_TAG);
 }
 
 void GameScene::playerDies(Enemy* killer) {

@@ -30,6 +30,10 @@ public:
     static constexpr int PLAYER_TAG = 3;
     static constexpr int TUTORIAL_TAG = 4;
     static constexpr int BLINK_ACTION_TAG = 2658;
+    // With "less flashing" the immortal fish wears a steady star instead of blinking.
+    static constexpr int STEADY_STAR_TAG = 2659;
+    // The HUD's mark of a game speed below 100 %.
+    static constexpr int SPEED_MARK_TAG = 2660;
 
     static reef::Scene* scene();
     static GameScene* create();
@@ -102,6 +106,7 @@ private:
     void placeBackgroundAndBoat();
     void placeInfoBox();
     void placeMarkers();
+    void showSpeedMark();
     void followMarkers();
     void openFirstTutorial();
     void registerKeys();
@@ -137,6 +142,7 @@ private:
     bool hasLeftField(const Enemy* creature) const;
     void removeCreature(Enemy* creature);
     void startBlinking();
+    void stopBlinking();
     void growTo(int size);
     void shrinkCreatures();
     void winGame();

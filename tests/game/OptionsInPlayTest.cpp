@@ -15,6 +15,11 @@
 #include "game/GameFixture.h"
 #include "game/GameScene.h"
 #include "game/Player.h"
+#include "game/WhoEatsWhomMarkers.h"
+#include "reef/FileUtils.h"
+#include "reef/Sprite.h"
+#include "reef/Texture.h"
+#include "screens/GameInfoBox.h"
 #include "reef/Director.h"
 #include "reef/EventDispatcher.h"
 #include "reef/GLView.h"
@@ -208,6 +213,90 @@ TEST_F(OptionsInPlayTest, TheOptionsOpenOverThePauseSignAndAChosenSpeedHoldsOnce
     game().m_bonusTimeSlow = 5.0f;
     stepFrames(60);
     EXPECT_NEAR(game().m_bonusTimeSlow, 4.3f, 1e-3);
+}
+
+TEST_F(OptionsInPlayTest, MarkersShowWhoEatsWhomAtEverySizeAtOnceAfterAGrowthAndNeverOnBonuses) {
+    using Mark = WhoEatsWhomMarkers::Mark;
+    options().setShowsWhoEatsWhom(true);
+    for (int size : {1, 4, 8}) {
+        SCOPED_TRACE("size " + std::to_string(size));
+        continueGame(size);
+        putPlayer(Vec2(100, 100));
+        std::vector<Enemy*> fishes;
+        for (int n = 0; n <= 8; ++n) fishes.push_back(place(NPC::ENEMY, n, Vec2(150 + 130 * n, 500)));
+        std::vector<Enemy*> others;
+        for (NPC::NPCType_t type : {NPC::BONUS_SPEED, NPC::BONUS_SLOW, NPC::BONUS_DEATH, NPC::BONUS_IMMORTALITY})
+            others.push_back(place(type, 0, Vec2(200 + 200 * (type - 2), 300)));
+        others.push_back(place(NPC::HARPOON, 100, Vec2(1100, 300)));
+        stepFrames(1);
+        WhoEatsWhomMarkers* markers = gameScene()->getMarkers();
+        ASSERT_NE(markers, nullptr);
+        for (int n = 0; n <= 8; ++n)
+            EXPECT_EQ(markers->markOver(fishes[n]), n < size ? Mark::Prey : Mark::Danger) << n;
+        for (Enemy* other : others) EXPECT_EQ(markers->markOver(other), Mark::None) << other->getType();
+        // Over its fish, clear of the picture.
+        const reef::Sprite* marker = markers->markerOver(fishes[3]);
+        EXPECT_EQ(marker->getPositionX(), fishes[3]->getPositionX());
+        EXPECT_GT(marker->getPositionY(), fishes[3]->getPositionY());
+        if (size == 4) {
+            gameScene()->upgradePlayer();  // to size 5: the size-4 fish is prey at once
+            EXPECT_EQ(markers->markOver(fishes[4]), Mark::Prey);
+            EXPECT_EQ(markers->markOver(fishes[5]), Mark::Danger);
+        }
+    }
+}
+
+// In grey the two markers still differ: one light and round, one dark and pointed.
+TEST_F(OptionsInPlayTest, TheTwoMarkersDifferInGreyByBrightnessAndShape) {
+    struct Grey {
+        double meanLight = 0;  // of the opaque pixels, 0..255
+        double topShare = 0;   // of the opaque pixels in the top quarter of the picture
+    };
+    auto greyOf = [](const char* picture) {
+        const reef::Image image = reef::Image::loadFromFile(reef::FileUtils::getInstance().fullPathForFilename(picture));
+        Grey grey;
+        int opaque = 0, top = 0;
+        for (int y = 0; y < image.height; ++y) {
+            for (int x = 0; x < image.width; ++x) {
+                const std::uint8_t* p = &image.rgba[(static_cast<std::size_t>(y) * image.width + x) * 4];
+                if (p[3] < 128) continue;
+                ++opaque;
+                top += y < image.height / 4 ? 1 : 0;
+                grey.meanLight += 0.299 * p[0] + 0.587 * p[1] + 0.114 * p[2];
+            }
+        }
+        grey.meanLight /= opaque;
+        grey.topShare = static_cast<double>(top) / opaque;
+        return grey;
+    };
+    const Grey prey = greyOf(WhoEatsWhomMarkers::kPreyPicture);
+    const Grey danger = greyOf(WhoEatsWhomMarkers::kDangerPicture);
+    EXPECT_GT(prey.meanLight - danger.meanLight, 50.0);
+    EXPECT_GT(prey.topShare - danger.topShare, 0.08);  // a point has little at the top
+}
+
+TEST_F(OptionsInPlayTest, LessFlashingShowsASteadyStarInsteadOfTheBlinking) {
+    options().setLessFlashing(true);
+    continueGame(3);
+    putPlayer(Vec2(600, 300));
+    place(NPC::BONUS_IMMORTALITY, 0, fish()->getPosition());
+    stepFrames(2);
+    ASSERT_GT(game().m_bonusTimeImmortality, 0.0f);
+    EXPECT_EQ(fish()->getActionByTag(GameScene::BLINK_ACTION_TAG), nullptr);
+    EXPECT_NE(fish()->getChildByTag(GameScene::STEADY_STAR_TAG), nullptr);
+    stepFrames(20);
+    EXPECT_EQ(fish()->getOpacity(), 255);
+    game().m_bonusTimeImmortality = 0.01f;
+    stepFrames(2);
+    EXPECT_EQ(fish()->getChildByTag(GameScene::STEADY_STAR_TAG), nullptr);
+}
+
+TEST_F(OptionsInPlayTest, TheHudMarksASlowerGameOnly) {
+    for (int speed : {100, 85, 70}) {
+        options().setGameSpeed(speed);
+        continueGame(2);
+        EXPECT_EQ(gameScene()->getInfoBox()->getChildByTag(GameScene::SPEED_MARK_TAG) != nullptr, speed < 100) << speed;
+    }
 }
 
 }  // namespace
