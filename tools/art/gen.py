@@ -188,6 +188,7 @@ SIMPLE = {
     "images/game/tutorial/bonus": scenes.tutorial_bonus,
     "images/game/tutorial/fisherman": scenes.tutorial_fisherman,
     "images/game/endgame_stat_box": ui.panel,
+    "images/game/services_box": ui.panel,
     "images/game/player_upgrade_box": ui.panel,
     "images/game/player_upgrade_name": lambda d, w, h: ui.plate(d, w, h, "#1f9fb0"),
     "images/game/player_upgrade_value": lambda d, w, h: ui.plate(d, w, h, "#1d4f8f"),
