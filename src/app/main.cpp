@@ -5,6 +5,7 @@
 
 #include "app/CommandLine.h"
 #include "app/AppDelegate.h"
+#include "app/GameFontLocation.h"
 #include "kit/GameFont.h"
 #include "showcase/ShowcaseApp.h"
 #include "localplatform/DesktopPlatform.h"
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<reef::FolderLock> folderLock = claimSaveFolders(options);
     if (!folderLock) return 2;
     reef::FileUtils::getInstance().setResourceRoot(options.resourcesFolder);
+    GameFontLocation::useSystemCopyUnlessBundled();
     reef::UserDefault::getInstance().setDataFolder(options.dataFolder);
     desktop::DesktopOptions platform;
     platform.dataDir = options.dataFolder;

@@ -52,6 +52,16 @@ reef::MenuItemImage* imageButton(const std::string& name, const reef::MenuCallba
     return reef::MenuItemImage::create(path + ".png", path + "_hover.png", path + "_hover.png", callback);
 }
 
+const char* soundPicture() { return musicOn() ? "sound" : "sound_off"; }
+
+// The switch shows what the player hears: the speaker with its waves, or crossed out.
+void showSoundState(reef::MenuItemImage* sound) {
+    const std::string path = std::string("images/game/buttons/") + soundPicture();
+    sound->setNormalImage(reef::Sprite::create(path + ".png"));
+    sound->setSelectedImage(reef::Sprite::create(path + "_hover.png"));
+    sound->setDisabledImage(reef::Sprite::create(path + "_hover.png"));
+}
+
 }  // namespace
 
 reef::Scene* MainMenuScene::scene() { return sceneWith(create(), kLayerTag); }
@@ -142,7 +152,7 @@ MainMenuScene::ImageButtons MainMenuScene::createImageButtons() {
     buttons.leaderboard = imageButton("leaderboard", [this](reef::Ref* sender) { leaderboardCallback(sender); });
     buttons.dailyLeaderboard =
         imageButton("leaderboard_daily", [this](reef::Ref* sender) { leaderboardDailyCallback(sender); });
-    buttons.sound = imageButton("sound", [this](reef::Ref* sender) { soundOnOffCallback(sender); });
+    buttons.sound = imageButton(soundPicture(), [this](reef::Ref* sender) { soundOnOffCallback(sender); });
     buttons.calendar = imageButton("calendar", [this](reef::Ref* sender) { calendarCallback(sender); });
 
     const float a = buttons.achievements->getContentSize().height;
@@ -208,8 +218,7 @@ void MainMenuScene::menuCloseCallback(reef::Ref* sender) {
     switch (button ? button->getTag() : 0) {
     case kPlayTag: {
         pressed("menu_play_game");
-        store().setIntegerForKey("games_played", store().getIntegerForKey("games_played", 0) + 1);
-        GameManager::getInstance()->resetLoadedGame();
+        GameManager::getInstance()->startNewGame();
         pressed("menu_continue_game");
         Navigator::get().playGame();
         return;
@@ -264,10 +273,11 @@ void MainMenuScene::leaderboardDailyCallback(reef::Ref*) {
 }
 
 // The new setting holds for every later sound of the game too.
-void MainMenuScene::soundOnOffCallback(reef::Ref*) {
+void MainMenuScene::soundOnOffCallback(reef::Ref* sender) {
     const bool on = !musicOn();
     store().setBoolForKey("music_on", on);
     reef::Audio::setVolume(GameManager::m_backgroundAudioID, musicVolume());
+    if (auto* sound = dynamic_cast<reef::MenuItemImage*>(sender)) showSoundState(sound);
     AnalyticsHelper::logEvent("ui", "button_press", "sound_to", on ? 1 : 0);
 }
 
@@ -281,7 +291,6 @@ void MainMenuScene::startChallengeCallback(reef::Ref*) {
     char label[32];
     std::snprintf(label, sizeof label, "%d-%02d-%02d", day.year, day.month, day.day);
     AnalyticsHelper::logEvent("calendar", "start_challenge", label);
-    store().setIntegerForKey("games_played", store().getIntegerForKey("games_played", 0) + 1);
-    GameManager::getInstance()->resetLoadedGame();
+    GameManager::getInstance()->startNewGame();
     Navigator::get().playDailyChallenge();
 }

@@ -176,6 +176,24 @@ TEST(ApplicationRunTest, FocusAndMinimisingAreBackgroundOnceAndCancelTheDrag) {
     EXPECT_EQ(app.foregrounds, 1);
 }
 
+// A click on a window without the focus still reaches the game (X11 delivers it): the game
+// comes back first, so the frames run again and what the click changed is saved at quitting.
+TEST(ApplicationRunTest, APressWhileInTheBackgroundBringsTheGameBack) {
+    RecordingApp app;
+    app.script = [] {
+        pushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+        pushMouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 20);
+        pushMouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 10, 20);
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+    };
+    ASSERT_EQ(app.run(windowed(-1)), 0);
+    EXPECT_EQ(app.heard, std::vector<std::string>({"began 0 10,20", "ended 0 10,20"}));
+    EXPECT_EQ(app.foregrounds, 1);
+    EXPECT_EQ(app.backgrounds, 2) << "the focus lost, then quitting after the click";
+}
+
 // The run loop keeps its window to itself; the test finds it among SDL's windows.
 SDL_Window* theWindow() {
     for (Uint32 id = 1; id < 100; ++id)

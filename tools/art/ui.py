@@ -93,6 +93,14 @@ def icon_sound(doc):
                  stroke_linecap="round")]
 
 
+def icon_sound_off(doc):
+    """The speaker with a cross where the waves were: the game is silent."""
+    cross = "M58,40 L74,60 M74,40 L58,60"
+    return [path("M26,42 h10 l14,-12 v40 l-14,-12 h-10 Z", **ICON),
+            path(cross, stroke=OUTLINE, stroke_width=11, stroke_linecap="round"),
+            path(cross, stroke="#ffffff", stroke_width=4.5, stroke_linecap="round")]
+
+
 def icon_calendar(doc):
     g = [rect(26, 30, 48, 44, 7, **ICON), path("M26,44 h48", stroke=OUTLINE, stroke_width=3.5),
          rect(27.5, 31.5, 45, 12, 5, fill="#ff6b5b"),
@@ -159,6 +167,7 @@ ROUND_BUTTONS = {
     "leaderboard": ("#3fb0ff", icon_podium),
     "leaderboard_daily": ("#2fc6a8", icon_podium_daily),
     "sound": ("#9b7bff", icon_sound),
+    "sound_off": ("#8a93a6", icon_sound_off),
     "calendar": ("#ff7a59", icon_calendar),
     "statistics_math": ("#3fb0ff", icon_chart),
     "statistics_player": ("#3fb0ff", icon_fish(-1)),

@@ -23,6 +23,17 @@ constexpr int kMaxFramesBehind = 4;
 // While frames are paused the loop sleeps on events, waking this often (ms) to check for quit.
 constexpr int kPausedWaitMs = 250;
 
+// A press of any kind: the player is at the window, whether or not it has the focus.
+bool isPress(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_FINGERDOWN:
+    case SDL_KEYDOWN:
+    case SDL_CONTROLLERBUTTONDOWN: return true;
+    default: return false;
+    }
+}
+
 }  // namespace
 
 SdlRunLoop::SdlRunLoop(Application& application, const RunOptions& options, LoopHost host)
@@ -204,6 +215,9 @@ bool SdlRunLoop::pumpEvents() {
     bool pending = wait ? SDL_WaitEventTimeout(&event, kPausedWaitMs) : SDL_PollEvent(&event);
     for (; pending; pending = SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) return false;
+        // A click on a window without the focus still reaches the game: it comes back first,
+        // so what the press changes is drawn, and saved when the game leaves again or quits.
+        if (m_inBackground && isPress(event)) enterForeground();
         if (event.type == SDL_WINDOWEVENT) {
             handleWindowEvent(event.window);
         } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat) {
