@@ -35,6 +35,7 @@
 #include "screens/BubbleWithXP.h"
 #include "screens/GameInfoBox.h"
 #include "screens/PauseSign.h"
+#include "screens/ChallengeGoalSign.h"
 #include "screens/TutorialBox.h"
 #include "kit/GameFont.h"
 #include "kit/GameSound.h"
@@ -53,6 +54,7 @@ constexpr float kChallengeDelay = 2.0f;
 // The timer that leaves a game that is over for the results.
 constexpr const char* kLeaveKey = "leave_game";
 constexpr int kPauseSignZ = 5000;  // over the pages and the HUD
+constexpr int kGoalSignZ = 900;    // over the field and the bar, under the pages
 
 CloudSaveManager& store() { return *CloudSaveManager::getInstance(); }
 GameManager& game() { return *GameManager::getInstance(); }
@@ -124,6 +126,7 @@ void GameScene::buildField() {
     m_level = game().m_playerSize;
     game().openKnownEnemy(0);
     placeInfoBox();
+    placeChallengeGoal();
 
     schedule([this](float dt) { tick(dt); }, 0.0f, "game_tick");
     schedule([this](float dt) { oneSecondTick(dt); }, 1.0f, "game_second");
@@ -177,6 +180,17 @@ void GameScene::placeInfoBox() {
     m_infoBox->setVisibleAnchor(VisibleRect::kTopAnchor);
     addChild(m_infoBox, 100);
     m_infoBox->showEnemies(game().m_playerSize);
+}
+
+// A daily challenge opens with its goal in words under the bar.
+void GameScene::placeChallengeGoal() {
+    const Quest* quest = DailyChallenge::isRunning() ? DailyChallenge::quest() : nullptr;
+    ChallengeGoalSign* sign = quest ? ChallengeGoalSign::create(*quest, gameCreatureArt()) : nullptr;
+    if (!sign) return;
+    sign->setAnchorPoint(Vec2(0.5f, 1.0f));
+    sign->setPosition(VisibleRect::top() - Vec2(0, m_infoBox->getContentSize().height + 10));
+    sign->setVisibleAnchor(VisibleRect::kTopAnchor);
+    addChild(sign, kGoalSignZ, ChallengeGoalSign::TAG);
 }
 
 void GameScene::registerKeys() {
@@ -337,6 +351,7 @@ void GameScene::switchToMenuScene() { switchToEndScene(); }
 
 void GameScene::tick(float dt) {
     if (!m_player || !game().m_gameRunning) return;
+    if (auto* sign = dynamic_cast<ChallengeGoalSign*>(getChildByTag(ChallengeGoalSign::TAG))) sign->addPlayTime(dt);
     feedQuest(QuestMeasure::Time, dt);
     if (!game().m_gameRunning) return;  // the challenge was just completed
     if (stepPlayer(dt)) stepField();

@@ -96,6 +96,7 @@ private:
     void placeBackgroundAndBoat();
     void placeInfoBox();
     void openFirstTutorial();
+    void placeChallengeGoal();
     void registerKeys();
     bool openTutorialById(const std::string& id);
     // How many of the pages that follow every other page are still to be shown.
