@@ -2,6 +2,7 @@
 # prints, C++ entries {flag, value name} for the parser, and the OPTIONS section of the man
 # page, so the three never disagree.
 #   gillcrest_read_flags(FILE HELP_VARIABLE ENTRIES_VARIABLE MAN_VARIABLE)
+#   gillcrest_flags_header(TARGET FILE)   gives TARGET the header gillcrest_generated/CommandLineFlags.h
 function(gillcrest_read_flags file help_variable entries_variable man_variable)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${file}")
   file(STRINGS "${file}" lines)
@@ -46,4 +47,28 @@ function(gillcrest_read_flags file help_variable entries_variable man_variable)
   set(${help_variable} "${help}" PARENT_SCOPE)
   set(${entries_variable} "${entries}" PARENT_SCOPE)
   set(${man_variable} "${man}" PARENT_SCOPE)
+endfunction()
+
+function(gillcrest_flags_header target file)
+  gillcrest_read_flags(${file} flags_help flags_entries flags_man)
+  set(folder ${CMAKE_CURRENT_BINARY_DIR}/generated)
+  file(CONFIGURE OUTPUT ${folder}/gillcrest_generated/CommandLineFlags.h CONTENT [=[
+#pragma once
+// Generated from src/app/flags.txt by cmake/CommandLineFlags.cmake; do not edit.
+
+namespace gillcrest_generated {
+
+struct CommandLineFlag {
+    const char* name;
+    const char* value;  // what its value is called, "" for a flag that takes none
+};
+
+inline constexpr CommandLineFlag kCommandLineFlags[] = {
+@flags_entries@};
+
+inline constexpr const char* kCommandLineHelp = R"flags(@flags_help@)flags";
+
+}  // namespace gillcrest_generated
+]=] @ONLY)
+  target_include_directories(${target} PUBLIC ${folder})
 endfunction()

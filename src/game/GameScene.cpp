@@ -8,7 +8,9 @@
 #include "data/CloudSaveManager.h"
 #include "data/ExperienceCurve.h"
 #include "data/GameManager.h"
+#include "data/GameOptions.h"
 #include "data/LevelManager.h"
+#include "data/SeededRandom.h"
 #include "data/TranslateManager.h"
 #include "data/TutorialInfo.h"
 #include "data/TutorialManager.h"
@@ -18,6 +20,10 @@
 #include "game/GameCreatureArt.h"
 #include "game/Player.h"
 #include "game/PlayerEgg.h"
+#include "game/WhoEatsWhomMarkers.h"
+#include "kit/GameFont.h"
+#include "kit/GameSound.h"
+#include "kit/Navigator.h"
 #include "platform/AnalyticsHelper.h"
 #include "platform/GameServiceIds.h"
 #include "platform/QuorvexLeaderboardHelper.h"
@@ -27,19 +33,19 @@
 #include "reef/Clock.h"
 #include "reef/Director.h"
 #include "reef/EventDispatcher.h"
+#include "reef/GLView.h"
 #include "reef/Label.h"
 #include "reef/Menu.h"
 #include "reef/MenuItem.h"
 #include "reef/Scene.h"
+#include "reef/Scheduler.h"
 #include "reef/Sprite.h"
 #include "screens/BubbleWithXP.h"
 #include "screens/GameInfoBox.h"
+#include "screens/OptionsPopup.h"
 #include "screens/PauseSign.h"
 #include "screens/ChallengeGoalSign.h"
 #include "screens/TutorialBox.h"
-#include "kit/GameFont.h"
-#include "kit/GameSound.h"
-#include "kit/Navigator.h"
 
 using namespace reef;
 
@@ -55,6 +61,7 @@ constexpr float kChallengeDelay = 2.0f;
 constexpr const char* kLeaveKey = "leave_game";
 constexpr int kPauseSignZ = 5000;  // over the pages and the HUD
 constexpr int kGoalSignZ = 900;    // over the field and the bar, under the pages
+constexpr float kSpeedMarkHeight = 30.0f;
 
 CloudSaveManager& store() { return *CloudSaveManager::getInstance(); }
 GameManager& game() { return *GameManager::getInstance(); }
@@ -120,13 +127,15 @@ void GameScene::buildField() {
     settleLoadedState();
     placeFishOrEgg();
     placeBackgroundAndBoat();
-    std::srand(static_cast<unsigned int>(Clock::getInstance().now()));
+    SeededRandom::game().seed(static_cast<std::uint64_t>(Clock::getInstance().now()));
+    m_enemySizes.seed(std::random_device("/dev/urandom")());
     m_nextEnemyTag = 100;
     m_nextBubbleTag = 5000;
     m_level = game().m_playerSize;
     game().openKnownEnemy(0);
     placeInfoBox();
     placeChallengeGoal();
+    placeMarkers();
 
     schedule([this](float dt) { tick(dt); }, 0.0f, "game_tick");
     schedule([this](float dt) { oneSecondTick(dt); }, 1.0f, "game_second");
@@ -193,6 +202,38 @@ void GameScene::placeChallengeGoal() {
     addChild(sign, kGoalSignZ, ChallengeGoalSign::TAG);
 }
 
+// Over the creatures, under the fish and the HUD.
+void GameScene::placeMarkers() {
+    if (!GameOptions::getInstance()->showsWhoEatsWhom()) return;
+    m_markers = WhoEatsWhomMarkers::create();
+    addChild(m_markers, 15);
+}
+
+// A clock and the speed at the HUD bar's lower right corner while the game runs slower.
+void GameScene::showSpeedMark() {
+    if (!m_infoBox) return;
+    m_infoBox->removeChildByTag(SPEED_MARK_TAG);
+    const int speed = GameOptions::getInstance()->gameSpeed();
+    if (speed >= GameOptions::kSpeeds[0]) return;
+    Node* mark = Node::create();
+    Sprite* clock = Sprite::create("images/game/clock.png");
+    clock->setScale(kSpeedMarkHeight / clock->getContentSize().height);
+    clock->setAnchorPoint(Vec2(1, 0.5f));
+    mark->addChild(clock);
+    Label* text = Label::createWithTTF(std::to_string(speed) + " %", kGameFont, kSpeedMarkHeight * 0.8f);
+    text->setTextColor(Color4B(0, 0, 0, 255));
+    text->setAnchorPoint(Vec2(0, 0.5f));
+    text->setPosition(6, 0);
+    mark->addChild(text);
+    const Size bar = m_infoBox->getContentSize();
+    mark->setPosition(bar.width - 30 - text->getContentSize().width, kSpeedMarkHeight / 2 + 6);
+    m_infoBox->addChild(mark, 1, SPEED_MARK_TAG);
+}
+
+void GameScene::followMarkers() {
+    if (m_markers && m_player) m_markers->follow(m_enemies, m_player->getSize());
+}
+
 void GameScene::registerKeys() {
     auto* listener = EventListenerKeyboard::create();
     listener->onKeyPressed = [this](KeyCode key, Event*) {
@@ -214,7 +255,30 @@ void GameScene::registerKeys() {
 void GameScene::pausePlay() {
     if (isPaused() || isTutorialOpen() || isScheduled(kLeaveKey)) return;
     pauseTree();
-    addChild(PauseSign::create([this] { resumeTree(); }), kPauseSignZ, PauseSign::TAG);
+    runClockAtGameSpeed(false);
+    PauseSign* sign = PauseSign::create(
+        [this] {
+            resumeTree();
+            runClockAtGameSpeed(true);  // a speed chosen under the sign holds from now
+        },
+        [this] { openOptions(); });
+    addChild(sign, kPauseSignZ, PauseSign::TAG);
+}
+
+// The language screen would leave the game: the game is saved and continues from the menu.
+void GameScene::openOptions() {
+    auto* sign = dynamic_cast<PauseSign*>(getChildByTag(PauseSign::TAG));
+    if (!sign || sign->getChildByTag(PauseSign::kPopupTag)) return;
+    AnalyticsHelper::logEvent("ui", "button_press", "pause_options");
+    OptionsPopup::Hooks hooks;
+    hooks.onLanguage = [this] {
+        game().saveGame();
+        Navigator::get().showLanguageForOptions();
+    };
+    hooks.onFullScreen = [](bool on) {
+        if (GLView* view = Director::getInstance()->getOpenGLView()) view->requestFullScreen(on);
+    };
+    sign->showPopup(OptionsPopup::create(std::move(hooks)));
 }
 
 bool GameScene::isPaused() const { return getChildByTag(PauseSign::TAG) != nullptr; }
@@ -262,9 +326,23 @@ void GameScene::deleteEgg() {
     m_egg = nullptr;
 }
 
+void GameScene::onEnter() {
+    Layer::onEnter();
+    runClockAtGameSpeed(!isPaused());
+}
+
 void GameScene::onExit() {
+    runClockAtGameSpeed(false);
     m_enemies.clear();
     Layer::onExit();
+}
+
+void GameScene::runClockAtGameSpeed(bool on) {
+    if (on) {
+        m_pace = GameOptions::getInstance()->pace();
+        showSpeedMark();
+    }
+    Director::getInstance()->getScheduler()->setTimeScale(on ? m_pace : 1.0f);
 }
 
 // --- tutorial pages and ways out ----------------------------------------------------------
@@ -352,6 +430,7 @@ void GameScene::switchToMenuScene() { switchToEndScene(); }
 void GameScene::tick(float dt) {
     if (!m_player || !game().m_gameRunning) return;
     if (auto* sign = dynamic_cast<ChallengeGoalSign*>(getChildByTag(ChallengeGoalSign::TAG))) sign->addPlayTime(dt);
+    m_wholeStep = takeWholeStep();
     feedQuest(QuestMeasure::Time, dt);
     if (!game().m_gameRunning) return;  // the challenge was just completed
     if (stepPlayer(dt)) stepField();
@@ -360,24 +439,32 @@ void GameScene::tick(float dt) {
 bool GameScene::stepPlayer(float dt) {
     countTime(dt);
     countDownBonuses(dt);
-    m_player->updatePosition();
+    m_player->updatePosition(m_pace);
     keepPlayerInField();
     m_player->countHitPointAndSizeReal();
     feedQuest(QuestMeasure::Swim, m_player->getLastStepLength() / 100.0f);
     return game().m_gameRunning;
 }
 
+bool GameScene::takeWholeStep() {
+    m_stepsOwed += m_pace;
+    if (m_stepsOwed < 1.0f) return false;
+    m_stepsOwed -= 1.0f;
+    return true;
+}
+
 void GameScene::stepField() {
-    if (std::rand() % 200 == 1) {
+    if (m_wholeStep && SeededRandom::game().next() % 200 == 1) {
         AnalyticsHelper::logEvent("game", "game_ai", "bubble_generated:player");
         generateBubble(m_player.get());
     }
-    m_fisherman->updatePosition();
+    m_fisherman->updatePosition(m_pace);
     spawn();
     m_fisherman->countHitPointAndSizeReal();
     checkFishermanAgainstPlayer();
     placeHudBar();
     creaturePass();
+    followMarkers();
 }
 
 void GameScene::countTime(float dt) {
@@ -394,10 +481,7 @@ void GameScene::countDownBonuses(float dt) {
     state.m_bonusTimeSpeed = std::max(0.0f, state.m_bonusTimeSpeed - dt);
     state.m_bonusTimeSlow = std::max(0.0f, state.m_bonusTimeSlow - dt);
     state.m_bonusTimeImmortality = std::max(0.0f, state.m_bonusTimeImmortality - dt);
-    if (!(state.m_bonusTimeImmortality > 0.0f)) {
-        m_player->setOpacity(255);
-        m_player->stopActionByTag(BLINK_ACTION_TAG);
-    }
+    if (!(state.m_bonusTimeImmortality > 0.0f)) stopBlinking();
 }
 
 // Across the sides the sea wraps round; above and below, the fish stays wholly in sight, where
@@ -414,9 +498,9 @@ void GameScene::keepPlayerInField() {
 }
 
 void GameScene::spawn() {
-    if (!m_randomSpawning) return;
-    if (std::rand() % 50 == 1) generateEnemy();
-    if (std::rand() % 500 == 1) generateBonus();
+    if (!m_randomSpawning || !m_wholeStep) return;
+    if (SeededRandom::game().next() % 50 == 1) generateEnemy();
+    if (SeededRandom::game().next() % 500 == 1) generateBonus();
 }
 
 void GameScene::checkFishermanAgainstPlayer() {
@@ -447,9 +531,9 @@ void GameScene::creaturePass() {
 }
 
 GameScene::PassStep GameScene::visitCreature(Enemy* creature) {
-    creature->updatePosition();
+    creature->updatePosition(m_pace);
     creature->countHitPointAndSizeReal();
-    if (std::rand() % 200 == 1) {
+    if (m_wholeStep && SeededRandom::game().next() % 200 == 1) {
         AnalyticsHelper::logEvent("game", "game_ai", "bubble_generated:enemy", creature->getSize());
         generateBubble(creature);
     }
@@ -560,11 +644,25 @@ void GameScene::eatBonus(Enemy* creature) {
 }
 
 void GameScene::startBlinking() {
+    if (GameOptions::getInstance()->lessFlashing()) {
+        if (m_player->getChildByTag(STEADY_STAR_TAG)) return;
+        Sprite* star = Sprite::create("images/game/bonus/star.png");
+        star->setScale(0.5f);
+        star->setPosition(0, m_player->getImage()->getContentSize().height / 2 + 16);
+        m_player->addChild(star, 1, STEADY_STAR_TAG);
+        return;
+    }
     // One blinking at a time: a second star only lengthens the immortality.
     m_player->stopActionByTag(BLINK_ACTION_TAG);
     Action* blink = RepeatForever::create(Sequence::create(FadeOut::create(0.2f), FadeIn::create(0.2f)));
     blink->setTag(BLINK_ACTION_TAG);
     m_player->runAction(blink);
+}
+
+void GameScene::stopBlinking() {
+    m_player->setOpacity(255);
+    m_player->stopActionByTag(BLINK_ACTION_TAG);
+    if (m_player->getChildByTag(STEADY_STAR_TAG)) m_player->removeChildByTag(STEADY_STAR_TAG);
 }
 
 void GameScene::playerDies(Enemy* killer) {
@@ -620,16 +718,14 @@ void GameScene::removeCreature(Enemy* creature) {
 // --- spawning -----------------------------------------------------------------------------
 
 void GameScene::generateEnemy() {
-    std::random_device device("/dev/urandom");
-    std::mt19937 generator(device());
     std::normal_distribution<double> sizes(static_cast<double>(m_level), 2.0);
-    int size = std::clamp(static_cast<int>(std::lround(sizes(generator))), 0, kLargestEnemy);
+    int size = std::clamp(static_cast<int>(std::lround(sizes(m_enemySizes))), 0, kLargestEnemy);
     float scale = static_cast<float>(size - m_level + 1) * 0.2f + 0.9f;
     addCreature(Enemy::create(NPC::ENEMY, size, scale));
 }
 
 void GameScene::generateBonus() {
-    switch (std::rand() % 5) {
+    switch (SeededRandom::game().next() % 5) {
     case 0: addCreature(Enemy::create(NPC::BONUS_SPEED, 0, 1.0f)); break;
     case 1: addCreature(Enemy::create(NPC::BONUS_SLOW, 0, 1.0f)); break;
     case 2: addCreature(Enemy::create(NPC::BONUS_DEATH, 0, 1.0f)); break;
@@ -680,6 +776,7 @@ void GameScene::growTo(int size) {
     m_player->countHitPointAndSizeReal();
     state.m_playerSize = size;
     shrinkCreatures();
+    followMarkers();
     state.openKnownEnemy(size - 1);
     openTutorialById("level" + std::to_string(size));
     state.saveGame();
@@ -712,7 +809,7 @@ void GameScene::winGame() {
 void GameScene::generateBubble(NPC* creature) {
     NPC::NPCType_t type = creature->getType();
     if (creature->getSize() < 1 || (type != NPC::PLAYER && type != NPC::ENEMY)) return;
-    bool withXP = std::rand() % 22 == 0;
+    bool withXP = SeededRandom::game().next() % 22 == 0;
     Node* bubble = nullptr;
     if (withXP) {
         bubble = BubbleWithXP::create([this](Ref* sender) { collectBubbleWithXPCallback(sender); });
@@ -726,7 +823,7 @@ void GameScene::generateBubble(NPC* creature) {
     bubble->setPosition(creature->getPosition() + Vec2(hit.x + facing * creature->getHitSizeReal(), hit.y));
     bubble->setScale(0.0f);
 
-    int r2 = std::rand();
+    int r2 = SeededRandom::game().next();
     float flight = withXP ? static_cast<float>(r2 % 80 + 40) / 10.0f + 1.0f : static_cast<float>(r2 % 40) / 10.0f + 1.0f;
     float speedX = creature->getSpeed().x;
     bubble->runAction(Sequence::create(

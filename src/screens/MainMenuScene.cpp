@@ -16,11 +16,14 @@
 #include "reef/Director.h"
 #include "reef/Event.h"
 #include "reef/EventDispatcher.h"
+#include "reef/GLView.h"
 #include "reef/Menu.h"
 #include "reef/Sprite.h"
 #include "reef/Texture.h"  // completes the sprite's texture pointer
+#include "screens/OptionsPopup.h"
 #include "kit/ButtonWithText.h"
 #include "kit/CreateNode.h"
+#include "kit/GameSound.h"
 #include "kit/ModalPopup.h"
 #include "kit/Navigator.h"
 #include "kit/SceneWith.h"
@@ -43,8 +46,6 @@ CloudSaveManager& store() { return *CloudSaveManager::getInstance(); }
 void pressed(const char* label) { AnalyticsHelper::logEvent("ui", "button_press", label); }
 
 bool musicOn() { return store().getBoolForKey("music_on", true); }
-
-float musicVolume() { return musicOn() ? 1.0f : 0.0f; }
 
 // An image button of "images/game/buttons/": name + ".png", selected and disabled name + "_hover.png".
 reef::MenuItemImage* imageButton(const std::string& name, const reef::MenuCallback& callback) {
@@ -89,7 +90,7 @@ void MainMenuScene::build() {
     const ImageButtons images = createImageButtons();
     m_menu = reef::Menu::createWithArray({player, row.play, row.statistics, images.calendar, images.sound,
                                           images.achievements, images.leaderboard, images.dailyLeaderboard,
-                                          row.resume});
+                                          row.resume, images.options});
     addChild(m_menu, kMenuZ);
     listenForBackKey();
 }
@@ -144,8 +145,8 @@ MainMenuScene::TextRow MainMenuScene::createTextRow() {
     return row;
 }
 
-// Achievements and the two leaderboards stacked in the bottom left corner, the sound switch and
-// the calendar in the bottom right, 10 apart.
+// Achievements and the two leaderboards stacked in the bottom left corner, the sound switch,
+// the calendar and the options in the bottom right, 10 apart.
 MainMenuScene::ImageButtons MainMenuScene::createImageButtons() {
     ImageButtons buttons;
     buttons.achievements = imageButton("achievements", [this](reef::Ref* sender) { achievementsCallback(sender); });
@@ -154,6 +155,8 @@ MainMenuScene::ImageButtons MainMenuScene::createImageButtons() {
         imageButton("leaderboard_daily", [this](reef::Ref* sender) { leaderboardDailyCallback(sender); });
     buttons.sound = imageButton(soundPicture(), [this](reef::Ref* sender) { soundOnOffCallback(sender); });
     buttons.calendar = imageButton("calendar", [this](reef::Ref* sender) { calendarCallback(sender); });
+    buttons.options = imageButton("options", [this](reef::Ref* sender) { optionsCallback(sender); });
+    buttons.options->setTag(kOptionsTag);
 
     const float a = buttons.achievements->getContentSize().height;
     const float s = buttons.sound->getContentSize().height;
@@ -163,15 +166,16 @@ MainMenuScene::ImageButtons MainMenuScene::createImageButtons() {
         left->setAnchorPoint(reef::Vec2(0, 0));
         left->setVisibleAnchor(VisibleRect::kLeftBottomAnchor);
     }
-    for (reef::MenuItemImage* right : {buttons.sound, buttons.calendar})
+    for (reef::MenuItemImage* right : {buttons.sound, buttons.calendar, buttons.options}) {
+        right->setAnchorPoint(reef::Vec2(1, 0));
         right->setVisibleAnchor(VisibleRect::kRightBottomAnchor);
+    }
     buttons.achievements->setPosition(leftBottom + reef::Vec2(10, 10));
     buttons.leaderboard->setPosition(leftBottom + reef::Vec2(10, 20 + a));
     buttons.dailyLeaderboard->setPosition(leftBottom + reef::Vec2(10, 30 + 2 * a));
-    buttons.sound->setAnchorPoint(reef::Vec2(1, 0));
     buttons.sound->setPosition(rightBottom + reef::Vec2(-10, 10));
-    buttons.calendar->setAnchorPoint(reef::Vec2(1, 0));
     buttons.calendar->setPosition(rightBottom + reef::Vec2(-10, 20 + s));
+    buttons.options->setPosition(rightBottom + reef::Vec2(-10, 30 + 2 * s));
 
     // Today's challenge is still to be played.
     if (!DailyChallenge::isTodayFinished()) {
@@ -279,6 +283,20 @@ void MainMenuScene::soundOnOffCallback(reef::Ref* sender) {
     reef::Audio::setVolume(GameManager::m_backgroundAudioID, musicVolume());
     if (auto* sound = dynamic_cast<reef::MenuItemImage*>(sender)) showSoundState(sound);
     AnalyticsHelper::logEvent("ui", "button_press", "sound_to", on ? 1 : 0);
+}
+
+void MainMenuScene::optionsCallback(reef::Ref*) {
+    pressed("menu_options");
+    openOptions();
+}
+
+void MainMenuScene::openOptions() {
+    OptionsPopup::Hooks hooks;
+    hooks.onLanguage = [] { Navigator::get().showLanguageForOptions(); };
+    hooks.onFullScreen = [](bool on) {
+        if (reef::GLView* view = reef::Director::getInstance()->getOpenGLView()) view->requestFullScreen(on);
+    };
+    openPopup(OptionsPopup::create(std::move(hooks)), kOptionsPopupTag, "options");
 }
 
 void MainMenuScene::calendarCallback(reef::Ref*) {

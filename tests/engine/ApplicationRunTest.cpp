@@ -14,6 +14,7 @@
 #include "reef/EventDispatcher.h"
 #include "reef/GLView.h"
 #include "reef/Layer.h"
+#include "reef/Renderer.h"
 #include "reef/Scene.h"
 #include "reef/Texture.h"
 #include "reef/WindowPlace.h"
@@ -254,6 +255,25 @@ TEST(ApplicationRunTest, QuitAndDirectorEndLeaveTheLoopAsBackground) {
         EXPECT_EQ(app.backgrounds, 1);
         EXPECT_LE(app.frames, 3);
     }
+}
+
+// A still scene is presented once; a window uncovered over it is presented again, at once.
+TEST(ApplicationRunTest, AStillWindowIsPresentedAgainWhenUncovered) {
+    RecordingApp app;
+    auto presented = [] { return reef::Director::getInstance()->getRenderer()->getStats().frames; };
+    long settled = -1, beforeUncovering = -1, afterUncovering = -1;
+    app.script = [&] {
+        reef::Node* layer = reef::Director::getInstance()->getRunningScene()->getChildren().front();
+        layer->scheduleOnce([&](float) { settled = presented(); }, 0.1f, "settled");
+        layer->scheduleOnce([&](float) {
+            beforeUncovering = presented();
+            pushWindowEvent(SDL_WINDOWEVENT_EXPOSED);
+        }, 0.3f, "uncover");
+        layer->scheduleOnce([&](float) { afterUncovering = presented(); }, 0.4f, "look");
+    };
+    ASSERT_EQ(app.run(windowed(40)), 0);
+    EXPECT_EQ(beforeUncovering, settled) << "nothing changed, nothing presented";
+    EXPECT_EQ(afterUncovering, beforeUncovering + 1);
 }
 
 TEST(ApplicationRunTest, HeadlessRunsExactlyTheFramesAskedAtTheAskedSize) {

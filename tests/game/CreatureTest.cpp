@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "data/GameManager.h"
+#include "data/SeededRandom.h"
 #include "game/Enemy.h"
 #include "game/Fisherman.h"
 #include "game/GameFixture.h"
@@ -17,7 +18,7 @@ class CreatureTest : public GameFixture {};
 
 TEST_F(CreatureTest, DrawnSpeedsAndStartPlacesKeepToTheirKinds) {
     continueGame(1);
-    std::srand(7);
+    SeededRandom::game().seed(7);
     for (int i = 0; i < 300; ++i) {
         Enemy* fish = Enemy::create(NPC::ENEMY, 3, 1.1f);
         float x = fish->getSpeed().x;
@@ -61,15 +62,15 @@ TEST_F(CreatureTest, FishTurnAtTheTopAndBottomWhileSinkingBonusesDoNot) {
     continueGame(1);
     Enemy* fish = place(NPC::ENEMY, 2, {300, 769});
     fish->setSpeed({3, 2});
-    fish->updatePosition();
+    fish->updatePosition(1.0f);
     EXPECT_EQ(fish->getSpeed().y, -2.0f);
     fish->setPosition(300, -1);
     fish->setSpeed({7, -9});
-    fish->updatePosition();
+    fish->updatePosition(1.0f);
     EXPECT_EQ(fish->getSpeed(), reef::Vec2(5.0f, 5.0f));
     Enemy* snail = place(NPC::BONUS_SLOW, 0, {300, -5});
     snail->setSpeed({0, -1.5f});
-    snail->updatePosition();
+    snail->updatePosition(1.0f);
     EXPECT_EQ(snail->getSpeed().y, -1.5f);
 }
 
@@ -118,7 +119,7 @@ TEST_F(CreatureTest, BoatStaysWithinTheVisibleWidth) {
     float halfBoat = fisherman->getChildren().front()->getContentSize().width / 2;
     fisherman->setPositionX(1366.0f - halfBoat - 10.0f);
     ASSERT_GT(fisherman->getDrift().x, 0.0f);
-    std::srand(1);
+    SeededRandom::game().seed(1);
     float lowest = 1e9f, highest = -1e9f;
     for (int frame = 0; frame < 60 * 60; ++frame) {
         putPlayer({100, 100});

@@ -132,6 +132,8 @@ protected:
     std::vector<reef::Ref*> played;
 };
 
+// Any month number but the twelve counts 30 days: the game never asks for one, and a caller
+// that slips past December gets a plain month rather than a fault.
 TEST(CalendarDates, MonthLengths) {
     struct Case {
         int month, year, days;

@@ -89,13 +89,13 @@ TEST_F(MainMenuTest, TheMenuHoldsItsButtonsInOrderAtTheCornersAndTheLayerUnderIt
     reef::Menu* items = menu->getMenu();
     EXPECT_EQ(items->getLocalZOrder(), 20);
     const std::vector<reef::Node*>& children = items->getChildren();
-    ASSERT_EQ(children.size(), 9u);
+    ASSERT_EQ(children.size(), 10u);
     EXPECT_EQ(children[0]->getTag(), MainMenuScene::kPlayerLevelTag);
     EXPECT_EQ(children[1]->getTag(), MainMenuScene::kPlayTag);
     EXPECT_EQ(children[2]->getTag(), MainMenuScene::kStatisticsTag);
     EXPECT_EQ(children[8]->getTag(), MainMenuScene::kContinueTag);
 
-    // calendar, sound, achievements, leaderboard, daily leaderboard
+    // calendar, sound, achievements, leaderboard, daily leaderboard, options
     const reef::Vec2 left = VisibleRect::leftBottom();
     const reef::Vec2 right = VisibleRect::rightBottom();
     const float a = children[5]->getContentSize().height;
@@ -107,7 +107,8 @@ TEST_F(MainMenuTest, TheMenuHoldsItsButtonsInOrderAtTheCornersAndTheLayerUnderIt
                    {children[4], {1, 0}, right + reef::Vec2(-10, 10)},
                    {children[5], {0, 0}, left + reef::Vec2(10, 10)},
                    {children[6], {0, 0}, left + reef::Vec2(10, 20 + a)},
-                   {children[7], {0, 0}, left + reef::Vec2(10, 30 + 2 * a)}};
+                   {children[7], {0, 0}, left + reef::Vec2(10, 30 + 2 * a)},
+                   {children[9], {1, 0}, right + reef::Vec2(-10, 30 + 2 * s)}};
     for (const auto& corner : corners) {
         EXPECT_EQ(corner.item->getAnchorPoint(), corner.anchor);
         EXPECT_EQ(corner.item->getPosition(), corner.position);

@@ -153,6 +153,23 @@ def icon_plus(doc):
             path(d, stroke="#ffffff", stroke_width=8, stroke_linecap="round")]
 
 
+def icon_minus(doc):
+    d = "M32,50 L68,50"
+    return [path(d, stroke=OUTLINE, stroke_width=16, stroke_linecap="round"),
+            path(d, stroke="#ffffff", stroke_width=8, stroke_linecap="round")]
+
+
+def icon_options(doc):
+    """Three sliders, each knob at another place: the game's settings."""
+    g = []
+    for y, knob in ((34, 60), (50, 38), (66, 54)):
+        d = "M28,%d L72,%d" % (y, y)
+        g.append(path(d, stroke=OUTLINE, stroke_width=9, stroke_linecap="round"))
+        g.append(path(d, stroke="#ffffff", stroke_width=3.5, stroke_linecap="round"))
+        g.append(circle(knob, y, 6.5, fill="#ffd23a", stroke=OUTLINE, stroke_width=3.5))
+    return g
+
+
 def icon_arrow(direction):
     def draw(doc):
         pts = [(58, 30), (38, 50), (58, 70)] if direction < 0 else [(42, 30), (62, 50), (42, 70)]
@@ -175,6 +192,8 @@ ROUND_BUTTONS = {
     "new_game": ("#ff9f2e", icon_new_game),
     "close": ("#ff5a5a", icon_close),
     "plus": ("#54c93a", icon_plus),
+    "minus": ("#54c93a", icon_minus),
+    "options": ("#4f8df0", icon_options),
     "next": ("#54c93a", icon_arrow(1)),
 }
 
