@@ -44,6 +44,7 @@
 #include "screens/GameInfoBox.h"
 #include "screens/OptionsPopup.h"
 #include "screens/PauseSign.h"
+#include "screens/ChallengeGoalSign.h"
 #include "screens/TutorialBox.h"
 
 using namespace reef;
@@ -59,6 +60,7 @@ constexpr float kChallengeDelay = 2.0f;
 // The timer that leaves a game that is over for the results.
 constexpr const char* kLeaveKey = "leave_game";
 constexpr int kPauseSignZ = 5000;  // over the pages and the HUD
+constexpr int kGoalSignZ = 900;    // over the field and the bar, under the pages
 constexpr float kSpeedMarkHeight = 30.0f;
 
 CloudSaveManager& store() { return *CloudSaveManager::getInstance(); }
@@ -132,6 +134,7 @@ void GameScene::buildField() {
     m_level = game().m_playerSize;
     game().openKnownEnemy(0);
     placeInfoBox();
+    placeChallengeGoal();
     placeMarkers();
 
     schedule([this](float dt) { tick(dt); }, 0.0f, "game_tick");
@@ -186,6 +189,17 @@ void GameScene::placeInfoBox() {
     m_infoBox->setVisibleAnchor(VisibleRect::kTopAnchor);
     addChild(m_infoBox, 100);
     m_infoBox->showEnemies(game().m_playerSize);
+}
+
+// A daily challenge opens with its goal in words under the bar.
+void GameScene::placeChallengeGoal() {
+    const Quest* quest = DailyChallenge::isRunning() ? DailyChallenge::quest() : nullptr;
+    ChallengeGoalSign* sign = quest ? ChallengeGoalSign::create(*quest, gameCreatureArt()) : nullptr;
+    if (!sign) return;
+    sign->setAnchorPoint(Vec2(0.5f, 1.0f));
+    sign->setPosition(VisibleRect::top() - Vec2(0, m_infoBox->getContentSize().height + 10));
+    sign->setVisibleAnchor(VisibleRect::kTopAnchor);
+    addChild(sign, kGoalSignZ, ChallengeGoalSign::TAG);
 }
 
 // Over the creatures, under the fish and the HUD.
@@ -415,6 +429,7 @@ void GameScene::switchToMenuScene() { switchToEndScene(); }
 
 void GameScene::tick(float dt) {
     if (!m_player || !game().m_gameRunning) return;
+    if (auto* sign = dynamic_cast<ChallengeGoalSign*>(getChildByTag(ChallengeGoalSign::TAG))) sign->addPlayTime(dt);
     m_wholeStep = takeWholeStep();
     feedQuest(QuestMeasure::Time, dt);
     if (!game().m_gameRunning) return;  // the challenge was just completed

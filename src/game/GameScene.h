@@ -112,6 +112,7 @@ private:
     void showSpeedMark();
     void followMarkers();
     void openFirstTutorial();
+    void placeChallengeGoal();
     void registerKeys();
     bool openTutorialById(const std::string& id);
     // How many of the pages that follow every other page are still to be shown.
