@@ -7,6 +7,7 @@
 #include "app/AppDelegate.h"
 #include "kit/GameFont.h"
 #include "showcase/ShowcaseApp.h"
+#include "data/GameDataFiles.h"
 #include "localplatform/DesktopPlatform.h"
 #include "reef/FileUtils.h"
 #include "reef/FolderLock.h"
@@ -38,9 +39,15 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!commandLine.warning().empty()) std::cerr << "gillcrest: " << commandLine.warning() << "\n";
+    reef::FileUtils::getInstance().setResourceRoot(options.resourcesFolder);
+    if (!options.showcase) {
+        if (std::string problem = GameDataFiles::check(); !problem.empty()) {
+            std::cerr << "gillcrest: " << problem << "; nothing was played\n";
+            return 2;
+        }
+    }
     std::unique_ptr<reef::FolderLock> folderLock = claimSaveFolders(options);
     if (!folderLock) return 2;
-    reef::FileUtils::getInstance().setResourceRoot(options.resourcesFolder);
     reef::UserDefault::getInstance().setDataFolder(options.dataFolder);
     desktop::DesktopOptions platform;
     platform.dataDir = options.dataFolder;
