@@ -266,7 +266,7 @@ TEST_F(SnapshotTest, NumbersThatAreNotFiniteReadAsAbsentAndAreReportedOnce) {
     EXPECT_EQ(store.getDoubleForKey("huge", 5.0), 5.0);
     EXPECT_EQ(store.serializeToString(), ";;bad_inf:4,bad_minus:0,bad_nan:3,good:1.5,;fine:2,huge:5,;;");
     ASSERT_EQ(reef::Notices::getInstance().reported().size(), 1u);
-    const std::string& notice = reef::Notices::getInstance().reported().front();
+    const std::string notice = reef::Notices::getInstance().reported().front();
     for (const char* key : {"bad_nan", "bad_inf", "bad_minus", "huge"}) EXPECT_NE(notice.find(key), std::string::npos) << key;
     EXPECT_EQ(notice.find("good"), std::string::npos);
 }
