@@ -3,6 +3,8 @@
 #include "app/CalendarLook.h"
 #include "app/NoticeBanner.h"
 #include "app/ServiceBanner.h"
+#include "app/ServiceLists.h"
+#include "data/GameOptions.h"
 #include "game/GameCreatureArt.h"
 #include "platform/AnalyticsSdk.h"
 #include "progress/CalendarScene.h"
@@ -34,10 +36,12 @@ bool AppDelegate::applicationDidFinishLaunching() {
     director->getOpenGLView()->setMinimumVisibleWidth(kWidestLayout);
     NoticeBanner::start();
     ServiceBanner::start();
+    ServiceLists::start();
     startAnalytics();
     assignCalendarLook();
     CalendarScene::m_creatureArt = gameCreatureArt();
     TranslateScene::m_columnsCount = 3;
+    GameOptions::getInstance()->applyKeys();
     m_flow.showFirstScene();
     return true;
 }

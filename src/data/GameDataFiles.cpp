@@ -21,7 +21,7 @@ const DataFile kCatalogues[] = {
 };
 constexpr const char* kLanguageList = "translate/translate_setting.xml";
 // Every group of texts the screens look up, one file each per language.
-constexpr const char* kTextGroups[] = {"calendar", "main", "notifications", "quests", "rate_app", "saved_game", "tutorial"};
+constexpr const char* kTextGroups[] = {"calendar", "main", "notifications", "options", "quests", "rate_app", "saved_game", "tutorial"};
 
 std::string lineOf(const std::string& bytes, std::ptrdiff_t offset) {
     const auto end = bytes.begin() + std::clamp<std::ptrdiff_t>(offset, 0, static_cast<std::ptrdiff_t>(bytes.size()));

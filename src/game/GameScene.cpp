@@ -8,6 +8,7 @@
 #include "data/CloudSaveManager.h"
 #include "data/ExperienceCurve.h"
 #include "data/GameManager.h"
+#include "data/GameOptions.h"
 #include "data/LevelManager.h"
 #include "data/TranslateManager.h"
 #include "data/TutorialInfo.h"
@@ -18,6 +19,7 @@
 #include "game/GameCreatureArt.h"
 #include "game/Player.h"
 #include "game/PlayerEgg.h"
+#include "game/WhoEatsWhomMarkers.h"
 #include "platform/AnalyticsHelper.h"
 #include "platform/GameServiceIds.h"
 #include "platform/QuorvexLeaderboardHelper.h"
@@ -27,13 +29,16 @@
 #include "reef/Clock.h"
 #include "reef/Director.h"
 #include "reef/EventDispatcher.h"
+#include "reef/GLView.h"
 #include "reef/Label.h"
 #include "reef/Menu.h"
 #include "reef/MenuItem.h"
 #include "reef/Scene.h"
+#include "reef/Scheduler.h"
 #include "reef/Sprite.h"
 #include "screens/BubbleWithXP.h"
 #include "screens/GameInfoBox.h"
+#include "screens/OptionsPopup.h"
 #include "screens/PauseSign.h"
 #include "screens/TutorialBox.h"
 #include "kit/GameFont.h"
@@ -53,6 +58,7 @@ constexpr float kChallengeDelay = 2.0f;
 // The timer that leaves a game that is over for the results.
 constexpr const char* kLeaveKey = "leave_game";
 constexpr int kPauseSignZ = 5000;  // over the pages and the HUD
+constexpr float kSpeedMarkHeight = 30.0f;
 
 CloudSaveManager& store() { return *CloudSaveManager::getInstance(); }
 GameManager& game() { return *GameManager::getInstance(); }
@@ -124,6 +130,7 @@ void GameScene::buildField() {
     m_level = game().m_playerSize;
     game().openKnownEnemy(0);
     placeInfoBox();
+    placeMarkers();
 
     schedule([this](float dt) { tick(dt); }, 0.0f, "game_tick");
     schedule([this](float dt) { oneSecondTick(dt); }, 1.0f, "game_second");
@@ -179,6 +186,38 @@ void GameScene::placeInfoBox() {
     m_infoBox->showEnemies(game().m_playerSize);
 }
 
+// Over the creatures, under the fish and the HUD.
+void GameScene::placeMarkers() {
+    if (!GameOptions::getInstance()->showsWhoEatsWhom()) return;
+    m_markers = WhoEatsWhomMarkers::create();
+    addChild(m_markers, 15);
+}
+
+// A clock and the speed at the HUD bar's lower right corner while the game runs slower.
+void GameScene::showSpeedMark() {
+    if (!m_infoBox) return;
+    m_infoBox->removeChildByTag(SPEED_MARK_TAG);
+    const int speed = GameOptions::getInstance()->gameSpeed();
+    if (speed >= GameOptions::kSpeeds[0]) return;
+    Node* mark = Node::create();
+    Sprite* clock = Sprite::create("images/game/clock.png");
+    clock->setScale(kSpeedMarkHeight / clock->getContentSize().height);
+    clock->setAnchorPoint(Vec2(1, 0.5f));
+    mark->addChild(clock);
+    Label* text = Label::createWithTTF(std::to_string(speed) + " %", kGameFont, kSpeedMarkHeight * 0.8f);
+    text->setTextColor(Color4B(0, 0, 0, 255));
+    text->setAnchorPoint(Vec2(0, 0.5f));
+    text->setPosition(6, 0);
+    mark->addChild(text);
+    const Size bar = m_infoBox->getContentSize();
+    mark->setPosition(bar.width - 30 - text->getContentSize().width, kSpeedMarkHeight / 2 + 6);
+    m_infoBox->addChild(mark, 1, SPEED_MARK_TAG);
+}
+
+void GameScene::followMarkers() {
+    if (m_markers && m_player) m_markers->follow(m_enemies, m_player->getSize());
+}
+
 void GameScene::registerKeys() {
     auto* listener = EventListenerKeyboard::create();
     listener->onKeyPressed = [this](KeyCode key, Event*) {
@@ -200,7 +239,30 @@ void GameScene::registerKeys() {
 void GameScene::pausePlay() {
     if (isPaused() || isTutorialOpen() || isScheduled(kLeaveKey)) return;
     pauseTree();
-    addChild(PauseSign::create([this] { resumeTree(); }), kPauseSignZ, PauseSign::TAG);
+    runClockAtGameSpeed(false);
+    PauseSign* sign = PauseSign::create(
+        [this] {
+            resumeTree();
+            runClockAtGameSpeed(true);  // a speed chosen under the sign holds from now
+        },
+        [this] { openOptions(); });
+    addChild(sign, kPauseSignZ, PauseSign::TAG);
+}
+
+// The language screen would leave the game: the game is saved and continues from the menu.
+void GameScene::openOptions() {
+    auto* sign = dynamic_cast<PauseSign*>(getChildByTag(PauseSign::TAG));
+    if (!sign || sign->getChildByTag(PauseSign::kPopupTag)) return;
+    AnalyticsHelper::logEvent("ui", "button_press", "pause_options");
+    OptionsPopup::Hooks hooks;
+    hooks.onLanguage = [this] {
+        game().saveGame();
+        Navigator::get().showLanguageForOptions();
+    };
+    hooks.onFullScreen = [](bool on) {
+        if (GLView* view = Director::getInstance()->getOpenGLView()) view->requestFullScreen(on);
+    };
+    sign->showPopup(OptionsPopup::create(std::move(hooks)));
 }
 
 bool GameScene::isPaused() const { return getChildByTag(PauseSign::TAG) != nullptr; }
@@ -248,9 +310,23 @@ void GameScene::deleteEgg() {
     m_egg = nullptr;
 }
 
+void GameScene::onEnter() {
+    Layer::onEnter();
+    runClockAtGameSpeed(!isPaused());
+}
+
 void GameScene::onExit() {
+    runClockAtGameSpeed(false);
     m_enemies.clear();
     Layer::onExit();
+}
+
+void GameScene::runClockAtGameSpeed(bool on) {
+    if (on) {
+        m_pace = GameOptions::getInstance()->pace();
+        showSpeedMark();
+    }
+    Director::getInstance()->getScheduler()->setTimeScale(on ? m_pace : 1.0f);
 }
 
 // --- tutorial pages and ways out ----------------------------------------------------------
@@ -259,10 +335,27 @@ bool GameScene::openTutorialById(const std::string& id) {
     return openTutorial(TutorialManager::getInstance()->getInfoByID(id));
 }
 
+namespace {
+// The pages that follow any other, in this order, each once.
+constexpr const char* kFollowingPages[] = {"move", "bonus", "fisherman"};
+}  // namespace
+
+int GameScene::followingPagesToShow() const {
+    int pages = 0;
+    for (const char* id : kFollowingPages) {
+        TutorialInfo* info = TutorialManager::getInstance()->getInfoByID(id);
+        if (info && !game().wasTutorialShown(info->id)) ++pages;
+    }
+    return pages;
+}
+
 bool GameScene::openTutorial(TutorialInfo* info) {
     if (!info || game().wasTutorialShown(info->id)) return false;
     TutorialBox* box = TutorialBox::create(info, [this](Ref* sender) { closeTutorialCallback(sender); });
     if (!box) return false;
+    // The page is marked shown by now: what follows it is what is still to come.
+    ++m_tutorialPage;
+    box->setPageNumber(m_tutorialPage, m_tutorialPage + followingPagesToShow());
     box->setPosition(VisibleRect::center());
     box->setVisibleAnchor(VisibleRect::kCenterAnchor);
     addChild(box, 1000, TUTORIAL_TAG);
@@ -275,8 +368,9 @@ bool GameScene::openTutorial(TutorialInfo* info) {
 
 void GameScene::closeTutorialCallback(Ref*) {
     if (getChildByTag(TUTORIAL_TAG)) removeChildByTag(TUTORIAL_TAG);
-    for (const char* id : {"move", "bonus", "fisherman"})
+    for (const char* id : kFollowingPages)
         if (openTutorialById(id)) return;
+    m_tutorialPage = 0;
     if (m_hatchWaiting) {
         generatePlayer();
         return;
@@ -319,6 +413,7 @@ void GameScene::switchToMenuScene() { switchToEndScene(); }
 
 void GameScene::tick(float dt) {
     if (!m_player || !game().m_gameRunning) return;
+    m_wholeStep = takeWholeStep();
     feedQuest(QuestMeasure::Time, dt);
     if (!game().m_gameRunning) return;  // the challenge was just completed
     if (stepPlayer(dt)) stepField();
@@ -327,24 +422,32 @@ void GameScene::tick(float dt) {
 bool GameScene::stepPlayer(float dt) {
     countTime(dt);
     countDownBonuses(dt);
-    m_player->updatePosition();
+    m_player->updatePosition(m_pace);
     keepPlayerInField();
     m_player->countHitPointAndSizeReal();
     feedQuest(QuestMeasure::Swim, m_player->getLastStepLength() / 100.0f);
     return game().m_gameRunning;
 }
 
+bool GameScene::takeWholeStep() {
+    m_stepsOwed += m_pace;
+    if (m_stepsOwed < 1.0f) return false;
+    m_stepsOwed -= 1.0f;
+    return true;
+}
+
 void GameScene::stepField() {
-    if (std::rand() % 200 == 1) {
+    if (m_wholeStep && std::rand() % 200 == 1) {
         AnalyticsHelper::logEvent("game", "game_ai", "bubble_generated:player");
         generateBubble(m_player.get());
     }
-    m_fisherman->updatePosition();
+    m_fisherman->updatePosition(m_pace);
     spawn();
     m_fisherman->countHitPointAndSizeReal();
     checkFishermanAgainstPlayer();
     placeHudBar();
     creaturePass();
+    followMarkers();
 }
 
 void GameScene::countTime(float dt) {
@@ -361,10 +464,7 @@ void GameScene::countDownBonuses(float dt) {
     state.m_bonusTimeSpeed = std::max(0.0f, state.m_bonusTimeSpeed - dt);
     state.m_bonusTimeSlow = std::max(0.0f, state.m_bonusTimeSlow - dt);
     state.m_bonusTimeImmortality = std::max(0.0f, state.m_bonusTimeImmortality - dt);
-    if (!(state.m_bonusTimeImmortality > 0.0f)) {
-        m_player->setOpacity(255);
-        m_player->stopActionByTag(BLINK_ACTION_TAG);
-    }
+    if (!(state.m_bonusTimeImmortality > 0.0f)) stopBlinking();
 }
 
 // Across the sides the sea wraps round; above and below, the fish stays wholly in sight, where
@@ -381,7 +481,7 @@ void GameScene::keepPlayerInField() {
 }
 
 void GameScene::spawn() {
-    if (!m_randomSpawning) return;
+    if (!m_randomSpawning || !m_wholeStep) return;
     if (std::rand() % 50 == 1) generateEnemy();
     if (std::rand() % 500 == 1) generateBonus();
 }
@@ -414,9 +514,9 @@ void GameScene::creaturePass() {
 }
 
 GameScene::PassStep GameScene::visitCreature(Enemy* creature) {
-    creature->updatePosition();
+    creature->updatePosition(m_pace);
     creature->countHitPointAndSizeReal();
-    if (std::rand() % 200 == 1) {
+    if (m_wholeStep && std::rand() % 200 == 1) {
         AnalyticsHelper::logEvent("game", "game_ai", "bubble_generated:enemy", creature->getSize());
         generateBubble(creature);
     }
@@ -527,11 +627,25 @@ void GameScene::eatBonus(Enemy* creature) {
 }
 
 void GameScene::startBlinking() {
+    if (GameOptions::getInstance()->lessFlashing()) {
+        if (m_player->getChildByTag(STEADY_STAR_TAG)) return;
+        Sprite* star = Sprite::create("images/game/bonus/star.png");
+        star->setScale(0.5f);
+        star->setPosition(0, m_player->getImage()->getContentSize().height / 2 + 16);
+        m_player->addChild(star, 1, STEADY_STAR_TAG);
+        return;
+    }
     // One blinking at a time: a second star only lengthens the immortality.
     m_player->stopActionByTag(BLINK_ACTION_TAG);
     Action* blink = RepeatForever::create(Sequence::create(FadeOut::create(0.2f), FadeIn::create(0.2f)));
     blink->setTag(BLINK_ACTION_TAG);
     m_player->runAction(blink);
+}
+
+void GameScene::stopBlinking() {
+    m_player->setOpacity(255);
+    m_player->stopActionByTag(BLINK_ACTION_TAG);
+    if (m_player->getChildByTag(STEADY_STAR_TAG)) m_player->removeChildByTag(STEADY_STAR_TAG);
 }
 
 void GameScene::playerDies(Enemy* killer) {
@@ -647,6 +761,7 @@ void GameScene::growTo(int size) {
     m_player->countHitPointAndSizeReal();
     state.m_playerSize = size;
     shrinkCreatures();
+    followMarkers();
     state.openKnownEnemy(size - 1);
     openTutorialById("level" + std::to_string(size));
     state.saveGame();

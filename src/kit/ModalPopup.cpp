@@ -60,7 +60,7 @@ void ModalPopup::listen() {
 
     auto* keys = reef::EventListenerKeyboard::create();
     keys->onKeyReleased = [this](reef::KeyCode key, reef::Event* event) {
-        if (key != reef::KeyCode::KEY_BACK || m_closed) return;
+        if (key != reef::KeyCode::KEY_BACK || m_closed || !m_hearsBackKey) return;
         event->stopPropagation();  // the top popup hears first; nothing behind it hears this key
         reef::RefPtr<ModalPopup> keep(this);
         if (m_onBack) m_onBack();

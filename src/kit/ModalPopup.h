@@ -24,6 +24,8 @@ public:
     void setOnClose(std::function<void()> onClose) { m_onClose = std::move(onClose); }
     // Runs when the back key closes the popup, before it closes (a screen reports it).
     void setOnBack(std::function<void()> onBack) { m_onBack = std::move(onBack); }
+    // A popup inside another that leaves the back key to the one around it (which closes both).
+    void passBackKeyOn() { m_hearsBackKey = false; }
 
     // Enables the menus under it again and removes it from its parent; safe from a callback of
     // its own buttons; a second call does nothing.
@@ -45,4 +47,5 @@ private:
     std::function<void()> m_onBack;
     std::vector<reef::RefPtr<reef::Menu>> m_disabledMenus;
     bool m_closed = false;
+    bool m_hearsBackKey = true;
 };

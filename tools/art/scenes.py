@@ -337,11 +337,15 @@ def _move_drawing(doc):
             "C354,184 364,188 364,198 L364,236 C364,262 340,280 316,276 C296,272 286,256 282,240 L274,206 "
             "C270,196 282,190 288,198 L296,212 Z")
     doc.add(path(hand, fill="#ffe0c4", stroke=OUTLINE, stroke_width=5, stroke_linejoin="round"))
-    # arrow keys
+    # the arrow keys, and W A S D in the same cross beside them: both steer
     for x, y, rot in ((70, 262, 0), (40, 296, -90), (70, 296, 180), (100, 296, 90)):
         doc.add(rect(x - 14, y - 14, 28, 28, 7, fill="#ffffff", stroke=OUTLINE, stroke_width=3.5))
         doc.add(polygon([(x, y - 7), (x + 7, y + 5), (x - 7, y + 5)], fill=OUTLINE,
                         transform="rotate(%s %s %s)" % (rot, f(x), f(y))))
+    for x, y, letter in ((180, 262, "W"), (150, 296, "A"), (180, 296, "S"), (210, 296, "D")):
+        doc.add(rect(x - 14, y - 14, 28, 28, 7, fill="#ffffff", stroke=OUTLINE, stroke_width=3.5))
+        doc.add('<text x="%s" y="%s" font-family="%s" font-size="19" text-anchor="middle" fill="%s">%s</text>'
+                % (f(x), f(y + 7), FONT, OUTLINE, letter))
 
 
 def tutorial_bonus(doc, w, h):

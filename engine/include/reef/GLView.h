@@ -3,6 +3,7 @@
 // mapped onto it. With the fixed-height policy the design height fills the window height and
 // the visible width follows the window's aspect ratio, down to a minimum width: a narrower
 // window shows that width whole, centred, with black bands above and below.
+#include <functional>
 #include <string>
 
 #include "reef/Ref.h"
@@ -42,6 +43,13 @@ public:
     // Design point -> window pixel (origin top left).
     Vec2 designToPixel(const Vec2& design) const;
 
+    // Asks for the window to fill the screen (or not): the run loop that made the window
+    // answers (a desktop window switches, a page asks its browser); without one nothing happens.
+    void requestFullScreen(bool on) const {
+        if (m_fullScreenAnswer) m_fullScreenAnswer(on);
+    }
+    void setFullScreenAnswer(std::function<void(bool)> answer) { m_fullScreenAnswer = std::move(answer); }
+
 private:
     void updateScale();
 
@@ -52,7 +60,8 @@ private:
     float m_minimumVisibleWidth = 0.0f;
     float m_scaleX = 1.0f;
     float m_scaleY = 1.0f;
-    Vec2 m_viewPortOffset;  // pixels of letterboxing (SHOW_ALL, a narrow FIXED_HEIGHT window)
+    Vec2 m_viewPortOffset;
+    std::function<void(bool)> m_fullScreenAnswer;  // pixels of letterboxing (SHOW_ALL, a narrow FIXED_HEIGHT window)
 };
 
 }  // namespace reef
