@@ -184,6 +184,7 @@ SIMPLE = {
     "images/game/progres_border": ui.progress_border,
     "images/game/progres": ui.progress_fill,
     "images/game/tutorial_box": ui.panel,
+    "images/game/goal_sign": ui.panel,
     "images/game/tutorial/move": scenes.tutorial_move,
     "images/game/tutorial/bonus": scenes.tutorial_bonus,
     "images/game/tutorial/fisherman": scenes.tutorial_fisherman,

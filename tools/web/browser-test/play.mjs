@@ -271,6 +271,17 @@ async function main() {
     const firstFrameMs = Date.now() - navigated;
     check('first frame under 2 s from navigation', firstFrameMs < 2000, `${firstFrameMs} ms`);
 
+    // A day's quest is the same as on the desktop: the dates pinned for the desktop's tests.
+    const pinned = readFileSync(join(root, 'tests', 'data', 'daily_quests.txt'), 'utf8').split('\n')
+      .filter((line) => line.trim() && !line.startsWith('#'));
+    const quests = await page.evaluate((lines) => lines.map((line) => {
+      const [year, month, day] = line.split(' ')[0].split('-').map(Number);
+      return `${line.split(' ')[0]} ${Module.ccall('gillcrest_daily_quest', 'string', ['number', 'number', 'number'],
+                                                   [year, month, day])}`;
+    }), pinned);
+    check('a day\'s quest and target are the desktop\'s', quests.join('\n') === pinned.join('\n'),
+          quests.join(', '));
+
     const first = await pictureFigures(browser, await screenshot(page, 'first-frame'));
     check('the first frame is drawn, not an empty page',
           first.colours > 16 && first.drawnShare > 0.5,
