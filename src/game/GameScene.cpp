@@ -27,6 +27,7 @@
 #include "reef/Clock.h"
 #include "reef/Director.h"
 #include "reef/EventDispatcher.h"
+#include "reef/GLView.h"
 #include "reef/Label.h"
 #include "reef/Menu.h"
 #include "reef/MenuItem.h"
@@ -53,6 +54,13 @@ constexpr float kChallengeDelay = 2.0f;
 // The timer that leaves a game that is over for the results.
 constexpr const char* kLeaveKey = "leave_game";
 constexpr int kPauseSignZ = 5000;  // over the pages and the HUD
+constexpr int kPauseButtonZ = 100;  // with the HUD, under the pages
+constexpr float kPauseButtonInset = 20.0f;
+constexpr const char* kPauseButton = "images/game/buttons/pause.png";
+constexpr const char* kPauseButtonPressed = "images/game/buttons/pause_hover.png";
+// A game being played is saved this often (seconds of play), so a process killed without
+// warning (a phone's browser dropping a hidden tab) loses at most that much.
+constexpr int kSaveEverySeconds = 10;
 
 CloudSaveManager& store() { return *CloudSaveManager::getInstance(); }
 GameManager& game() { return *GameManager::getInstance(); }
@@ -124,6 +132,7 @@ void GameScene::buildField() {
     m_level = game().m_playerSize;
     game().openKnownEnemy(0);
     placeInfoBox();
+    placePauseButton();
 
     schedule([this](float dt) { tick(dt); }, 0.0f, "game_tick");
     schedule([this](float dt) { oneSecondTick(dt); }, 1.0f, "game_second");
@@ -179,6 +188,18 @@ void GameScene::placeInfoBox() {
     m_infoBox->showEnemies(game().m_playerSize);
 }
 
+// A finger has no pause key: a button in the top left corner, clear of the bar, pauses.
+void GameScene::placePauseButton() {
+    if (!Director::getInstance()->getOpenGLView()->hasTouchScreen()) return;
+    m_pauseButton = MenuItemImage::create(kPauseButton, kPauseButtonPressed, [this](Ref*) { pausePlay(); });
+    m_pauseButton->setAnchorPoint(Vec2(0, 1));
+    auto* menu = Menu::create(m_pauseButton);
+    menu->setKeyboardFocusable(false);  // the keyboard has its pause key
+    menu->setPosition(VisibleRect::leftTop() + Vec2(kPauseButtonInset, -kPauseButtonInset));
+    menu->setVisibleAnchor(VisibleRect::kLeftTopAnchor);
+    addChild(menu, kPauseButtonZ);
+}
+
 void GameScene::registerKeys() {
     auto* listener = EventListenerKeyboard::create();
     listener->onKeyPressed = [this](KeyCode key, Event*) {
@@ -200,7 +221,13 @@ void GameScene::registerKeys() {
 void GameScene::pausePlay() {
     if (isPaused() || isTutorialOpen() || isScheduled(kLeaveKey)) return;
     pauseTree();
-    addChild(PauseSign::create([this] { resumeTree(); }), kPauseSignZ, PauseSign::TAG);
+    PauseSign::Choices choices;
+    choices.resume = [this] { resumeTree(); };
+    choices.menu = [this] {
+        resumeTree();
+        backToMenu();
+    };
+    addChild(PauseSign::create(std::move(choices)), kPauseSignZ, PauseSign::TAG);
 }
 
 bool GameScene::isPaused() const { return getChildByTag(PauseSign::TAG) != nullptr; }
@@ -615,7 +642,11 @@ void GameScene::addCreature(Enemy* creature) {
 // --- scoring and growth -------------------------------------------------------------------
 
 void GameScene::oneSecondTick(float) {
-    if (m_player && game().m_gameRunning) increaseScore(1);
+    if (!m_player || !game().m_gameRunning) return;
+    increaseScore(1);
+    if (++m_secondsSinceSave < kSaveEverySeconds || !game().m_gameRunning) return;
+    m_secondsSinceSave = 0;
+    game().saveGame();
 }
 
 void GameScene::increaseScore(int points) {

@@ -11,6 +11,7 @@
 
 namespace reef {
 class Menu;
+class MenuItem;
 class Scene;
 class Sprite;
 }  // namespace reef
@@ -47,8 +48,9 @@ public:
     // field holds only what they place. On by default.
     void setRandomSpawning(bool on) { m_randomSpawning = on; }
 
-    // P, the pause key or a controller's Start, and the window losing focus: play holds under
-    // the pause sign until a click or a key. Nothing happens under a page or once play is over.
+    // P, the pause key or a controller's Start, the HUD's pause button and the window losing
+    // focus: play holds under the pause sign until the player resumes or leaves for the menu.
+    // Nothing happens under a page or once play is over.
     void pausePlay();
     bool isPaused() const;
     void tapBubbleUnderFish();
@@ -82,6 +84,8 @@ public:
     GameInfoBox* getInfoBox() const { return m_infoBox; }
     reef::Sprite* getBackground() const { return m_background; }
     reef::Menu* getBubbleMenu() const { return m_bubbleMenu; }
+    // Null unless the screen takes fingers.
+    reef::MenuItem* getPauseButton() const { return m_pauseButton; }
     int getLevel() const { return m_level; }
 
 private:
@@ -95,6 +99,7 @@ private:
     void placeFishOrEgg();
     void placeBackgroundAndBoat();
     void placeInfoBox();
+    void placePauseButton();
     void openFirstTutorial();
     void registerKeys();
     bool openTutorialById(const std::string& id);
@@ -141,7 +146,9 @@ private:
     Fisherman* m_fisherman = nullptr;
     PlayerEgg* m_egg = nullptr;
     reef::Menu* m_bubbleMenu = nullptr;
+    reef::MenuItem* m_pauseButton = nullptr;
     bool m_challengeCompleted = false;
     bool m_randomSpawning = true;
     bool m_hatchWaiting = false;  // the egg hatched while a page was open
+    int m_secondsSinceSave = 0;   // of play
 };

@@ -6,38 +6,84 @@
 #include "reef/Director.h"
 #include "reef/EventDispatcher.h"
 #include "reef/Label.h"
+#include "reef/Menu.h"
+#include "screens/kit/ButtonWithText.h"
 #include "screens/kit/CreateNode.h"
 #include "screens/kit/TextStyle.h"
 #include "screens/kit/Tr.h"
 
 namespace {
 const reef::Color4B kDim(0, 0, 0, 150);
-constexpr float kFontSize = 90;
+constexpr float kTitleSize = 90;
+constexpr float kHintSize = 34;
 constexpr float kMargin = 40;
+// From the middle of the screen: the title above, the buttons on it, the hint below.
+constexpr float kTitleRise = 150;
+constexpr float kHintDrop = 110;
+constexpr float kButtonGap = 40;
 }  // namespace
 
-PauseSign* PauseSign::create(std::function<void()> onResume) { return createNode<PauseSign>(std::move(onResume)); }
+PauseSign* PauseSign::create(Choices choices) { return createNode<PauseSign>(std::move(choices)); }
 
-bool PauseSign::init(std::function<void()> onResume) {
+bool PauseSign::init(Choices choices) {
     const reef::Size visible = reef::Director::getInstance()->getVisibleSize();
     if (!initWithColor(kDim, visible.width, visible.height)) return false;
-    m_onResume = std::move(onResume);
+    m_choices = std::move(choices);
     setPosition(VisibleRect::leftBottom());
     setVisibleAnchor(VisibleRect::kLeftBottomAnchor);
-    reef::Label* text = styledLabel(tr("paused", "main"), TextStyle{kFontSize, reef::Color3B::WHITE, visible.width - 2 * kMargin});
-    text->setPosition(visible.width / 2, visible.height / 2);
-    text->setVisibleAnchor(VisibleRect::kCenterAnchor);
-    addChild(text);
+    const float textWidth = visible.width - 2 * kMargin;
+    reef::Label* title = styledLabel(tr("paused", "main"), TextStyle{kTitleSize, reef::Color3B::WHITE, textWidth});
+    title->setPosition(visible.width / 2, visible.height / 2 + kTitleRise);
+    title->setVisibleAnchor(VisibleRect::kCenterAnchor);
+    addChild(title);
+    reef::Label* hint = styledLabel(tr("pause_hint", "main"),
+                                    TextStyle{kHintSize, reef::Color3B::WHITE, textWidth, reef::TextHAlignment::CENTER,
+                                              TextFit::Wrap});
+    hint->setPosition(visible.width / 2, visible.height / 2 - kHintDrop);
+    hint->setVisibleAnchor(VisibleRect::kCenterAnchor);
+    addChild(hint);
+
+    // Keys resume or leave (below), so the buttons take no keyboard focus.
+    m_menu = reef::Menu::create();
+    m_menu->setKeyboardFocusable(false);
+    m_menu->setPosition(visible.width / 2, visible.height / 2);
+    m_menu->setVisibleAnchor(VisibleRect::kCenterAnchor);
+    addChild(m_menu);
+    addButton(tr("resume", "main"), m_choices.resume);
+    addButton(tr("menu", "main"), m_choices.menu);
     listen();
     return true;
 }
 
-// The listeners live as long as the sign (the dispatcher drops them with it).
+reef::MenuItem* PauseSign::addButton(const std::string& text, std::function<void()> chosen) {
+    ButtonWithText* button =
+        ButtonWithText::createPlate(text, [this, chosen = std::move(chosen)](reef::Ref*) { leave(chosen); });
+    m_menu->addChild(button);
+    m_buttons.push_back(button);
+    layOutButtons();
+    return button;
+}
+
+// A row centred on the sign's middle, kButtonGap between the buttons.
+void PauseSign::layOutButtons() {
+    float rowWidth = 0;
+    for (reef::MenuItem* button : m_buttons) rowWidth += button->getContentSize().width;
+    rowWidth += kButtonGap * static_cast<float>(m_buttons.size() - 1);
+    float left = -rowWidth / 2;
+    for (reef::MenuItem* button : m_buttons) {
+        const float width = button->getContentSize().width;
+        button->setPosition(left + width / 2, 0);
+        left += width + kButtonGap;
+    }
+}
+
+// The listeners live as long as the sign (the dispatcher drops them with it). A touch the
+// buttons do not take resumes when it ends.
 void PauseSign::listen() {
     auto* touches = reef::EventListenerTouchOneByOne::create();
     touches->setSwallowTouches(true);
     touches->onTouchBegan = [](reef::Touch*, reef::Event*) { return true; };
-    touches->onTouchEnded = [this](reef::Touch*, reef::Event*) { resume(); };
+    touches->onTouchEnded = [this](reef::Touch*, reef::Event*) { leave(m_choices.resume); };
     auto* keys = reef::EventListenerKeyboard::create();
     keys->onKeyPressed = [this](reef::KeyCode key, reef::Event* event) {
         m_keysPressed.push_back(key);
@@ -47,17 +93,18 @@ void PauseSign::listen() {
         auto pressed = std::find(m_keysPressed.begin(), m_keysPressed.end(), key);
         if (pressed == m_keysPressed.end()) return;
         event->stopPropagation();
-        resume();
+        leave(key == reef::KeyCode::KEY_BACK ? m_choices.menu : m_choices.resume);
     };
     reef::EventDispatcher* dispatcher = reef::Director::getInstance()->getEventDispatcher();
     dispatcher->addEventListenerWithSceneGraphPriority(touches, this);
     dispatcher->addEventListenerWithSceneGraphPriority(keys, this);
 }
 
-void PauseSign::resume() {
-    if (m_resumed) return;
-    m_resumed = true;
+void PauseSign::leave(const std::function<void()>& then) {
+    if (m_left) return;
+    m_left = true;
     reef::RefPtr<PauseSign> self(this);  // the callback may outlive the removal below
+    const std::function<void()> chosen = then;  // then may live in a button removed below
     removeFromParent();
-    if (m_onResume) m_onResume();
+    if (chosen) chosen();
 }

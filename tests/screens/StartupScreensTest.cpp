@@ -371,7 +371,14 @@ TEST_F(StartupScreensTest, NoStartUpTextRunsOutOfItsBoxInAnyLanguage) {
             // The question stays clear of the answers under it.
             EXPECT_GE(screenBox(question).getMinY(), screenBox(button).getMaxY());
         }
-        expectInside(findByTag(SavedGamesPopup::kCheckboxTag)->getChildByTag(CheckBox::kLabelTag), popup);
+        reef::Node* box = findByTag(SavedGamesPopup::kCheckboxTag);
+        reef::Node* label = box->getChildByTag(CheckBox::kLabelTag);
+        expectInside(label, popup);
+        // The label reads with its box: beside it, on its middle line, clear of the popup's edge.
+        EXPECT_NEAR(screenBox(label).getMidY(), screenBox(box).getMidY(), 1.0f);
+        EXPECT_GE(screenBox(label).getMinX() - screenBox(box).getMaxX(), 5.0f);
+        EXPECT_LE(screenBox(label).getMinX() - screenBox(box).getMaxX(), 20.0f);
+        EXPECT_GE(screenBox(label).getMinY() - screenBox(popup).getMinY(), 15.0f);
 
         auto* languages = TranslateScene::create();
         runningScene()->addChild(languages);

@@ -145,6 +145,12 @@ def icon_plus(doc):
             path(d, stroke="#ffffff", stroke_width=8, stroke_linecap="round")]
 
 
+def icon_pause(doc):
+    d = "M41,34 L41,66 M59,34 L59,66"
+    return [path(d, stroke=OUTLINE, stroke_width=18, stroke_linecap="round"),
+            path(d, stroke="#ffffff", stroke_width=10, stroke_linecap="round")]
+
+
 def icon_arrow(direction):
     def draw(doc):
         pts = [(58, 30), (38, 50), (58, 70)] if direction < 0 else [(42, 30), (62, 50), (42, 70)]
@@ -166,6 +172,7 @@ ROUND_BUTTONS = {
     "new_game": ("#ff9f2e", icon_new_game),
     "close": ("#ff5a5a", icon_close),
     "plus": ("#54c93a", icon_plus),
+    "pause": ("#3fb0ff", icon_pause),
 }
 
 

@@ -42,6 +42,11 @@ public:
     // Design point -> window pixel (origin top left).
     Vec2 designToPixel(const Vec2& design) const;
 
+    // The screen takes fingers (a phone, a touch screen, or a finger was seen): screens then
+    // show what a finger needs, such as a pause button in place of a pause key.
+    void setTouchScreen(bool touch) { m_touchScreen = touch; }
+    bool hasTouchScreen() const { return m_touchScreen; }
+
 private:
     void updateScale();
 
@@ -53,6 +58,7 @@ private:
     float m_scaleX = 1.0f;
     float m_scaleY = 1.0f;
     Vec2 m_viewPortOffset;  // pixels of letterboxing (SHOW_ALL, a narrow FIXED_HEIGHT window)
+    bool m_touchScreen = false;
 };
 
 }  // namespace reef

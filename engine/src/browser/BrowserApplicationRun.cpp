@@ -7,6 +7,7 @@
 #include "reef/Application.h"
 #include "reef/Director.h"
 #include "reef/FramePacer.h"
+#include "reef/GLView.h"
 
 namespace reef {
 
@@ -22,6 +23,11 @@ void endGame() {
     emscripten_cancel_main_loop();
     g_loop->finish();
     emscripten_run_script("if (Module.reefGameEnded) Module.reefGameEnded()");
+}
+
+// The page knows a finger screen before its first touch; SDL learns of one only with it.
+bool pageHasTouchScreen() {
+    return emscripten_run_script_int("matchMedia('(pointer: coarse)').matches || navigator.maxTouchPoints > 0 ? 1 : 0") != 0;
 }
 
 void onDisplayRefresh() {
@@ -40,6 +46,7 @@ int Application::run(const RunOptions& options) {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
     g_loop = new SdlRunLoop(*this, options, LoopHost::BrowserPage);
     if (!g_loop->launch()) return 1;
+    if (pageHasTouchScreen()) Director::getInstance()->getOpenGLView()->setTouchScreen(true);
     emscripten_set_main_loop(onDisplayRefresh, 0, false);
     return 0;
 }
