@@ -22,7 +22,8 @@
 #include <vector>
 
 #include "app/AppDelegate.h"
-#include "app/ShowcaseApp.h"
+#include "kit/GameFont.h"
+#include "showcase/ShowcaseApp.h"
 #include "reef/FileUtils.h"
 #include "reef/SdlRenderer.h"
 #include "reef/UserDefault.h"
@@ -59,6 +60,7 @@ ChildClock g_childClock;
 template <class App>
 class FirstFrameTimer : public App {
 public:
+    using App::App;
     void applicationDidEnterBackground() override {
         g_childClock.firstFramePresented();
         App::applicationDidEnterBackground();
@@ -95,7 +97,7 @@ int runChild(char** argv) {
     reef::UserDefault::getInstance().setDataFolder(kDataFolder);
     reef::RunOptions options;
     options.frames = std::atol(argv[3]);
-    if (kind == "showcase") return FirstFrameTimer<ShowcaseApp>().run(options);
+    if (kind == "showcase") return FirstFrameTimer<ShowcaseApp>("Gillcrest", kGameFont).run(options);
     return FirstFrameTimer<AppDelegate>().run(options);
 }
 

@@ -1,6 +1,6 @@
 // A page cannot start programs: the desktop services' helpers (notifier, opener) are never
 // available in a browser, and the services keep their records without them.
-#include "desktop/ExternalCommand.h"
+#include "localplatform/ExternalCommand.h"
 
 namespace desktop {
 

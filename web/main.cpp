@@ -1,7 +1,7 @@
 // gillcrest in a browser: the same game and platform side as on a desktop, with the
 // Resources preloaded into the page's file system and the data folder in its IndexedDB.
 #include "app/AppDelegate.h"
-#include "desktop/DesktopPlatform.h"
+#include "localplatform/DesktopPlatform.h"
 #include "reef/FileUtils.h"
 #include "reef/UserDefault.h"
 

@@ -1,6 +1,6 @@
 #include "reef/FileUtils.h"
 
-#include "backend/HostFiles.h"
+#include "host/HostFiles.h"
 
 #include <cerrno>
 #include <cstdint>

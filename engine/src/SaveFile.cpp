@@ -1,6 +1,6 @@
 #include "reef/SaveFile.h"
 
-#include "backend/HostFiles.h"
+#include "host/HostFiles.h"
 
 #include "reef/Clock.h"
 #include "reef/FileUtils.h"

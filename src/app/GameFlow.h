@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "screens/EndGameRecords.h"
-#include "screens/kit/Navigator.h"
+#include "kit/Navigator.h"
 
 namespace reef {
 class Scene;

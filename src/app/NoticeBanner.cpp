@@ -7,7 +7,7 @@
 #include "reef/Notices.h"
 #include "reef/Scene.h"
 #include "reef/Scheduler.h"
-#include "screens/kit/GameFont.h"
+#include "kit/GameFont.h"
 
 #include <climits>
 #include <string>

@@ -13,8 +13,8 @@
 #include "reef/Scene.h"
 #include "reef/Scheduler.h"
 #include "reef/Sprite.h"
-#include "screens/kit/GameFont.h"
-#include "screens/kit/Tr.h"
+#include "kit/GameFont.h"
+#include "kit/Tr.h"
 
 namespace {
 

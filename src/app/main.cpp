@@ -5,8 +5,9 @@
 
 #include "app/CommandLine.h"
 #include "app/AppDelegate.h"
-#include "app/ShowcaseApp.h"
-#include "desktop/DesktopPlatform.h"
+#include "kit/GameFont.h"
+#include "showcase/ShowcaseApp.h"
+#include "localplatform/DesktopPlatform.h"
 #include "reef/FileUtils.h"
 #include "reef/FolderLock.h"
 #include "reef/UserDefault.h"
@@ -49,6 +50,6 @@ int main(int argc, char** argv) {
     reef::RunOptions run = options.run;
     run.title = AppDelegate::kTitle;
     run.windowPlaceFile = options.dataFolder + "/window.txt";
-    if (options.showcase) return ShowcaseApp().run(run);
+    if (options.showcase) return ShowcaseApp(AppDelegate::kTitle, kGameFont).run(run);
     return AppDelegate(AnalyticsKeys::readSettings(options.dataFolder)).run(run);
 }

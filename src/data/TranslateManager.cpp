@@ -51,10 +51,21 @@ void TranslateManager::settleLanguage() {
 
 std::string TranslateManager::readTextValue(const std::string& key, const std::string& group) {
     const LanguageEntry* language = currentLanguage();
-    if (!language) return "";
-    const GroupTexts& texts = groupTexts(language->name, group);
+    return language ? readTextValueIn(language->name, key, group) : "";
+}
+
+std::string TranslateManager::readTextValueIn(const std::string& language, const std::string& key,
+                                              const std::string& group) {
+    const LanguageEntry* listed = listedLanguage(language);
+    if (!listed) return "";
+    const GroupTexts& texts = groupTexts(listed->name, group);
     auto it = texts.find(key);
     return it == texts.end() ? "" : it->second;
+}
+
+std::string TranslateManager::currentLanguageCode() {
+    const LanguageEntry* language = currentLanguage();
+    return language ? language->name : "";
 }
 
 std::vector<std::string> TranslateManager::readAllTranslations() {

@@ -22,6 +22,12 @@ public:
     // "" when there is no such text or no language on offer; a stored language that is not on
     // offer reads English.
     std::string readTextValue(const std::string& key, const std::string& group);
+    // The text in the given language rather than the current one ("" when the language is not
+    // on offer): a language's own name reads in that language wherever it is shown.
+    std::string readTextValueIn(const std::string& language, const std::string& key, const std::string& group);
+    // The code of the language the texts read in (the stored one, or English when none on
+    // offer is stored); "" when no language is on offer.
+    std::string currentLanguageCode();
     // The codes on offer, in the settings file's order.
     std::vector<std::string> readAllTranslations();
     // The device's language code; "en" without the platform method.

@@ -1,5 +1,5 @@
 #pragma once
 // The HUD's creature makers, drawn with the game's own Enemy and Player.
-#include "screens/kit/CreatureArt.h"
+#include "kit/CreatureArt.h"
 
 CreatureArt gameCreatureArt();

@@ -37,9 +37,9 @@
 #include "screens/GameInfoBox.h"
 #include "screens/PauseSign.h"
 #include "screens/TutorialBox.h"
-#include "screens/kit/GameFont.h"
-#include "screens/kit/GameSound.h"
-#include "screens/kit/Navigator.h"
+#include "kit/GameFont.h"
+#include "kit/GameSound.h"
+#include "kit/Navigator.h"
 
 using namespace reef;
 
@@ -286,10 +286,27 @@ bool GameScene::openTutorialById(const std::string& id) {
     return openTutorial(TutorialManager::getInstance()->getInfoByID(id));
 }
 
+namespace {
+// The pages that follow any other, in this order, each once.
+constexpr const char* kFollowingPages[] = {"move", "bonus", "fisherman"};
+}  // namespace
+
+int GameScene::followingPagesToShow() const {
+    int pages = 0;
+    for (const char* id : kFollowingPages) {
+        TutorialInfo* info = TutorialManager::getInstance()->getInfoByID(id);
+        if (info && !game().wasTutorialShown(info->id)) ++pages;
+    }
+    return pages;
+}
+
 bool GameScene::openTutorial(TutorialInfo* info) {
     if (!info || game().wasTutorialShown(info->id)) return false;
     TutorialBox* box = TutorialBox::create(info, [this](Ref* sender) { closeTutorialCallback(sender); });
     if (!box) return false;
+    // The page is marked shown by now: what follows it is what is still to come.
+    ++m_tutorialPage;
+    box->setPageNumber(m_tutorialPage, m_tutorialPage + followingPagesToShow());
     box->setPosition(VisibleRect::center());
     box->setVisibleAnchor(VisibleRect::kCenterAnchor);
     addChild(box, 1000, TUTORIAL_TAG);
@@ -302,8 +319,9 @@ bool GameScene::openTutorial(TutorialInfo* info) {
 
 void GameScene::closeTutorialCallback(Ref*) {
     if (getChildByTag(TUTORIAL_TAG)) removeChildByTag(TUTORIAL_TAG);
-    for (const char* id : {"move", "bonus", "fisherman"})
+    for (const char* id : kFollowingPages)
         if (openTutorialById(id)) return;
+    m_tutorialPage = 0;
     if (m_hatchWaiting) {
         generatePlayer();
         return;

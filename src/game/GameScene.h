@@ -103,6 +103,8 @@ private:
     void openFirstTutorial();
     void registerKeys();
     bool openTutorialById(const std::string& id);
+    // How many of the pages that follow every other page are still to be shown.
+    int followingPagesToShow() const;
     // The frame tick's phases: the fish (false when play stopped meanwhile), then the field.
     bool stepPlayer(float dt);
     void stepField();
@@ -151,4 +153,5 @@ private:
     bool m_randomSpawning = true;
     bool m_hatchWaiting = false;  // the egg hatched while a page was open
     int m_secondsSinceSave = 0;   // of play
+    int m_tutorialPage = 0;       // the open page's number in its row of pages; 0 when none is open
 };

@@ -15,11 +15,11 @@
 #include "reef/Scene.h"
 #include "reef/Sprite.h"
 #include "reef/Texture.h"  // completes the sprite's texture pointer
-#include "screens/kit/ButtonWithText.h"
-#include "screens/kit/CreateNode.h"
-#include "screens/kit/Navigator.h"
-#include "screens/kit/TextStyle.h"
-#include "screens/kit/Tr.h"
+#include "kit/ButtonWithText.h"
+#include "kit/CreateNode.h"
+#include "kit/Navigator.h"
+#include "kit/TextStyle.h"
+#include "kit/Tr.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,7 +6,7 @@
 #include "reef/Layer.h"
 #include "reef/MenuItem.h"
 #include "reef/Types.h"
-#include "screens/kit/CreatureArt.h"
+#include "kit/CreatureArt.h"
 
 #include <string>
 #include <vector>

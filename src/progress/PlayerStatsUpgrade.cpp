@@ -7,10 +7,10 @@
 #include "reef/Menu.h"
 #include "reef/Sprite.h"
 #include "reef/Texture.h"  // completes the sprite's texture pointer
-#include "screens/kit/CreateNode.h"
-#include "screens/kit/GameSound.h"
-#include "screens/kit/TextStyle.h"
-#include "screens/kit/Tr.h"
+#include "kit/CreateNode.h"
+#include "kit/GameSound.h"
+#include "kit/TextStyle.h"
+#include "kit/Tr.h"
 
 #include <sstream>
 

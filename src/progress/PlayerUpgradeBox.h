@@ -4,7 +4,7 @@
 // upgrade rebuilds the whole content at once and again 1.0 s later. The creator adds the box
 // to its screen and removes it (close()) in the close callback; the back key closes it too.
 #include "reef/MenuItem.h"
-#include "screens/kit/ModalPopup.h"
+#include "kit/ModalPopup.h"
 
 #include <array>
 

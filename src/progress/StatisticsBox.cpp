@@ -9,11 +9,11 @@
 #include "reef/Label.h"
 #include "reef/Menu.h"
 #include "reef/Texture.h"  // completes the sprite's texture pointer
-#include "screens/kit/ButtonWithText.h"
-#include "screens/kit/CreateNode.h"
-#include "screens/kit/Navigator.h"
-#include "screens/kit/TextStyle.h"
-#include "screens/kit/Tr.h"
+#include "kit/ButtonWithText.h"
+#include "kit/CreateNode.h"
+#include "kit/Navigator.h"
+#include "kit/TextStyle.h"
+#include "kit/Tr.h"
 
 #include <array>
 #include <functional>
@@ -123,7 +123,9 @@ void StatisticsBox::openPlayerStatsTableView(reef::Ref*) { openTab(m_playerTable
 void StatisticsBox::openEnemyStatsTableView(reef::Ref*) { openTab(m_enemyTable, "open_stats:enemy"); }
 void StatisticsBox::openCalendarStatsTableView(reef::Ref*) { openTab(m_calendarTable, "open_stats:calendar"); }
 
-// The question is a popup of its own: nothing behind it reacts, and the back key means "no".
+// The question is a popup of its own: nothing behind it reacts. The back key closes the
+// whole box, as it does without the question. "No" stands on the left, where every question of
+// the game puts the answer that changes nothing.
 void StatisticsBox::newGameCallback(reef::Ref*) {
     using std::placeholders::_1;
     AnalyticsHelper::logEvent("ui", "button_press", "new_game");
@@ -132,18 +134,20 @@ void StatisticsBox::newGameCallback(reef::Ref*) {
     m_tabMenu->setEnabled(false);
     const reef::Size size = question->getContentSize();
     question->setPosition(getContentSize().width / 2, getContentSize().height / 2);
-    question->setOnBack([] { AnalyticsHelper::logEvent("ui", "button_press", "new_game:close"); });
+    question->passBackKeyOn();
     question->setOnClose([this] { m_tabMenu->setEnabled(true); });
 
-    ButtonWithText* yes = ButtonWithText::createPlate(tr("yes", "main"),
-                                                      std::bind(&StatisticsBox::acceptNewGameCallback, this, _1));
-    yes->setAnchorPoint(reef::Vec2(0, 0));
-    yes->setPosition(20, 20);
     ButtonWithText* no = ButtonWithText::createPlate(tr("no", "main"),
                                                      std::bind(&StatisticsBox::closeNewGameCallback, this, _1));
-    no->setAnchorPoint(reef::Vec2(1, 0));
-    no->setPosition(size.width - 20, 20);
-    reef::Menu* answers = reef::Menu::create(yes, no);
+    no->setAnchorPoint(reef::Vec2(0, 0));
+    no->setPosition(20, 20);
+    no->setTag(kNoTag);
+    ButtonWithText* yes = ButtonWithText::createPlate(tr("yes", "main"),
+                                                      std::bind(&StatisticsBox::acceptNewGameCallback, this, _1));
+    yes->setAnchorPoint(reef::Vec2(1, 0));
+    yes->setPosition(size.width - 20, 20);
+    yes->setTag(kYesTag);
+    reef::Menu* answers = reef::Menu::create(no, yes);
     answers->setPosition(0, 0);
     question->addChild(answers);
     addQuestionText(question, yes->getPositionY() + yes->getContentSize().height);
@@ -155,11 +159,12 @@ void StatisticsBox::addQuestionText(reef::Node* question, float answersTop) {
     const reef::Size size = question->getContentSize();
     TextStyle style;
     style.fontSize = 32;
-    style.boxWidth = size.width - 40;
+    style.boxWidth = size.width;
     style.fit = TextFit::Wrap;
     reef::Label* text = styledLabel(tr("new_game_ask", "main"), style);
     text->setAnchorPoint(reef::Vec2(0.5f, 1));
     text->setPosition(size.width / 2, size.height - 50);
+    text->setTag(kQuestionTextTag);
     const float room = size.height - 50 - (answersTop + 10);
     const float height = text->getContentSize().height;
     if (height > room) text->setScale(room / height);

@@ -3,7 +3,7 @@
 // daily challenges), exactly one table shown at a time, each keeping its scroll position while
 // hidden; a close button; and a new-game button that asks before it wipes the progress.
 #include "reef/MenuItem.h"
-#include "screens/kit/ModalPopup.h"
+#include "kit/ModalPopup.h"
 
 #include <array>
 
@@ -18,6 +18,10 @@ class CalendarStatsTableView;
 class StatisticsBox : public ModalPopup {
 public:
     static constexpr int kNewGameQuestionTag = 1011;
+    // In the question: its answers (in its menu) and its text.
+    static constexpr int kNoTag = 1;
+    static constexpr int kYesTag = 2;
+    static constexpr int kQuestionTextTag = 3;
 
     // closeCallback runs on the close button and the back key; the creator adds the box and
     // removes it there.

@@ -3,8 +3,8 @@
 #include "reef/Label.h"
 #include "reef/Texture.h"  // completes the sprite's texture pointer
 #include "reef/Sprite.h"
-#include "screens/kit/GameFont.h"
-#include "screens/kit/TextStyle.h"
+#include "kit/GameFont.h"
+#include "kit/TextStyle.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include "reef/Sprite.h"
 #include "reef/Texture.h"  // completes the sprite's texture pointer
 #include "reef/UserDefault.h"
-#include "screens/kit/TextStyle.h"
+#include "kit/TextStyle.h"
 
 namespace {
 constexpr float kLabelGap = 12.0f;

@@ -6,9 +6,9 @@
 #include "progress/EnemyStat.h"
 #include "reef/Label.h"
 #include "reef/Texture.h"
-#include "screens/kit/CreateNode.h"
-#include "screens/kit/TextStyle.h"
-#include "screens/kit/Tr.h"
+#include "kit/CreateNode.h"
+#include "kit/TextStyle.h"
+#include "kit/Tr.h"
 
 #include <algorithm>
 

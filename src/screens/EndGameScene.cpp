@@ -16,13 +16,13 @@
 #include "reef/Sprite.h"
 #include "screens/EndGameBox.h"
 #include "screens/RatingHelper.h"
-#include "screens/kit/ButtonWithText.h"
-#include "screens/kit/CreateNode.h"
-#include "screens/kit/GameSound.h"
-#include "screens/kit/ModalPopup.h"
-#include "screens/kit/Navigator.h"
-#include "screens/kit/TextStyle.h"
-#include "screens/kit/Tr.h"
+#include "kit/ButtonWithText.h"
+#include "kit/CreateNode.h"
+#include "kit/GameSound.h"
+#include "kit/ModalPopup.h"
+#include "kit/Navigator.h"
+#include "kit/TextStyle.h"
+#include "kit/Tr.h"
 
 using namespace reef;
 

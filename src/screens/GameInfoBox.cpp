@@ -7,8 +7,8 @@
 #include "reef/Label.h"
 #include "reef/Texture.h"  // completes the sprite's texture pointer
 #include "screens/XPProgressBar.h"
-#include "screens/kit/TextStyle.h"
-#include "screens/kit/Tr.h"
+#include "kit/TextStyle.h"
+#include "kit/Tr.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -4,7 +4,7 @@
 // with what is left of it). Refreshes its texts every frame while on screen; the enemy icons
 // and the experience bar change only through showEnemies() and updateScore().
 #include "reef/Sprite.h"
-#include "screens/kit/CreatureArt.h"
+#include "kit/CreatureArt.h"
 
 #include <string>
 

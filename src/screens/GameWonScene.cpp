@@ -5,11 +5,11 @@
 #include "reef/Label.h"
 #include "reef/Scene.h"
 #include "reef/Sprite.h"
-#include "screens/kit/CreateNode.h"
-#include "screens/kit/Navigator.h"
-#include "screens/kit/TextStyle.h"
-#include "screens/kit/Tr.h"
-#include "screens/kit/WideBackground.h"
+#include "kit/CreateNode.h"
+#include "kit/Navigator.h"
+#include "kit/TextStyle.h"
+#include "kit/Tr.h"
+#include "kit/WideBackground.h"
 
 using namespace reef;
 

@@ -19,14 +19,14 @@
 #include "reef/Menu.h"
 #include "reef/Sprite.h"
 #include "reef/Texture.h"  // completes the sprite's texture pointer
-#include "screens/kit/ButtonWithText.h"
-#include "screens/kit/CreateNode.h"
-#include "screens/kit/ModalPopup.h"
-#include "screens/kit/Navigator.h"
-#include "screens/kit/SceneWith.h"
-#include "screens/kit/TextStyle.h"
-#include "screens/kit/Tr.h"
-#include "screens/kit/WideBackground.h"
+#include "kit/ButtonWithText.h"
+#include "kit/CreateNode.h"
+#include "kit/ModalPopup.h"
+#include "kit/Navigator.h"
+#include "kit/SceneWith.h"
+#include "kit/TextStyle.h"
+#include "kit/Tr.h"
+#include "kit/WideBackground.h"
 
 #include <cstdio>
 #include <string>

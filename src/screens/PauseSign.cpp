@@ -7,10 +7,10 @@
 #include "reef/EventDispatcher.h"
 #include "reef/Label.h"
 #include "reef/Menu.h"
-#include "screens/kit/ButtonWithText.h"
-#include "screens/kit/CreateNode.h"
-#include "screens/kit/TextStyle.h"
-#include "screens/kit/Tr.h"
+#include "kit/ButtonWithText.h"
+#include "kit/CreateNode.h"
+#include "kit/TextStyle.h"
+#include "kit/Tr.h"
 
 namespace {
 const reef::Color4B kDim(0, 0, 0, 150);

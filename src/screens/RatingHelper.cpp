@@ -6,9 +6,9 @@
 #include "reef/Label.h"
 #include "reef/Menu.h"
 #include "reef/Sprite.h"
-#include "screens/kit/ButtonWithText.h"
-#include "screens/kit/TextStyle.h"
-#include "screens/kit/Tr.h"
+#include "kit/ButtonWithText.h"
+#include "kit/TextStyle.h"
+#include "kit/Tr.h"
 
 using namespace reef;
 

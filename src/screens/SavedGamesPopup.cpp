@@ -4,10 +4,10 @@
 #include "reef/Menu.h"
 #include "reef/Texture.h"  // completes the sprite's texture pointer
 #include "reef/UserDefault.h"
-#include "screens/kit/ButtonWithText.h"
-#include "screens/kit/CreateNode.h"
-#include "screens/kit/TextStyle.h"
-#include "screens/kit/Tr.h"
+#include "kit/ButtonWithText.h"
+#include "kit/CreateNode.h"
+#include "kit/TextStyle.h"
+#include "kit/Tr.h"
 #include "screens/CheckBox.h"
 
 namespace {

@@ -11,9 +11,9 @@
 #include "reef/UserDefault.h"
 #include "screens/RunAfter.h"
 #include "screens/SavedGamesPopup.h"
-#include "screens/kit/CreateNode.h"
-#include "screens/kit/Navigator.h"
-#include "screens/kit/SceneWith.h"
+#include "kit/CreateNode.h"
+#include "kit/Navigator.h"
+#include "kit/SceneWith.h"
 
 namespace {
 

@@ -5,12 +5,16 @@
 #include "data/CloudSaveManager.h"
 #include "data/TranslateManager.h"
 #include "platform/VisibleRect.h"
+#include "reef/Label.h"
 #include "reef/Menu.h"
+#include "reef/Sprite.h"
+#include "reef/Texture.h"  // completes the sprite's texture pointer
 #include "screens/CheckBox.h"
-#include "screens/kit/CreateNode.h"
-#include "screens/kit/Navigator.h"
-#include "screens/kit/SceneWith.h"
-#include "screens/kit/Tr.h"
+#include "kit/CreateNode.h"
+#include "kit/Navigator.h"
+#include "kit/SceneWith.h"
+#include "kit/TextStyle.h"
+#include "kit/Tr.h"
 
 int TranslateScene::m_columnsCount = 3;
 
@@ -74,24 +78,42 @@ std::size_t TranslateScene::numberOfCellsInTableView(reef::TableView*) {
 }
 
 // Row 0 is the bottom one, so the row index counts up from the last languages. A flag sits
-// in the middle of its row: on the row's edge the table would cut the lowest flags in half.
+// in the upper part of its row and the language's own name under it; the language in use
+// stands in a frame.
 reef::TableViewCell* TranslateScene::tableCellAtIndex(reef::TableView* table, std::size_t idx) {
     reef::TableViewCell* cell = table->dequeueCell();
     if (cell) cell->removeAllChildren();
     else cell = reef::TableViewCell::create();
     reef::Menu* menu = reef::Menu::create();
     menu->setPosition(0, 0);
-    cell->addChild(menu);
+    cell->addChild(menu, 1);
     const std::size_t perRow = static_cast<std::size_t>(columns());
     const std::size_t first = perRow * (numberOfCellsInTableView(table) - 1 - idx);
+    TranslateManager* texts = TranslateManager::getInstance();
+    const std::string inUse = texts->currentLanguageCode();
     for (std::size_t j = 0; j < perRow && first + j < m_languages.size(); ++j) {
-        const std::string flag = "translate/flags/" + m_languages[first + j] + ".png";
+        const std::string& code = m_languages[first + j];
+        const std::string flag = "translate/flags/" + code + ".png";
         reef::MenuItemImage* item =
             reef::MenuItemImage::create(flag, flag, [this](reef::Ref* sender) { menuCloseCallback(sender); });
         item->setAnchorPoint(reef::Vec2(0, 0.5f));
-        item->setPosition(20 + kColumnWidth * static_cast<float>(j), kRowHeight / 2);
+        item->setPosition(20 + kColumnWidth * static_cast<float>(j), kFlagMiddle);
         item->setTag(static_cast<int>(first + j));
         menu->addChild(item);
+        const reef::Vec2 flagCentre(item->getPositionX() + item->getContentSize().width / 2, kFlagMiddle);
+
+        TextStyle style;
+        style.fontSize = kNameSize;
+        style.color = reef::Color3B::BLACK;
+        style.boxWidth = kColumnWidth - 20;
+        reef::Label* name = styledLabel(texts->readTextValueIn(code, "language_name", "main"), style);
+        name->setPosition(flagCentre.x, kNameMiddle);
+        cell->addChild(name, 1, kNameTag + static_cast<int>(first + j));
+
+        if (code != inUse) continue;
+        reef::Sprite* frame = reef::Sprite::create("translate/flag_selected.png");
+        frame->setPosition(flagCentre);
+        cell->addChild(frame, 0, kInUseFrameTag);
     }
     return cell;
 }

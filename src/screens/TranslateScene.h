@@ -1,7 +1,7 @@
 #pragma once
-// The language question: one flag per language on offer, in a scrolling table of
-// m_columnsCount columns (the first languages in the top row), and a box that stops the
-// question on this device. A flag stores "language", saves the store and opens the menu.
+// The language question: one flag per language on offer with the language's own name under
+// it, the one in use framed, in a scrolling table of m_columnsCount columns (the first
+// languages in the top row), and a box that stops the question on this device. A flag stores "language", saves the store and opens the menu.
 // The screen reacts to no key.
 #include <string>
 #include <vector>
@@ -18,6 +18,14 @@ public:
     static constexpr int kTableTag = 133;
     static constexpr float kColumnWidth = 220;
     static constexpr float kRowHeight = 150;
+    // In a row: the flag's middle, and the middle of the language's name under it.
+    static constexpr float kFlagMiddle = 86;
+    static constexpr float kNameMiddle = 13;
+    static constexpr float kNameSize = 22;
+    // In a row's cell: the frame around the flag of the language in use, and the name of
+    // language k under kNameTag + k.
+    static constexpr int kInUseFrameTag = 134;
+    static constexpr int kNameTag = 1000;
     // Columns of flags; set at launch.
     static int m_columnsCount;
 

@@ -9,7 +9,8 @@
 #include "reef/Label.h"
 #include "reef/Texture.h"  // completes the sprite's texture pointer
 #include "reef/Menu.h"
-#include "screens/kit/GameFont.h"
+#include "reef/Sprite.h"
+#include "kit/GameFont.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ constexpr float kSmallestText = 22.0f;
 constexpr float kBottomMargin = 40.0f;
 constexpr float kPictureRight = 45.0f;  // from the box's right edge
 constexpr float kPictureWidth = 440.0f;
+constexpr float kPageNumberLeft = 45.0f;
 
 std::string tutorialText(const std::string& key) {
     return TranslateManager::getInstance()->readTextValue(key, "tutorial");
@@ -94,4 +96,20 @@ bool TutorialBox::initWithInfo(TutorialInfo* info, const reef::MenuCallback& cal
     menu->setPosition(0, 0);
     addChild(menu);
     return true;
+}
+
+void TutorialBox::setPageNumber(int page, int pages) {
+    if (m_pageLabel) m_pageLabel->removeFromParent();
+    m_pageLabel = nullptr;
+    m_leadsToNextPage = page < pages;
+    const char* picture = m_leadsToNextPage ? "images/game/buttons/next" : "images/game/buttons/close";
+    m_closeButton->setNormalImage(reef::Sprite::create(std::string(picture) + ".png"));
+    m_closeButton->setSelectedImage(reef::Sprite::create(std::string(picture) + "_hover.png"));
+    if (pages <= 1) return;
+    // In the top left corner, level with the button, where no title reaches.
+    m_pageLabel = reef::Label::createWithTTF(std::to_string(page) + "/" + std::to_string(pages), kGameFont, 40);
+    m_pageLabel->setAnchorPoint(reef::Vec2(0, 0.5f));
+    const reef::Rect button = m_closeButton->getBoundingBox();
+    m_pageLabel->setPosition(kPageNumberLeft, button.getMidY());
+    addChild(m_pageLabel);
 }

@@ -6,7 +6,7 @@
 #include "reef/Label.h"
 #include "reef/Texture.h"  // completes the sprite's texture pointer
 #include "reef/ProgressTimer.h"
-#include "screens/kit/GameFont.h"
+#include "kit/GameFont.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -6,7 +6,7 @@
 
 #include "app/ServiceBanner.h"
 #include "data/CloudSaveManager.h"
-#include "desktop/DesktopPlatform.h"
+#include "localplatform/DesktopPlatform.h"
 #include "platform/AchievementHelper.h"
 #include "platform/GameServiceIds.h"
 #include "platform/QuorvexLeaderboardHelper.h"

@@ -8,7 +8,7 @@
 #include "data/CloudSaveManager.h"
 #include "data/GameManager.h"
 #include "data/SingletonRegistry.h"
-#include "desktop/DesktopPlatform.h"
+#include "localplatform/DesktopPlatform.h"
 #include "game/Enemy.h"
 #include "game/GameScene.h"
 #include "game/Player.h"

@@ -3,6 +3,13 @@
 
 #include <SDL.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <dlfcn.h>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
 #include "reef/Audio.h"
 #include "reef/FileUtils.h"
 #include "reef/SdlMixerAudio.h"
@@ -84,6 +91,40 @@ TEST_F(AudioTest, MixerPlaysStopsAndNeverLetsAStaleIdStopANewerSound) {
     mixer->stopAll();
     EXPECT_FALSE(mixer->isAnythingPlaying());
     EXPECT_EQ(mixer->play(sounds + "no_such_sound.mp3", false, 1.0f), Audio::INVALID_ID);
+}
+
+// Without a sound card the ALSA library has its say while SDL looks for a device; the player
+// gets one line instead, saying the game plays silently. An empty ALSA configuration stands in
+// for a machine without a card.
+TEST_F(AudioTest, WithoutASoundCardOneLineSaysTheGamePlaysSilently) {
+    if (!dlopen("libasound.so.2", RTLD_LAZY)) GTEST_SKIP() << "no ALSA library on this machine";
+    const std::string folder = ::testing::TempDir();
+    const std::string config = folder + "empty-alsa.conf", said = folder + "said-by-audio.txt";
+    std::ofstream(config).close();
+    setenv("ALSA_CONFIG_PATH", config.c_str(), 1);
+    const char* driver = std::getenv("SDL_AUDIODRIVER");
+    const std::string keptDriver = driver ? driver : "";
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+
+    std::fflush(stderr);
+    const int kept = dup(2);
+    FILE* capture = std::fopen(said.c_str(), "w");
+    ASSERT_NE(capture, nullptr);
+    dup2(fileno(capture), 2);
+    std::unique_ptr<reef::SdlMixerAudio> opened = reef::SdlMixerAudio::open();
+    std::fflush(stderr);
+    dup2(kept, 2);
+    close(kept);
+    std::fclose(capture);
+    if (driver) setenv("SDL_AUDIODRIVER", keptDriver.c_str(), 1);
+    else unsetenv("SDL_AUDIODRIVER");
+
+    EXPECT_FALSE(opened);
+    std::ifstream in(said);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 1u) << (lines.empty() ? "" : lines.front());
+    EXPECT_NE(lines[0].find("the game plays silently"), std::string::npos) << lines[0];
 }
 
 }  // namespace

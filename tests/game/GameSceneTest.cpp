@@ -6,9 +6,12 @@
 #include "game/GameScene.h"
 #include "game/Player.h"
 #include "game/PlayerEgg.h"
+#include "data/TutorialManager.h"
 #include "reef/Event.h"
+#include "reef/Label.h"
 #include "reef/Sprite.h"
 #include "screens/MainMenuScene.h"
+#include "screens/TutorialBox.h"
 
 namespace {
 
@@ -71,11 +74,18 @@ TEST_F(GameSceneTest, TutorialPagesPauseOneAfterAnotherAndPlayResumesAfterTheLas
     // A page leaves the continued game started, so saving now keeps it.
     EXPECT_TRUE(game().m_gameStarted);
 
-    for (int page = 0; page < 3; ++page) {
+    // Four pages in a row: each says where it stands, and all but the last lead on.
+    auto page = [scene] { return dynamic_cast<TutorialBox*>(scene->getChildByTag(GameScene::TUTORIAL_TAG)); };
+    for (int number = 1; number <= 4; ++number) {
+        SCOPED_TRACE(number);
+        ASSERT_NE(page(), nullptr);
+        ASSERT_NE(page()->getPageLabel(), nullptr);
+        EXPECT_EQ(page()->getPageLabel()->getString(), std::to_string(number) + "/4");
+        EXPECT_EQ(page()->leadsToNextPage(), number < 4);
+        if (number == 4) break;
         scene->closeTutorialCallback(nullptr);
         stepFrames(1);
         EXPECT_FALSE(game().m_gameRunning);
-        ASSERT_NE(scene->getChildByTag(GameScene::TUTORIAL_TAG), nullptr);
     }
     for (const char* id : {"move", "bonus", "fisherman"}) EXPECT_TRUE(game().wasTutorialShown(id)) << id;
     scene->closeTutorialCallback(nullptr);
@@ -94,9 +104,22 @@ TEST_F(GameSceneTest, WithEveryPageShownNoneOpensAndAnyOtherOpensTheFishermanPag
     game().setTutorialShown("level1");
     runScene(loadedGameScene());
     stepFrames(1);
-    EXPECT_NE(gameScene()->getChildByTag(GameScene::TUTORIAL_TAG), nullptr);
+    auto* page = dynamic_cast<TutorialBox*>(gameScene()->getChildByTag(GameScene::TUTORIAL_TAG));
+    ASSERT_NE(page, nullptr);
     EXPECT_TRUE(game().wasTutorialShown("fisherman"));
     EXPECT_FALSE(game().wasTutorialShown("move"));
+    EXPECT_EQ(page->getPageLabel()->getString(), "1/3");  // "move" and "bonus" still follow
+}
+
+// A level page that comes alone during play is its own whole row: no number, a close button.
+TEST_F(GameSceneTest, ALonePageShowsNoNumberAndCloses) {
+    GameScene* scene = continueGame(2);
+    store().setBoolForKey("tutorial_level3", false);
+    ASSERT_TRUE(scene->openTutorial(TutorialManager::getInstance()->getInfoByID("level3")));
+    auto* page = dynamic_cast<TutorialBox*>(scene->getChildByTag(GameScene::TUTORIAL_TAG));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->getPageLabel(), nullptr);
+    EXPECT_FALSE(page->leadsToNextPage());
 }
 
 TEST_F(GameSceneTest, BackKeySavesTheGameAndTheMenuContinuesIt) {

@@ -140,9 +140,12 @@ TEST_F(StatisticsBoxTest, NoClosesTheQuestionAndLeavesTheStoreUntouched) {
     tap(button(box, 5));  // close does not react while the question is open
     EXPECT_EQ(closes, 0);
 
-    const std::vector<reef::MenuItem*> yesNo = answers(question);
-    ASSERT_EQ(yesNo.size(), 2u);
-    tap(yesNo[1]);
+    const std::vector<reef::MenuItem*> noYes = answers(question);
+    ASSERT_EQ(noYes.size(), 2u);
+    ASSERT_EQ(noYes[0]->getTag(), StatisticsBox::kNoTag);
+    // "No" on the left, as on the cloud-save question: the answer that changes nothing.
+    EXPECT_LT(screenBox(noYes[0]).getMaxX(), screenBox(noYes[1]).getMinX());
+    tap(noYes[0]);
     stepFrames(1);
     EXPECT_EQ(box->getChildByTag(StatisticsBox::kNewGameQuestionTag), nullptr);
     EXPECT_TRUE(box->getTabMenu()->isEnabled());
@@ -151,12 +154,12 @@ TEST_F(StatisticsBoxTest, NoClosesTheQuestionAndLeavesTheStoreUntouched) {
     EXPECT_TRUE(navigator.visits.empty());
     EXPECT_EQ(analyticsLabels().back(), "new_game:close");
 
-    tap(button(box, 4));  // the back key answers "no" as well
+    tap(button(box, 4));  // the back key closes the whole box, question and all, untouched
     pressBack();
     stepFrames(1);
-    EXPECT_EQ(box->getChildByTag(StatisticsBox::kNewGameQuestionTag), nullptr);
-    EXPECT_TRUE(box->getTabMenu()->isEnabled());
-    EXPECT_EQ(box->getParent(), runningScene());
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(store.serializeToString(), before);
+    EXPECT_NE(analyticsLabels().back(), "new_game:close");
 }
 
 TEST_F(StatisticsBoxTest, TheWheelDoesNotScrollTheTableUnderTheQuestion) {
@@ -168,7 +171,7 @@ TEST_F(StatisticsBoxTest, TheWheelDoesNotScrollTheTableUnderTheQuestion) {
     for (float y : {area.getMinY() + 10, area.getMidY(), area.getMaxY() - 10}) scrollWheel(area.getMidX(), y, -3);
     EXPECT_EQ(math->getContentOffset(), before);
 
-    tap(answers(box->getChildByTag(StatisticsBox::kNewGameQuestionTag)).at(1));
+    tap(answers(box->getChildByTag(StatisticsBox::kNewGameQuestionTag)).at(0));  // no
     stepFrames(1);
     scrollWheel(area.getMidX(), area.getMidY(), -3);
     EXPECT_NE(math->getContentOffset(), before) << "once the question is gone the table scrolls again";
@@ -187,7 +190,7 @@ TEST_F(StatisticsBoxTest, YesKeepsTheLanguageAndTheCalendarResetsTheRestAndKeeps
     const std::string before = store.serializeToString();
 
     tap(button(box, 4));
-    tap(answers(box->getChildByTag(StatisticsBox::kNewGameQuestionTag)).at(0));
+    tap(answers(box->getChildByTag(StatisticsBox::kNewGameQuestionTag)).at(1));  // yes
     EXPECT_EQ(navigator.last(), "showMainMenu");
     EXPECT_EQ(analyticsLabels().back(), "new_game:accepted");
     const std::string kept =

@@ -22,8 +22,8 @@
 #include "reef/Menu.h"
 #include "reef/Scene.h"
 #include "screens/MainMenuScene.h"
-#include "screens/kit/ButtonWithText.h"
-#include "screens/kit/ModalPopup.h"
+#include "kit/ButtonWithText.h"
+#include "kit/ModalPopup.h"
 
 namespace {
 

@@ -75,6 +75,9 @@ TEST_F(PopupWidgetsTest, TutorialPageFillsItsBoxInEveryLanguage) {
                 EXPECT_NEAR(text.getMidY(), picture.getMidY(), 1.0f) << where;
                 EXPECT_LE(title.getMaxX(), box->getCloseButton()->getBoundingBox().getMinX())
                     << where << ": the title runs under the close button";
+                box->setPageNumber(4, 4);
+                EXPECT_GE(title.getMinX(), box->getPageLabel()->getBoundingBox().getMaxX())
+                    << where << ": the title runs over the page number";
             }
         }
     }

@@ -12,10 +12,10 @@
 #include "reef/Menu.h"
 #include "reef/Scene.h"
 #include "reef/TableView.h"
-#include "screens/kit/ButtonWithText.h"
-#include "screens/kit/LambdaTableSource.h"
-#include "screens/kit/ModalPopup.h"
-#include "screens/kit/TextStyle.h"
+#include "kit/ButtonWithText.h"
+#include "kit/LambdaTableSource.h"
+#include "kit/ModalPopup.h"
+#include "kit/TextStyle.h"
 
 namespace {
 

@@ -16,9 +16,10 @@
 #include "screens/SavedGamesPopup.h"
 #include "screens/SplashScreen.h"
 #include "screens/TranslateScene.h"
-#include "screens/kit/ButtonWithText.h"
+#include "kit/ButtonWithText.h"
 #include "support/ScreenFixture.h"
 
+#include <cmath>
 #include <set>
 
 namespace {
@@ -282,11 +283,14 @@ TEST_F(StartupScreensTest, FlagsFillRowsFromTheTopAtTheirColumns) {
         ASSERT_EQ(table->getDataSource()->numberOfCellsInTableView(table), c.rowsFromTheBottom.size());
         for (std::size_t r = 0; r < c.rowsFromTheBottom.size(); ++r) {
             reef::TableViewCell* row = table->getDataSource()->tableCellAtIndex(table, r);
-            reef::Node* menu = row->getChildren().at(0);
+            reef::Node* menu = nullptr;
+            for (reef::Node* child : row->getChildren())
+                if (dynamic_cast<reef::Menu*>(child)) menu = child;
+            ASSERT_NE(menu, nullptr);
             std::vector<int> tags;
             for (reef::Node* flag : menu->getChildren()) {
                 tags.push_back(flag->getTag());
-                EXPECT_EQ(flag->getPosition(), reef::Vec2(20 + 220.0f * float(tags.size() - 1), 75));
+                EXPECT_EQ(flag->getPosition(), reef::Vec2(20 + 220.0f * float(tags.size() - 1), TranslateScene::kFlagMiddle));
             }
             EXPECT_EQ(tags, c.rowsFromTheBottom[r]) << "row " << r;
         }
@@ -311,6 +315,42 @@ TEST_F(StartupScreensTest, EveryFlagShowsWholeOnTheFirstLook) {
             EXPECT_GE(box.getMinX(), outer.getMinX());
             EXPECT_LE(box.getMaxX(), outer.getMaxX());
         }
+    }
+}
+
+// Each flag carries its language's own name, whatever language the screen is in, and only the
+// language in use is framed.
+TEST_F(StartupScreensTest, EveryFlagNamesItsLanguageInThatLanguageAndTheOneInUseIsFramed) {
+    const std::vector<std::string> names = {"English",   "Deutsch", "Français", "Español", "Italiano",
+                                            "Português", "Polski",  "Nederlands", "Türkçe"};
+    for (const char* inUse : {"pl", "en"}) {
+        SCOPED_TRACE(inUse);
+        CloudSaveManager::getInstance()->setStringForKey("language", inUse);
+        runScene(TranslateScene::scene());
+        stepFrames(1);
+        const std::vector<std::string> codes = languages();
+        ASSERT_EQ(codes.size(), names.size());
+        int frames = 0;
+        for (std::size_t k = 0; k < codes.size(); ++k) {
+            reef::Node* flag = findByTag(int(k));
+            ASSERT_NE(flag, nullptr);
+            reef::Node* row = flag->getParent()->getParent();
+            auto* name = dynamic_cast<reef::Label*>(row->getChildByTag(TranslateScene::kNameTag + int(k)));
+            ASSERT_NE(name, nullptr) << codes[k];
+            EXPECT_EQ(name->getString(), names[k]);
+            const reef::Rect flagBox = screenBox(flag), nameBox = screenBox(name);
+            EXPECT_LE(nameBox.getMaxY(), flagBox.getMinY()) << codes[k] << ": the name stands under its flag";
+            EXPECT_GE(nameBox.getMinY(), screenBox(row).getMinY()) << codes[k];
+            EXPECT_LE(nameBox.size.width, TranslateScene::kColumnWidth - 20) << codes[k];
+            EXPECT_NEAR(nameBox.getMidX(), flagBox.getMidX(), 0.5f);
+            if (reef::Node* frame = row->getChildByTag(TranslateScene::kInUseFrameTag)) {
+                if (std::abs(screenBox(frame).getMidX() - flagBox.getMidX()) < 1) {
+                    ++frames;
+                    EXPECT_EQ(codes[k], inUse);
+                }
+            }
+        }
+        EXPECT_EQ(frames, 1);
     }
 }
 

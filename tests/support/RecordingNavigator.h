@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "screens/kit/Navigator.h"
+#include "kit/Navigator.h"
 
 class RecordingNavigator : public Navigator {
 public:

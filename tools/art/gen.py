@@ -4,6 +4,8 @@
     gen.py --list            relative paths of every file the render step produces
     gen.py --svg DIR         one SVG per picture under DIR (same relative paths, .svg)
     gen.py --xml DIR         xml/enemies.xml and xml/level.xml under DIR
+    gen.py --icon-list       the icon's files, relative to the icon folder (dist/icons/)
+    gen.py --icon-svg FILE   the icon's SVG source (icon.py), rendered at each size
 
 Sizes come from the table in sizes.md beside this script.
 """
@@ -13,6 +15,7 @@ import re
 import sys
 
 import fish as fishes
+import icon
 import scenes
 import things
 import ui
@@ -202,6 +205,7 @@ SIMPLE = {
     "images/game/buttons/button_player_info_white": lambda d, w, h: ui.player_info(d, w, h, white=True),
     "calendar/day_button": ui.day_button,
     "calendar/day_selected": ui.day_selected,
+    "translate/flag_selected": ui.flag_selected,
     "calendar/locked": lambda d, w, h: things.padlock(d, w, h, badge=False),
     "calendar/back_button": lambda d, w, h: ui.round_button(d, w, h, "#3fb0ff", False, ui.icon_arrow(-1)),
     "calendar/front_button": lambda d, w, h: ui.round_button(d, w, h, "#3fb0ff", False, ui.icon_arrow(1)),
@@ -229,6 +233,15 @@ def main(argv):
             os.makedirs(os.path.dirname(out), exist_ok=True)
             with open(out, "w", encoding="utf-8") as svg:
                 svg.write(draw(p, w, h).text())
+        return 0
+    if len(argv) == 2 and argv[1] == "--icon-list":
+        for size in icon.SIZES:
+            print("%dx%d/gillcrest.png" % (size, size))
+        print("scalable/gillcrest.svg")
+        return 0
+    if len(argv) == 3 and argv[1] == "--icon-svg":
+        with open(argv[2], "w", encoding="utf-8") as svg:
+            svg.write(icon.icon().text())
         return 0
     if len(argv) == 3 and argv[1] == "--xml":
         write_xml(argv[2])

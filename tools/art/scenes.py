@@ -343,11 +343,15 @@ def _mouse_and_keys(doc):
     doc.add(path("M322,56 V50 C322,40 330,33 341,32 V56 Z", fill="#ffd23a"))
     doc.add(path("M343,30 C343,18 330,14 318,16", fill="none", stroke=OUTLINE, stroke_width=3.5,
                  stroke_linecap="round"))
-    # arrow keys
+    # the arrow keys, and W A S D in the same cross beside them: both steer
     for x, y, rot in ((70, 262, 0), (40, 296, -90), (70, 296, 180), (100, 296, 90)):
         doc.add(rect(x - 14, y - 14, 28, 28, 7, fill="#ffffff", stroke=OUTLINE, stroke_width=3.5))
         doc.add(polygon([(x, y - 7), (x + 7, y + 5), (x - 7, y + 5)], fill=OUTLINE,
                         transform="rotate(%s %s %s)" % (rot, f(x), f(y))))
+    for x, y, letter in ((180, 262, "W"), (150, 296, "A"), (180, 296, "S"), (210, 296, "D")):
+        doc.add(rect(x - 14, y - 14, 28, 28, 7, fill="#ffffff", stroke=OUTLINE, stroke_width=3.5))
+        doc.add('<text x="%s" y="%s" font-family="%s" font-size="19" text-anchor="middle" fill="%s">%s</text>'
+                % (f(x), f(y + 7), FONT, OUTLINE, letter))
 
 
 def tutorial_bonus(doc, w, h):

@@ -173,6 +173,7 @@ ROUND_BUTTONS = {
     "close": ("#ff5a5a", icon_close),
     "plus": ("#54c93a", icon_plus),
     "pause": ("#3fb0ff", icon_pause),
+    "next": ("#54c93a", icon_arrow(1)),
 }
 
 
@@ -306,6 +307,13 @@ def day_button(doc, w, h):
     doc.add(rect(4, 4, w - 8, h - 10, 16, fill=doc.linear([(0, "#ffffff"), (1, "#e6eef4")]), stroke="#5d7186",
                  stroke_width=3.5))
     doc.add(rect(10, 9, w - 20, (h - 10) * 0.35, 11, fill="#ffffff", opacity=0.8))
+
+
+def flag_selected(doc, w, h):
+    """The frame around the flag of the language in use: a thick golden ring on a soft glow."""
+    doc.add(rect(3, 3, w - 6, h - 6, 20, fill="#ffd23a", fill_opacity=0.25))
+    doc.add(rect(5, 5, w - 10, h - 10, 18, fill="none", stroke=OUTLINE, stroke_width=10))
+    doc.add(rect(5, 5, w - 10, h - 10, 18, fill="none", stroke="#ffd23a", stroke_width=6))
 
 
 def day_selected(doc, w, h):

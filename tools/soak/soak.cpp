@@ -5,7 +5,7 @@
 //   gillcrest_soak [--games N]   (default 100)
 #include "data/CloudSaveManager.h"
 #include "data/GameManager.h"
-#include "desktop/DesktopPlatform.h"
+#include "localplatform/DesktopPlatform.h"
 #include "game/GameBot.h"
 #include "game/GameFixture.h"
 #include "game/GameScene.h"

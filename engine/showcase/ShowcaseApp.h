@@ -1,0 +1,18 @@
+#pragma once
+// The engine showcase as an application: it sets up the view like a game would and shows the
+// showcase scene, titled and lettered as the application that starts it asks.
+#include <string>
+
+#include "reef/Application.h"
+
+class ShowcaseApp : public reef::Application {
+public:
+    ShowcaseApp(std::string title, std::string fontFile);
+    bool applicationDidFinishLaunching() override;
+    void applicationDidEnterBackground() override;
+    void applicationWillEnterForeground() override;
+
+private:
+    std::string m_title;
+    std::string m_fontFile;
+};

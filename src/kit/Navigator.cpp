@@ -1,0 +1,25 @@
+#include "kit/Navigator.h"
+
+namespace {
+
+class NowhereNavigator : public Navigator {
+public:
+    void showLoading() override {}
+    void showTranslate() override {}
+    void showMainMenu() override {}
+    void playGame() override {}
+    void playDailyChallenge() override {}
+    void showCalendar() override {}
+    void showEndOfGame() override {}
+    void showGameWon() override {}
+    void quit() override {}
+};
+
+NowhereNavigator g_nowhere;
+Navigator* g_current = &g_nowhere;
+
+}  // namespace
+
+Navigator& Navigator::get() { return *g_current; }
+
+void Navigator::install(Navigator* navigator) { g_current = navigator ? navigator : &g_nowhere; }
