@@ -6,6 +6,7 @@
 #include "reef/SdlRunLoop.h"
 #include "reef/Application.h"
 #include "reef/Director.h"
+#include "reef/FileUtils.h"
 #include "reef/FramePacer.h"
 #include "reef/GLView.h"
 
@@ -42,6 +43,8 @@ void onDisplayRefresh() {
 
 int Application::run(const RunOptions& options) {
     if (g_loop) return 1;  // one game per page
+    // The page fetches what the game can start without once it runs (reef-page.js).
+    if (emscripten_run_script_int("Module.reefLaterFiles ? 1 : 0") != 0) FileUtils::getInstance().setArrivedShare(0.0f);
     // The page's WebGL when the browser offers it; SDL falls back to drawing in software.
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
     g_loop = new SdlRunLoop(*this, options, LoopHost::BrowserPage);
@@ -63,4 +66,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE void reef_page_shown() {
     if (!reef::g_loop) return;
     reef::g_pacer.restart();
     reef::g_loop->enterForeground();
+}
+
+// Called by the page script as the files the game started without arrive: the share that
+// has, and 1 once they are all in the file system.
+extern "C" EMSCRIPTEN_KEEPALIVE void reef_resources_arrived(double share) {
+    reef::FileUtils::getInstance().setArrivedShare(static_cast<float>(share));
 }
