@@ -70,7 +70,7 @@ inline reef::Image backgroundImage(int width, int height) {
 }
 
 // The director drawing with renderer, which textures are created on, into a frame of this
-// many pixels (1366 x 768 unless said) with the game's fixed design height.
+// many pixels (1366 x 768 unless said) with the game's fixed design height, every frame.
 inline void startEngine(reef::Renderer& renderer, const char* resources, reef::Size frame = reef::Size(1366, 768)) {
     reef::FileUtils::getInstance().setResourceRoot(resources);
     reef::Director* director = reef::Director::getInstance();
@@ -80,6 +80,8 @@ inline void startEngine(reef::Renderer& renderer, const char* resources, reef::S
     renderer.setView(view);
     reef::Renderer::setCurrent(&renderer);
     director->setRenderer(&renderer);
+    // These benchmarks time drawing: every frame draws, as every frame of play does.
+    director->setDrawEveryFrame(true);
 }
 
 inline void stopEngine() { reef::Director::getInstance()->shutDown(); }

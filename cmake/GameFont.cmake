@@ -1,7 +1,9 @@
 # The game's display font comes from Debian's fonts-cherrybomb package (SIL Open
 # Font License). Configuring copies it into Resources/fonts/ under the name the
 # game asks for, with its licence beside it; SDL_ttf reads the OpenType file
-# whatever it is called. Without the package the game falls back to DejaVu.
+# whatever it is called. That copy is for the build tree only: an installed game carries no
+# font and reads the font package's file, found here (GILLCREST_SYSTEM_GAME_FONT). Without the
+# package the game falls back to DejaVu.
 
 find_file(GILLCREST_GAME_FONT
   NAMES CherryBomb-Regular.otf CherryBomb-Regular.ttf
@@ -27,4 +29,11 @@ if(GILLCREST_GAME_FONT_LICENSE)
 elseif(GILLCREST_GAME_FONT)
   message(WARNING "The licence of the game font was not found (/usr/share/doc/fonts-cherrybomb/copyright); "
                   "Resources/fonts/cherrybombone-LICENSE.txt is missing.")
+endif()
+
+# The installed game's font: the font package's file where this machine has it.
+if(GILLCREST_GAME_FONT)
+  set(GILLCREST_SYSTEM_GAME_FONT "${GILLCREST_GAME_FONT}")
+else()
+  set(GILLCREST_SYSTEM_GAME_FONT "")
 endif()

@@ -38,6 +38,7 @@ void Director::scheduleActionManager() {
 
 void Director::setOpenGLView(GLView* view) {
     m_view = view;
+    invalidateFrame();
     if (m_renderer) m_renderer->setView(view);
 }
 
@@ -70,6 +71,7 @@ void Director::runWithScene(Scene* scene) {
     }
     m_runningScene = scene;
     scene->onEnter();
+    invalidateFrame();
 }
 
 void Director::replaceScene(Scene* scene) {
@@ -88,6 +90,7 @@ void Director::setNextScene() {
     }
     // A transition hands over a scene that is already running.
     if (!m_runningScene->isRunning()) m_runningScene->onEnter();
+    invalidateFrame();
 }
 
 void Director::followVisibleRect() {
@@ -102,7 +105,8 @@ void Director::mainLoop(float dt) {
     followVisibleRect();
     if (m_nextScene) setNextScene();
     m_scheduler->update(dt);
-    if (m_renderer) drawScene();
+    if (m_renderer && (m_frameStale || m_drawEveryFrame || m_renderer->isCaptureRequested())) drawScene();
+    else if (m_renderer) m_renderer->frameSkipped();
     AutoreleasePool::getInstance().clear();
     ++m_totalFrames;
 }
@@ -113,6 +117,8 @@ void Director::drawScene() {
     m_renderer->beginFrame(CLEAR_COLOR);
     if (m_runningScene) m_runningScene->visit(*m_renderer, DrawContext());
     m_renderer->endFrame();
+    // What drawing itself touched (a label rasterised, a curtain's opacity) is on this picture.
+    m_frameStale = false;
 }
 
 void Director::reset() {
@@ -128,10 +134,13 @@ void Director::reset() {
     m_actionManager->removeAllActions();
     m_scheduler->unscheduleAll();
     m_eventDispatcher->removeAllEventListeners();
+    m_eventDispatcher->getKeyboardMap().clear();
     m_scheduler->setTimeScale(1.0f);
     scheduleActionManager();
     m_animating = true;
     m_ending = false;
+    m_frameStale = true;
+    m_drawEveryFrame = false;
     m_totalFrames = 0;
 }
 

@@ -34,7 +34,10 @@ TTF_Font* FontCache::find(const std::string& fontFile, int pixelSize) {
         auto sized = known->second.find(pixelSize);
         if (sized != known->second.end()) return sized->second;
     }
-    TTF_Font* font = open(FileUtils::getInstance().fullPathForFilename(fontFile), pixelSize);
+    auto located = m_locations.find(fontFile);
+    TTF_Font* font = open(located != m_locations.end() ? located->second
+                                                       : FileUtils::getInstance().fullPathForFilename(fontFile),
+                          pixelSize);
     if (!font) {
         if (m_reportedMissing.insert(fontFile).second)
             SDL_Log("reef: font \"%s\" cannot be opened, using %s instead", fontFile.c_str(), m_fallbackPath.c_str());

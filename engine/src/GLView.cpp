@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "reef/Director.h"
+
 namespace reef {
 
 GLView* GLView::create(const std::string& name, const Size& frameSize) {
@@ -35,7 +37,9 @@ void GLView::setMinimumVisibleWidth(float width) {
     updateScale();
 }
 
+// Every pixel moves (and a resized window's surface starts blank): the next frame draws.
 void GLView::updateScale() {
+    Director::getInstance()->invalidateFrame();
     m_viewPortOffset = Vec2();
     if (m_frameSize.width <= 0.0f || m_frameSize.height <= 0.0f) {
         m_scaleX = m_scaleY = 1.0f;  // a minimised window: keep the last layout sane

@@ -144,7 +144,11 @@ void Label::setFontSize(float size) {
     relayout();
 }
 
-void Label::setTextColor(const Color4B& color) { m_textColor = color; }
+void Label::setTextColor(const Color4B& color) {
+    if (color == m_textColor) return;
+    m_textColor = color;
+    looksChanged();
+}
 
 void Label::setMaxLineWidth(float width) {
     if (width == m_maxLineWidth) return;
@@ -156,6 +160,7 @@ void Label::setAlignment(TextHAlignment alignment) {
     if (alignment == m_alignment) return;
     m_alignment = alignment;
     m_needsRaster = true;
+    looksChanged();
 }
 
 void Label::setLineSpacing(float spacing) {
@@ -166,6 +171,7 @@ void Label::setLineSpacing(float spacing) {
 
 void Label::relayout() {
     m_needsRaster = true;
+    looksChanged();
     TTF_Font* font = FontCache::getInstance().get(m_fontFile, roundedPixels(m_fontSize));
     if (!font || m_text.empty()) {
         m_lines.clear();

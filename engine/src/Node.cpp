@@ -54,17 +54,33 @@ Node::~Node() {
 
 // --- geometry ---------------------------------------------------------------------------
 
-void Node::setPosition(const Vec2& position) { m_position = position; }
+void Node::setPosition(const Vec2& position) {
+    if (position == m_position) return;
+    m_position = position;
+    looksChanged();
+}
 
-void Node::setAnchorPoint(const Vec2& anchor) { m_anchorPoint = anchor; }
+void Node::setAnchorPoint(const Vec2& anchor) {
+    if (anchor == m_anchorPoint) return;
+    m_anchorPoint = anchor;
+    looksChanged();
+}
 
 Vec2 Node::getAnchorPointInPoints() const {
     return {m_anchorPoint.x * m_contentSize.width, m_anchorPoint.y * m_contentSize.height};
 }
 
-void Node::setIgnoreAnchorPointForPosition(bool ignore) { m_ignoreAnchorPointForPosition = ignore; }
+void Node::setIgnoreAnchorPointForPosition(bool ignore) {
+    if (ignore == m_ignoreAnchorPointForPosition) return;
+    m_ignoreAnchorPointForPosition = ignore;
+    looksChanged();
+}
 
-void Node::setContentSize(const Size& size) { m_contentSize = size; }
+void Node::setContentSize(const Size& size) {
+    if (size == m_contentSize) return;
+    m_contentSize = size;
+    looksChanged();
+}
 
 void Node::fillVisibleArea() {
     m_fillsVisibleArea = true;
@@ -103,9 +119,23 @@ void Node::setScale(float scaleX, float scaleY) {
     setScaleY(scaleY);
 }
 
-void Node::setScaleX(float scaleX) { m_scaleX = scaleX; }
-void Node::setScaleY(float scaleY) { m_scaleY = scaleY; }
-void Node::setRotation(float degrees) { m_rotation = degrees; }
+void Node::setScaleX(float scaleX) {
+    if (scaleX == m_scaleX) return;
+    m_scaleX = scaleX;
+    looksChanged();
+}
+
+void Node::setScaleY(float scaleY) {
+    if (scaleY == m_scaleY) return;
+    m_scaleY = scaleY;
+    looksChanged();
+}
+
+void Node::setRotation(float degrees) {
+    if (degrees == m_rotation) return;
+    m_rotation = degrees;
+    looksChanged();
+}
 
 AffineTransform Node::getNodeToParentTransform() const {
     // Scale, then rotate clockwise, both around the anchor; the anchor lands on the position
@@ -159,9 +189,39 @@ Rect Node::getBoundingBox() const {
 
 // --- looks ------------------------------------------------------------------------------
 
-void Node::setVisible(bool visible) { m_visible = visible; }
-void Node::setOpacity(std::uint8_t opacity) { m_opacity = opacity; }
-void Node::setColor(const Color3B& color) { m_color = color; }
+void Node::setVisible(bool visible) {
+    if (visible == m_visible) return;
+    m_visible = visible;
+    looksChanged();
+}
+
+void Node::setOpacity(std::uint8_t opacity) {
+    if (opacity == m_opacity) return;
+    m_opacity = opacity;
+    looksChanged();
+}
+
+void Node::setColor(const Color3B& color) {
+    if (color == m_color) return;
+    m_color = color;
+    looksChanged();
+}
+
+void Node::setCascadeOpacityEnabled(bool enabled) {
+    if (enabled == m_cascadeOpacity) return;
+    m_cascadeOpacity = enabled;
+    looksChanged();
+}
+
+void Node::setCascadeColorEnabled(bool enabled) {
+    if (enabled == m_cascadeColor) return;
+    m_cascadeColor = enabled;
+    looksChanged();
+}
+
+void Node::looksChanged() const {
+    if (m_running) Director::getInstance()->invalidateFrame();
+}
 
 // --- tree -------------------------------------------------------------------------------
 
@@ -232,12 +292,14 @@ void Node::setLocalZOrder(int z) {
     if (z == m_localZOrder) return;
     m_localZOrder = z;
     if (m_parent) m_parent->m_childrenNeedSort = true;
+    looksChanged();
 }
 
 // --- lifecycle --------------------------------------------------------------------------
 
 void Node::onEnter() {
     m_running = true;
+    looksChanged();
     scheduler().resumeTarget(this);
     actionManager().resumeTarget(this);
     // By index: a child's onEnter may add children here.
@@ -259,6 +321,7 @@ void Node::resumeTree() {
 }
 
 void Node::onExit() {
+    looksChanged();
     m_running = false;
     scheduler().pauseTarget(this);
     actionManager().pauseTarget(this);

@@ -55,7 +55,12 @@ bool ProgressTimer::initWithSprite(Sprite* sprite) {
     return true;
 }
 
-void ProgressTimer::setPercentage(float percentage) { m_percentage = std::clamp(percentage, 0.0f, 100.0f); }
+void ProgressTimer::setPercentage(float percentage) {
+    const float clamped = std::clamp(percentage, 0.0f, 100.0f);
+    if (clamped == m_percentage) return;
+    m_percentage = clamped;
+    looksChanged();
+}
 
 void ProgressTimer::draw(Renderer& renderer, const DrawContext& context) {
     if (!m_sprite || m_percentage <= 0.0f) return;

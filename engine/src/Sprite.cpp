@@ -42,8 +42,22 @@ bool Sprite::initWithTexture(Texture* texture) {
 void Sprite::setTexture(const std::string& fileName) { setTexture(TextureCache::getInstance().addImage(fileName)); }
 
 void Sprite::setTexture(Texture* texture) {
+    const bool changed = texture != m_texture.get();
     m_texture = texture;
     setContentSize(texture ? texture->getContentSize() : Size());
+    if (changed) looksChanged();
+}
+
+void Sprite::setFlippedX(bool flipped) {
+    if (flipped == m_flippedX) return;
+    m_flippedX = flipped;
+    looksChanged();
+}
+
+void Sprite::setFlippedY(bool flipped) {
+    if (flipped == m_flippedY) return;
+    m_flippedY = flipped;
+    looksChanged();
 }
 
 void Sprite::draw(Renderer& renderer, const DrawContext& context) {

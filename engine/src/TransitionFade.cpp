@@ -37,6 +37,7 @@ void TransitionFade::onEnter() {
 void TransitionFade::update(float dt) {
     if (m_finished) return;
     m_elapsed += dt;
+    looksChanged();
     float half = m_duration / 2.0f;
     if (m_elapsed >= half - FRAME_TIME_EPSILON && m_outScene) m_outScene.reset();
     if (m_elapsed >= half - FRAME_TIME_EPSILON && !m_inScene->isRunning()) m_inScene->onEnter();

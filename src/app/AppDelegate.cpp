@@ -3,6 +3,7 @@
 #include "app/CalendarLook.h"
 #include "app/NoticeBanner.h"
 #include "app/ServiceBanner.h"
+#include "data/GameOptions.h"
 #include "game/GameCreatureArt.h"
 #include "platform/AnalyticsSdk.h"
 #include "progress/CalendarScene.h"
@@ -38,6 +39,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     assignCalendarLook();
     CalendarScene::m_creatureArt = gameCreatureArt();
     TranslateScene::m_columnsCount = 3;
+    GameOptions::getInstance()->applyKeys();
     m_flow.showFirstScene();
     return true;
 }

@@ -8,6 +8,9 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "gillcrest_config/BuildConfig.h"
+#include "gillcrest_generated/CommandLineFlags.h"
+
 namespace {
 
 constexpr long kMinWidth = 320;   // the window's minimum size
@@ -19,8 +22,9 @@ constexpr long kLargestHeight = 2160;
 constexpr long kMaxFrames = 1000000000;
 
 bool takesValue(const std::string& flag) {
-    static const char* const flags[] = {"--frames", "--screenshot", "--size", "--data-dir", "--cloud-dir", "--resources"};
-    return std::find(std::begin(flags), std::end(flags), flag) != std::end(flags);
+    for (const gillcrest_generated::CommandLineFlag& known : gillcrest_generated::kCommandLineFlags)
+        if (flag == known.name) return *known.value != '\0';
+    return false;
 }
 
 bool isFolder(const std::string& path) {
@@ -135,14 +139,22 @@ bool CommandLine::resolveResources(const LaunchEnvironment& environment) {
         folder = environment.resourcesVariable;
         return isFolder(folder) || refuse("the Resources folder \"" + folder + "\" (GILLCREST_RESOURCES) does not exist");
     }
-    for (const std::string& base : {environment.executableFolder, environment.workingFolder}) {
-        if (!base.empty() && isFolder(base + "/Resources")) {
-            folder = base + "/Resources";
+    // Beside the program in the build tree, where an installed game keeps them, then here.
+    std::vector<std::string> candidates;
+    if (!environment.executableFolder.empty()) {
+        candidates.push_back(environment.executableFolder + "/Resources");
+        candidates.push_back(environment.executableFolder + "/" + gillcrest_config::kResourcesFromProgram);
+    }
+    if (!environment.workingFolder.empty()) candidates.push_back(environment.workingFolder + "/Resources");
+    for (const std::string& candidate : candidates) {
+        if (isFolder(candidate)) {
+            folder = candidate;
             return true;
         }
     }
-    return refuse("no Resources folder next to the program (" + environment.executableFolder +
-                  ") or in the working folder (" + environment.workingFolder + "); name one with --resources DIR");
+    return refuse("no Resources folder next to the program (" + environment.executableFolder + "), in " +
+                  gillcrest_config::kResourcesFromProgram + " from it, or in the working folder (" +
+                  environment.workingFolder + "); name one with --resources DIR");
 }
 
 bool CommandLine::resolveDataFolders(const LaunchEnvironment& environment) {
@@ -166,22 +178,7 @@ bool CommandLine::refuse(const std::string& why) {
 }
 
 std::string CommandLine::usage() {
-    return "Usage: gillcrest [options]\n"
-           "  --headless          run without a window (with --frames N it stops by itself)\n"
-           "  --frames N          stop after N frames\n"
-           "  --screenshot FILE   draw offscreen and save frame N (--frames, default 1) as a PNG\n"
-           "  --size WxH          window size in pixels, at most 3840x2160 (default: the window's\n"
-           "                      last size and place, or 1366x768 fitted to the screen)\n"
-           "  --fullscreen        fill the screen (F11 switches while playing)\n"
-           "  --data-dir DIR      where progress is kept\n"
-           "                      (default $XDG_DATA_HOME/gillcrest or ~/.local/share/gillcrest)\n"
-           "  --cloud-dir DIR     where the saved-game snapshot is kept while cloud saves are on\n"
-           "                      (default DATA_DIR/cloud); point it at a synced folder and\n"
-           "                      your saves follow you\n"
-           "  --resources DIR     the game's Resources folder (also GILLCREST_RESOURCES;\n"
-           "                      default: next to the program, then the working folder)\n"
-           "  --showcase          the engine showcase (sprites, actions, a menu, a table) instead of the game\n"
-           "  --help, --version\n"
+    return std::string("Usage: gillcrest [options]\n") + gillcrest_generated::kCommandLineHelp +
            "Mouse or arrow keys steer, Escape is back.\n";
 }
 

@@ -29,6 +29,9 @@ class CommandLine {
 public:
     // Reads the arguments after the program name. false, with error() saying why, for an
     // unknown flag, a missing or bad value, or a Resources folder that is not there.
+    // Resources: --resources, else GILLCREST_RESOURCES, else the first folder that exists of
+    // Resources beside the program, an installed game's (kResourcesFromProgram from the
+    // program's folder) and Resources in the working folder.
     bool parse(const std::vector<std::string>& arguments, const LaunchEnvironment& environment);
     const LaunchOptions& options() const { return m_options; }
     const std::string& error() const { return m_error; }

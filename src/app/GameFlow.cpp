@@ -57,13 +57,22 @@ void GameFlow::showLoading() { fadeTo(LoadingScreen::scene(), 0.4f); }
 
 void GameFlow::showTranslate() { fadeTo(TranslateScene::scene(), 0.5f); }
 
+void GameFlow::showLanguageForOptions() {
+    m_optionsAfterLanguage = true;
+    showTranslate();
+}
+
 // A daily challenge ends when the menu is shown; the menu offers to continue the saved game.
 void GameFlow::showMainMenu() {
     DailyChallenge::stop();
     game().loadGame();
     if (store().getIntegerForKey("time_started", 0) == 0)
         store().setIntegerForKey("time_started", static_cast<int>(reef::Clock::getInstance().now()));
-    show(MainMenuScene::scene());
+    reef::Scene* menu = MainMenuScene::scene();
+    show(menu);
+    if (!m_optionsAfterLanguage) return;
+    m_optionsAfterLanguage = false;
+    if (auto* layer = dynamic_cast<MainMenuScene*>(menu->getChildByTag(MainMenuScene::kLayerTag))) layer->openOptions();
 }
 
 void GameFlow::playGame() {

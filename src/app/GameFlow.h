@@ -23,6 +23,7 @@ public:
 
     void showLoading() override;
     void showTranslate() override;
+    void showLanguageForOptions() override;
     void showMainMenu() override;
     void playGame() override;
     void playDailyChallenge() override;
@@ -40,4 +41,5 @@ private:
     // A won game's results, booked while its won screen still showed because the process
     // might have ended before them; the results then show this booking instead of a second.
     std::optional<EndGameRecords::Outcome> m_bookedWin;
+    bool m_optionsAfterLanguage = false;
 };

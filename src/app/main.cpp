@@ -5,8 +5,10 @@
 
 #include "app/CommandLine.h"
 #include "app/AppDelegate.h"
+#include "app/GameFontLocation.h"
 #include "kit/GameFont.h"
 #include "showcase/ShowcaseApp.h"
+#include "data/GameOptions.h"
 #include "localplatform/DesktopPlatform.h"
 #include "reef/FileUtils.h"
 #include "reef/FolderLock.h"
@@ -41,6 +43,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<reef::FolderLock> folderLock = claimSaveFolders(options);
     if (!folderLock) return 2;
     reef::FileUtils::getInstance().setResourceRoot(options.resourcesFolder);
+    GameFontLocation::useSystemCopyUnlessBundled();
     reef::UserDefault::getInstance().setDataFolder(options.dataFolder);
     desktop::DesktopOptions platform;
     platform.dataDir = options.dataFolder;
@@ -48,6 +51,8 @@ int main(int argc, char** argv) {
     platform.analyticsEnabled = desktop::analyticsOptedIn();
     desktop::registerPlatformServices(platform);
     reef::RunOptions run = options.run;
+    // The options' full screen holds from the start, as --fullscreen does.
+    if (GameOptions::getInstance()->fullScreen()) run.fullscreen = true;
     run.title = AppDelegate::kTitle;
     run.windowPlaceFile = options.dataFolder + "/window.txt";
     if (options.showcase) return ShowcaseApp(AppDelegate::kTitle, kGameFont).run(run);

@@ -14,6 +14,9 @@ namespace {
 
 constexpr std::size_t kMealsReserved = 2000;
 constexpr const char* kFishesEatenKey = "fishes_eated";
+constexpr const char* kGamesPlayedKey = "games_played";
+// Set once the count of games played includes the replays of older versions.
+constexpr const char* kReplaysCountedKey = "games_played_counts_replays";
 
 // Every counter's key (or the fixed part of it) is named once: its reader and its writers
 // cannot drift apart.
@@ -144,6 +147,21 @@ void GameManager::resetLoadedGame() {
     s.saveToCloud();
     m_bonusTimeSpeed = 0.0f;
     m_bonusTimeSlow = 0.0f;
+}
+
+void GameManager::startNewGame() {
+    addToInt(kGamesPlayedKey, 1);
+    resetLoadedGame();
+}
+
+// Every game begun at size 1 counted in "stats_player_level_times_1", replays too; a game
+// begun at a larger start size is not there, so an older count that is higher stays.
+void GameManager::countReplaysOnce() {
+    CloudSaveManager& s = store();
+    if (s.getBoolForKey(kReplaysCountedKey, false)) return;
+    s.setBoolForKey(kReplaysCountedKey, true);
+    const int begunAtSizeOne = readInt(statsKey(kStatsPlayerLevelTimes, {1}));
+    if (begunAtSizeOne > readInt(kGamesPlayedKey)) writeInt(kGamesPlayedKey, begunAtSizeOne);
 }
 
 void GameManager::addGameXP(int xp) {

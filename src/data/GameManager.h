@@ -33,6 +33,12 @@ public:
     void saveGame();
     void loadGame();
     void resetLoadedGame();
+    // A new game begins ("play", a daily challenge or "play again"): one more in
+    // "games_played", then resetLoadedGame().
+    void startNewGame();
+    // Once for a store kept before "play again" counted as a game: "games_played" is raised to
+    // the games begun at size 1 ("stats_player_level_times_1"), which never overcounts.
+    static void countReplaysOnce();
 
     // m_currentXP += int((1 + 0.5 * "xp_boost") * xp).
     void addGameXP(int xp);

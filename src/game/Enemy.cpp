@@ -149,8 +149,8 @@ void Enemy::setPositionByType() {
     }
 }
 
-void Enemy::updatePosition() {
-    setPosition(getPosition() + m_speed);
+void Enemy::updatePosition(float pace) {
+    setPosition(getPosition() + m_speed * pace);
     checkYPosition();
 }
 

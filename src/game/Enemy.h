@@ -13,7 +13,7 @@ public:
     static Enemy* create(NPCType_t type, int size, float scale);
     bool init(NPCType_t type, int size, float scale);
 
-    void updatePosition() override;
+    void updatePosition(float pace) override;
     // Keeps enemy fish and speed bonuses inside the field vertically.
     virtual void checkYPosition();
 

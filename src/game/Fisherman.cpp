@@ -40,8 +40,8 @@ bool Fisherman::init() {
 
 float Fisherman::getHookHeight() const { return getPositionY() + m_image->getPositionY() + m_hitPointReal.y; }
 
-void Fisherman::updatePosition() {
-    for (Sprite* rod : {m_image, m_imageOpen, m_imageDown}) rod->setPosition(rod->getPosition() + m_speed);
+void Fisherman::updatePosition(float pace) {
+    for (Sprite* rod : {m_image, m_imageOpen, m_imageDown}) rod->setPosition(rod->getPosition() + m_speed * pace);
 }
 
 void Fisherman::animationTick(float dt) {

@@ -12,7 +12,7 @@ public:
     bool init() override;
 
     // Moves the rod by its speed; the boat moves only in the 0.15 s tick.
-    void updatePosition() override;
+    void updatePosition(float pace) override;
     // Catches a victim on the rod (no being-eaten check: the scene only offers free creatures).
     void eatFish(NPC* victim) override;
     void removeFish() override;

@@ -8,6 +8,7 @@
 #include "data/CloudSaveManager.h"
 #include "data/ExperienceCurve.h"
 #include "data/GameManager.h"
+#include "data/GameOptions.h"
 #include "data/LevelManager.h"
 #include "data/TranslateManager.h"
 #include "data/TutorialInfo.h"
@@ -18,6 +19,7 @@
 #include "game/GameCreatureArt.h"
 #include "game/Player.h"
 #include "game/PlayerEgg.h"
+#include "game/WhoEatsWhomMarkers.h"
 #include "platform/AnalyticsHelper.h"
 #include "platform/GameServiceIds.h"
 #include "platform/QuorvexLeaderboardHelper.h"
@@ -32,9 +34,11 @@
 #include "reef/Menu.h"
 #include "reef/MenuItem.h"
 #include "reef/Scene.h"
+#include "reef/Scheduler.h"
 #include "reef/Sprite.h"
 #include "screens/BubbleWithXP.h"
 #include "screens/GameInfoBox.h"
+#include "screens/OptionsPopup.h"
 #include "screens/PauseSign.h"
 #include "screens/TutorialBox.h"
 #include "kit/GameFont.h"
@@ -61,6 +65,7 @@ constexpr const char* kPauseButtonPressed = "images/game/buttons/pause_hover.png
 // A game being played is saved this often (seconds of play), so a process killed without
 // warning (a phone's browser dropping a hidden tab) loses at most that much.
 constexpr int kSaveEverySeconds = 10;
+constexpr float kSpeedMarkHeight = 30.0f;
 
 CloudSaveManager& store() { return *CloudSaveManager::getInstance(); }
 GameManager& game() { return *GameManager::getInstance(); }
@@ -133,6 +138,7 @@ void GameScene::buildField() {
     game().openKnownEnemy(0);
     placeInfoBox();
     placePauseButton();
+    placeMarkers();
 
     schedule([this](float dt) { tick(dt); }, 0.0f, "game_tick");
     schedule([this](float dt) { oneSecondTick(dt); }, 1.0f, "game_second");
@@ -200,6 +206,38 @@ void GameScene::placePauseButton() {
     addChild(menu, kPauseButtonZ);
 }
 
+// Over the creatures, under the fish and the HUD.
+void GameScene::placeMarkers() {
+    if (!GameOptions::getInstance()->showsWhoEatsWhom()) return;
+    m_markers = WhoEatsWhomMarkers::create();
+    addChild(m_markers, 15);
+}
+
+// A clock and the speed at the HUD bar's lower right corner while the game runs slower.
+void GameScene::showSpeedMark() {
+    if (!m_infoBox) return;
+    m_infoBox->removeChildByTag(SPEED_MARK_TAG);
+    const int speed = GameOptions::getInstance()->gameSpeed();
+    if (speed >= GameOptions::kSpeeds[0]) return;
+    Node* mark = Node::create();
+    Sprite* clock = Sprite::create("images/game/clock.png");
+    clock->setScale(kSpeedMarkHeight / clock->getContentSize().height);
+    clock->setAnchorPoint(Vec2(1, 0.5f));
+    mark->addChild(clock);
+    Label* text = Label::createWithTTF(std::to_string(speed) + " %", kGameFont, kSpeedMarkHeight * 0.8f);
+    text->setTextColor(Color4B(0, 0, 0, 255));
+    text->setAnchorPoint(Vec2(0, 0.5f));
+    text->setPosition(6, 0);
+    mark->addChild(text);
+    const Size bar = m_infoBox->getContentSize();
+    mark->setPosition(bar.width - 30 - text->getContentSize().width, kSpeedMarkHeight / 2 + 6);
+    m_infoBox->addChild(mark, 1, SPEED_MARK_TAG);
+}
+
+void GameScene::followMarkers() {
+    if (m_markers && m_player) m_markers->follow(m_enemies, m_player->getSize());
+}
+
 void GameScene::registerKeys() {
     auto* listener = EventListenerKeyboard::create();
     listener->onKeyPressed = [this](KeyCode key, Event*) {
@@ -221,13 +259,35 @@ void GameScene::registerKeys() {
 void GameScene::pausePlay() {
     if (isPaused() || isTutorialOpen() || isScheduled(kLeaveKey)) return;
     pauseTree();
+    runClockAtGameSpeed(false);
     PauseSign::Choices choices;
-    choices.resume = [this] { resumeTree(); };
+    choices.resume = [this] {
+        resumeTree();
+        runClockAtGameSpeed(true);  // a speed chosen under the sign holds from now
+    };
     choices.menu = [this] {
         resumeTree();
+        runClockAtGameSpeed(true);
         backToMenu();
     };
+    choices.options = [this] { openOptions(); };
     addChild(PauseSign::create(std::move(choices)), kPauseSignZ, PauseSign::TAG);
+}
+
+// The language screen would leave the game: the game is saved and continues from the menu.
+void GameScene::openOptions() {
+    auto* sign = dynamic_cast<PauseSign*>(getChildByTag(PauseSign::TAG));
+    if (!sign || sign->getChildByTag(PauseSign::kPopupTag)) return;
+    AnalyticsHelper::logEvent("ui", "button_press", "pause_options");
+    OptionsPopup::Hooks hooks;
+    hooks.onLanguage = [this] {
+        game().saveGame();
+        Navigator::get().showLanguageForOptions();
+    };
+    hooks.onFullScreen = [](bool on) {
+        if (GLView* view = Director::getInstance()->getOpenGLView()) view->requestFullScreen(on);
+    };
+    sign->showPopup(OptionsPopup::create(std::move(hooks)));
 }
 
 bool GameScene::isPaused() const { return getChildByTag(PauseSign::TAG) != nullptr; }
@@ -275,9 +335,23 @@ void GameScene::deleteEgg() {
     m_egg = nullptr;
 }
 
+void GameScene::onEnter() {
+    Layer::onEnter();
+    runClockAtGameSpeed(!isPaused());
+}
+
 void GameScene::onExit() {
+    runClockAtGameSpeed(false);
     m_enemies.clear();
     Layer::onExit();
+}
+
+void GameScene::runClockAtGameSpeed(bool on) {
+    if (on) {
+        m_pace = GameOptions::getInstance()->pace();
+        showSpeedMark();
+    }
+    Director::getInstance()->getScheduler()->setTimeScale(on ? m_pace : 1.0f);
 }
 
 // --- tutorial pages and ways out ----------------------------------------------------------
@@ -364,6 +438,7 @@ void GameScene::switchToMenuScene() { switchToEndScene(); }
 
 void GameScene::tick(float dt) {
     if (!m_player || !game().m_gameRunning) return;
+    m_wholeStep = takeWholeStep();
     feedQuest(QuestMeasure::Time, dt);
     if (!game().m_gameRunning) return;  // the challenge was just completed
     if (stepPlayer(dt)) stepField();
@@ -372,24 +447,32 @@ void GameScene::tick(float dt) {
 bool GameScene::stepPlayer(float dt) {
     countTime(dt);
     countDownBonuses(dt);
-    m_player->updatePosition();
+    m_player->updatePosition(m_pace);
     keepPlayerInField();
     m_player->countHitPointAndSizeReal();
     feedQuest(QuestMeasure::Swim, m_player->getLastStepLength() / 100.0f);
     return game().m_gameRunning;
 }
 
+bool GameScene::takeWholeStep() {
+    m_stepsOwed += m_pace;
+    if (m_stepsOwed < 1.0f) return false;
+    m_stepsOwed -= 1.0f;
+    return true;
+}
+
 void GameScene::stepField() {
-    if (std::rand() % 200 == 1) {
+    if (m_wholeStep && std::rand() % 200 == 1) {
         AnalyticsHelper::logEvent("game", "game_ai", "bubble_generated:player");
         generateBubble(m_player.get());
     }
-    m_fisherman->updatePosition();
+    m_fisherman->updatePosition(m_pace);
     spawn();
     m_fisherman->countHitPointAndSizeReal();
     checkFishermanAgainstPlayer();
     placeHudBar();
     creaturePass();
+    followMarkers();
 }
 
 void GameScene::countTime(float dt) {
@@ -406,10 +489,7 @@ void GameScene::countDownBonuses(float dt) {
     state.m_bonusTimeSpeed = std::max(0.0f, state.m_bonusTimeSpeed - dt);
     state.m_bonusTimeSlow = std::max(0.0f, state.m_bonusTimeSlow - dt);
     state.m_bonusTimeImmortality = std::max(0.0f, state.m_bonusTimeImmortality - dt);
-    if (!(state.m_bonusTimeImmortality > 0.0f)) {
-        m_player->setOpacity(255);
-        m_player->stopActionByTag(BLINK_ACTION_TAG);
-    }
+    if (!(state.m_bonusTimeImmortality > 0.0f)) stopBlinking();
 }
 
 // Across the sides the sea wraps round; above and below, the fish stays wholly in sight, where
@@ -426,7 +506,7 @@ void GameScene::keepPlayerInField() {
 }
 
 void GameScene::spawn() {
-    if (!m_randomSpawning) return;
+    if (!m_randomSpawning || !m_wholeStep) return;
     if (std::rand() % 50 == 1) generateEnemy();
     if (std::rand() % 500 == 1) generateBonus();
 }
@@ -459,9 +539,9 @@ void GameScene::creaturePass() {
 }
 
 GameScene::PassStep GameScene::visitCreature(Enemy* creature) {
-    creature->updatePosition();
+    creature->updatePosition(m_pace);
     creature->countHitPointAndSizeReal();
-    if (std::rand() % 200 == 1) {
+    if (m_wholeStep && std::rand() % 200 == 1) {
         AnalyticsHelper::logEvent("game", "game_ai", "bubble_generated:enemy", creature->getSize());
         generateBubble(creature);
     }
@@ -572,11 +652,25 @@ void GameScene::eatBonus(Enemy* creature) {
 }
 
 void GameScene::startBlinking() {
+    if (GameOptions::getInstance()->lessFlashing()) {
+        if (m_player->getChildByTag(STEADY_STAR_TAG)) return;
+        Sprite* star = Sprite::create("images/game/bonus/star.png");
+        star->setScale(0.5f);
+        star->setPosition(0, m_player->getImage()->getContentSize().height / 2 + 16);
+        m_player->addChild(star, 1, STEADY_STAR_TAG);
+        return;
+    }
     // One blinking at a time: a second star only lengthens the immortality.
     m_player->stopActionByTag(BLINK_ACTION_TAG);
     Action* blink = RepeatForever::create(Sequence::create(FadeOut::create(0.2f), FadeIn::create(0.2f)));
     blink->setTag(BLINK_ACTION_TAG);
     m_player->runAction(blink);
+}
+
+void GameScene::stopBlinking() {
+    m_player->setOpacity(255);
+    m_player->stopActionByTag(BLINK_ACTION_TAG);
+    if (m_player->getChildByTag(STEADY_STAR_TAG)) m_player->removeChildByTag(STEADY_STAR_TAG);
 }
 
 void GameScene::playerDies(Enemy* killer) {
@@ -696,6 +790,7 @@ void GameScene::growTo(int size) {
     m_player->countHitPointAndSizeReal();
     state.m_playerSize = size;
     shrinkCreatures();
+    followMarkers();
     state.openKnownEnemy(size - 1);
     openTutorialById("level" + std::to_string(size));
     state.saveGame();

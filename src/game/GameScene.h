@@ -22,6 +22,7 @@ class NPC;
 class Player;
 class PlayerEgg;
 class TutorialInfo;
+class WhoEatsWhomMarkers;
 
 class GameScene : public reef::Layer {
 public:
@@ -30,10 +31,15 @@ public:
     static constexpr int PLAYER_TAG = 3;
     static constexpr int TUTORIAL_TAG = 4;
     static constexpr int BLINK_ACTION_TAG = 2658;
+    // With "less flashing" the immortal fish wears a steady star instead of blinking.
+    static constexpr int STEADY_STAR_TAG = 2659;
+    // The HUD's mark of a game speed below 100 %.
+    static constexpr int SPEED_MARK_TAG = 2660;
 
     static reef::Scene* scene();
     static GameScene* create();
     bool init() override;
+    void onEnter() override;
     void onExit() override;
 
     void generatePlayer();
@@ -53,6 +59,8 @@ public:
     // Nothing happens under a page or once play is over.
     void pausePlay();
     bool isPaused() const;
+    // The options over the pause sign.
+    void openOptions();
     void tapBubbleUnderFish();
 
     bool openTutorial(TutorialInfo* info);
@@ -86,6 +94,8 @@ public:
     reef::Menu* getBubbleMenu() const { return m_bubbleMenu; }
     // Null unless the screen takes fingers.
     reef::MenuItem* getPauseButton() const { return m_pauseButton; }
+    // The who-eats-whom markers while that option is on, else nullptr.
+    WhoEatsWhomMarkers* getMarkers() const { return m_markers; }
     int getLevel() const { return m_level; }
 
 private:
@@ -100,6 +110,9 @@ private:
     void placeBackgroundAndBoat();
     void placeInfoBox();
     void placePauseButton();
+    void placeMarkers();
+    void showSpeedMark();
+    void followMarkers();
     void openFirstTutorial();
     void registerKeys();
     bool openTutorialById(const std::string& id);
@@ -112,6 +125,12 @@ private:
     void countDownBonuses(float dt);
     void keepPlayerInField();
     void spawn();
+    // Adds this frame's pace to the steps owed; true when a whole frame tick is due, on which
+    // the chances of the tick (spawns, bubbles) are drawn. At full speed that is every frame.
+    bool takeWholeStep();
+    // The scheduler's clock runs at the game speed while play runs, and at full speed under the
+    // pause sign and on every other screen.
+    void runClockAtGameSpeed(bool on);
     void checkFishermanAgainstPlayer();
     void placeHudBar();
     void creaturePass();
@@ -128,6 +147,7 @@ private:
     bool hasLeftField(const Enemy* creature) const;
     void removeCreature(Enemy* creature);
     void startBlinking();
+    void stopBlinking();
     void growTo(int size);
     void shrinkCreatures();
     void winGame();
@@ -149,9 +169,13 @@ private:
     PlayerEgg* m_egg = nullptr;
     reef::Menu* m_bubbleMenu = nullptr;
     reef::MenuItem* m_pauseButton = nullptr;
+    WhoEatsWhomMarkers* m_markers = nullptr;
     bool m_challengeCompleted = false;
     bool m_randomSpawning = true;
     bool m_hatchWaiting = false;  // the egg hatched while a page was open
     int m_secondsSinceSave = 0;   // of play
     int m_tutorialPage = 0;       // the open page's number in its row of pages; 0 when none is open
+    float m_pace = 1.0f;       // the game speed as a share of full speed
+    float m_stepsOwed = 0.0f;  // of whole frame ticks, for the chances drawn once a tick
+    bool m_wholeStep = true;   // this frame tick draws the chances
 };

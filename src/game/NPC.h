@@ -27,8 +27,9 @@ public:
     // The tag a victim carries while it hangs on its eater.
     static constexpr int VICTIM_TAG = 100;
 
-    // Moves the creature by one frame tick.
-    virtual void updatePosition() {}
+    // Moves the creature by one frame tick; pace is the share of a tick that passes in this
+    // frame (1 at full game speed, less when the player slowed the game).
+    virtual void updatePosition(float pace) { (void)pace; }
     // Takes a victim: it becomes this creature's child and is swallowed, then removeFish()
     // detaches it. A victim that is already being eaten is left alone.
     virtual void eatFish(NPC* victim);

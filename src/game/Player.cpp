@@ -136,8 +136,9 @@ void Player::steerByKeys(bool pressed) {
     stepTowards(m_keyDirection, d);
 }
 
-void Player::updatePosition() {
+void Player::updatePosition(float pace) {
     m_lastStep = 0.0f;
+    m_pace = pace;
     if (!GameManager::getInstance()->m_gameRunning) return;
     if (!m_touching && m_stickTilt != Vec2()) {
         // Within 100 of its target the fish slows down in proportion: the tilt is the speed.
@@ -175,8 +176,9 @@ void Player::movePlayer(const Vec2& delta, float d) {
     if (game->m_bonusTimeSpeed > 0) m_velocity = m_velocity * 1.5f;
     if (game->m_bonusTimeSlow > 0) m_velocity = m_velocity * 0.5f;
 
-    setPosition(getPosition() + m_velocity);
-    m_lastStep = m_velocity.length();
+    const Vec2 step = m_velocity * m_pace;
+    setPosition(getPosition() + step);
+    m_lastStep = step.length();
     checkAchievements(m_lastStep / kPointsPerMetre);
     m_speed = Vec2(clampSpeed(m_velocity.x), clampSpeed(m_velocity.y));
     float facing = std::fabs(getScaleX());

@@ -22,7 +22,7 @@ public:
     ~Player() override;
 
     // One frame of steering; does nothing unless the game is running.
-    void updatePosition() override;
+    void updatePosition(float pace) override;
     // One step of the current velocity towards a point delta away, d from here.
     void movePlayer(const reef::Vec2& delta, float d);
     void increaseSize();
@@ -59,5 +59,6 @@ private:
     std::vector<reef::KeyCode> m_keysHeld;  // steering keys down now
     reef::Vec2 m_stickTilt;
     float m_lastStep = 0.0f;
+    float m_pace = 1.0f;  // of the last frame tick: a slowed game takes shorter steps
     int m_distanceAchievementsOpened = 0;  // by this fish, lowest threshold first
 };

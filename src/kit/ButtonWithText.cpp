@@ -25,13 +25,14 @@ bool ButtonWithText::init(const char* text, const char* normalImage, const char*
                           const reef::Vec2& offset, const reef::Color3B& color) {
     if (!initWithImages(normalImage, selectedImage, disabledImage, callback)) return false;
     const reef::Size size = getContentSize();
-    TextStyle style;
-    style.fontSize = static_cast<float>(fontSize);
-    style.color = color;
-    style.boxWidth = size.width - 2 * kSideMargin;
-    m_label = styledLabel(text, style);
+    m_style.fontSize = static_cast<float>(fontSize);
+    m_style.color = color;
+    m_style.boxWidth = size.width - 2 * kSideMargin;
+    m_label = styledLabel(text, m_style);
     m_label->setAnchorPoint(reef::Vec2(0.5f, 0.5f));
     m_label->setPosition(offset.x + size.width / 2, offset.y + size.height / 2);
     addChild(m_label);
     return true;
 }
+
+void ButtonWithText::setText(const std::string& text) { setStyledText(m_label, text, m_style); }

@@ -5,6 +5,7 @@
 
 #include "reef/MenuItem.h"
 #include "reef/Types.h"
+#include "kit/TextStyle.h"
 
 namespace reef {
 class Label;
@@ -23,10 +24,13 @@ public:
               const reef::MenuCallback& callback, int fontSize, const reef::Vec2& offset, const reef::Color3B& color);
 
     reef::Label* getLabel() const { return m_label; }
+    // Shows another text in the same style, fitted again.
+    void setText(const std::string& text);
 
     static constexpr const char* kPlateImage = "images/game/buttons/button.png";
     static constexpr const char* kPlateHoverImage = "images/game/buttons/button_hover.png";
 
 private:
     reef::Label* m_label = nullptr;  // child of this button
+    TextStyle m_style;
 };

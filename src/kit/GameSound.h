@@ -1,7 +1,12 @@
 #pragma once
-// Every sound effect of the game plays once, at full volume while the setting "music_on" is on
-// (the default) and silent otherwise.
+// The game's two volumes as the mixer gets them: the menu's sound switch ("music_on", on by
+// default) is the master switch, and while it is on the music and the effects play at the
+// player's chosen volumes (full by default).
 #include <string>
 
-// file is relative to the Resources folder.
+// 0 to 1.
+float musicVolume();
+float effectsVolume();
+
+// Plays a sound effect once at the effects volume; file is relative to the Resources folder.
 void playGameSound(const std::string& file);

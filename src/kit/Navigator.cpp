@@ -6,6 +6,7 @@ class NowhereNavigator : public Navigator {
 public:
     void showLoading() override {}
     void showTranslate() override {}
+    void showLanguageForOptions() override {}
     void showMainMenu() override {}
     void playGame() override {}
     void playDailyChallenge() override {}

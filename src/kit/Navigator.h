@@ -14,6 +14,9 @@ public:
 
     virtual void showLoading() = 0;
     virtual void showTranslate() = 0;
+    // The language screen from the options: once a language is chosen, the menu with its
+    // options open again.
+    virtual void showLanguageForOptions() = 0;
     virtual void showMainMenu() = 0;
     // Continues the saved game, or starts a new one when none is in progress: the flow loads
     // the saved game, building the game scene reads only what is loaded.

@@ -131,7 +131,7 @@ void EndGameScene::menuCloseCallback(Ref* sender) {
     GameManager* game = GameManager::getInstance();
     game->m_currentXP = 0;
     game->m_fishesEaten.clear();
-    game->resetLoadedGame();
+    game->startNewGame();  // a game played again is a game played
     Navigator::get().playGame();
 }
 

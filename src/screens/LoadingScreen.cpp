@@ -1,6 +1,7 @@
 #include "screens/LoadingScreen.h"
 
 #include "data/CloudSaveManager.h"
+#include "data/GameManager.h"
 #include "data/TranslateManager.h"
 #include "platform/NotificationSchedule.h"
 #include "platform/SignInHelper.h"
@@ -128,6 +129,7 @@ void LoadingScreen::after(float delay, void (LoadingScreen::*step)()) {
 // menu, and with it the music, comes after this, so the saved sound setting holds for it.
 void LoadingScreen::useLoadedStore() {
     store()->setHoldsSavedProgress();
+    GameManager::countReplaysOnce();
     TranslateManager::getInstance()->settleLanguage();
     NotificationSchedule::run();
 }

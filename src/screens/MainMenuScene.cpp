@@ -16,11 +16,14 @@
 #include "reef/Director.h"
 #include "reef/Event.h"
 #include "reef/EventDispatcher.h"
+#include "reef/GLView.h"
 #include "reef/Menu.h"
 #include "reef/Sprite.h"
 #include "reef/Texture.h"  // completes the sprite's texture pointer
+#include "screens/OptionsPopup.h"
 #include "kit/ButtonWithText.h"
 #include "kit/CreateNode.h"
+#include "kit/GameSound.h"
 #include "kit/ModalPopup.h"
 #include "kit/Navigator.h"
 #include "kit/SceneWith.h"
@@ -44,12 +47,20 @@ void pressed(const char* label) { AnalyticsHelper::logEvent("ui", "button_press"
 
 bool musicOn() { return store().getBoolForKey("music_on", true); }
 
-float musicVolume() { return musicOn() ? 1.0f : 0.0f; }
-
 // An image button of "images/game/buttons/": name + ".png", selected and disabled name + "_hover.png".
 reef::MenuItemImage* imageButton(const std::string& name, const reef::MenuCallback& callback) {
     const std::string path = "images/game/buttons/" + name;
     return reef::MenuItemImage::create(path + ".png", path + "_hover.png", path + "_hover.png", callback);
+}
+
+const char* soundPicture() { return musicOn() ? "sound" : "sound_off"; }
+
+// The switch shows what the player hears: the speaker with its waves, or crossed out.
+void showSoundState(reef::MenuItemImage* sound) {
+    const std::string path = std::string("images/game/buttons/") + soundPicture();
+    sound->setNormalImage(reef::Sprite::create(path + ".png"));
+    sound->setSelectedImage(reef::Sprite::create(path + "_hover.png"));
+    sound->setDisabledImage(reef::Sprite::create(path + "_hover.png"));
 }
 
 }  // namespace
@@ -79,7 +90,7 @@ void MainMenuScene::build() {
     const ImageButtons images = createImageButtons();
     m_menu = reef::Menu::createWithArray({player, row.play, row.statistics, images.calendar, images.sound,
                                           images.achievements, images.leaderboard, images.dailyLeaderboard,
-                                          row.resume});
+                                          row.resume, images.options});
     addChild(m_menu, kMenuZ);
     listenForBackKey();
 }
@@ -134,16 +145,18 @@ MainMenuScene::TextRow MainMenuScene::createTextRow() {
     return row;
 }
 
-// Achievements and the two leaderboards stacked in the bottom left corner, the sound switch and
-// the calendar in the bottom right, 10 apart.
+// Achievements and the two leaderboards stacked in the bottom left corner, the sound switch,
+// the calendar and the options in the bottom right, 10 apart.
 MainMenuScene::ImageButtons MainMenuScene::createImageButtons() {
     ImageButtons buttons;
     buttons.achievements = imageButton("achievements", [this](reef::Ref* sender) { achievementsCallback(sender); });
     buttons.leaderboard = imageButton("leaderboard", [this](reef::Ref* sender) { leaderboardCallback(sender); });
     buttons.dailyLeaderboard =
         imageButton("leaderboard_daily", [this](reef::Ref* sender) { leaderboardDailyCallback(sender); });
-    buttons.sound = imageButton("sound", [this](reef::Ref* sender) { soundOnOffCallback(sender); });
+    buttons.sound = imageButton(soundPicture(), [this](reef::Ref* sender) { soundOnOffCallback(sender); });
     buttons.calendar = imageButton("calendar", [this](reef::Ref* sender) { calendarCallback(sender); });
+    buttons.options = imageButton("options", [this](reef::Ref* sender) { optionsCallback(sender); });
+    buttons.options->setTag(kOptionsTag);
 
     const float a = buttons.achievements->getContentSize().height;
     const float s = buttons.sound->getContentSize().height;
@@ -153,15 +166,16 @@ MainMenuScene::ImageButtons MainMenuScene::createImageButtons() {
         left->setAnchorPoint(reef::Vec2(0, 0));
         left->setVisibleAnchor(VisibleRect::kLeftBottomAnchor);
     }
-    for (reef::MenuItemImage* right : {buttons.sound, buttons.calendar})
+    for (reef::MenuItemImage* right : {buttons.sound, buttons.calendar, buttons.options}) {
+        right->setAnchorPoint(reef::Vec2(1, 0));
         right->setVisibleAnchor(VisibleRect::kRightBottomAnchor);
+    }
     buttons.achievements->setPosition(leftBottom + reef::Vec2(10, 10));
     buttons.leaderboard->setPosition(leftBottom + reef::Vec2(10, 20 + a));
     buttons.dailyLeaderboard->setPosition(leftBottom + reef::Vec2(10, 30 + 2 * a));
-    buttons.sound->setAnchorPoint(reef::Vec2(1, 0));
     buttons.sound->setPosition(rightBottom + reef::Vec2(-10, 10));
-    buttons.calendar->setAnchorPoint(reef::Vec2(1, 0));
     buttons.calendar->setPosition(rightBottom + reef::Vec2(-10, 20 + s));
+    buttons.options->setPosition(rightBottom + reef::Vec2(-10, 30 + 2 * s));
 
     // Today's challenge is still to be played.
     if (!DailyChallenge::isTodayFinished()) {
@@ -208,8 +222,7 @@ void MainMenuScene::menuCloseCallback(reef::Ref* sender) {
     switch (button ? button->getTag() : 0) {
     case kPlayTag: {
         pressed("menu_play_game");
-        store().setIntegerForKey("games_played", store().getIntegerForKey("games_played", 0) + 1);
-        GameManager::getInstance()->resetLoadedGame();
+        GameManager::getInstance()->startNewGame();
         pressed("menu_continue_game");
         Navigator::get().playGame();
         return;
@@ -264,11 +277,26 @@ void MainMenuScene::leaderboardDailyCallback(reef::Ref*) {
 }
 
 // The new setting holds for every later sound of the game too.
-void MainMenuScene::soundOnOffCallback(reef::Ref*) {
+void MainMenuScene::soundOnOffCallback(reef::Ref* sender) {
     const bool on = !musicOn();
     store().setBoolForKey("music_on", on);
     reef::Audio::setVolume(GameManager::m_backgroundAudioID, musicVolume());
+    if (auto* sound = dynamic_cast<reef::MenuItemImage*>(sender)) showSoundState(sound);
     AnalyticsHelper::logEvent("ui", "button_press", "sound_to", on ? 1 : 0);
+}
+
+void MainMenuScene::optionsCallback(reef::Ref*) {
+    pressed("menu_options");
+    openOptions();
+}
+
+void MainMenuScene::openOptions() {
+    OptionsPopup::Hooks hooks;
+    hooks.onLanguage = [] { Navigator::get().showLanguageForOptions(); };
+    hooks.onFullScreen = [](bool on) {
+        if (reef::GLView* view = reef::Director::getInstance()->getOpenGLView()) view->requestFullScreen(on);
+    };
+    openPopup(OptionsPopup::create(std::move(hooks)), kOptionsPopupTag, "options");
 }
 
 void MainMenuScene::calendarCallback(reef::Ref*) {
@@ -281,7 +309,6 @@ void MainMenuScene::startChallengeCallback(reef::Ref*) {
     char label[32];
     std::snprintf(label, sizeof label, "%d-%02d-%02d", day.year, day.month, day.day);
     AnalyticsHelper::logEvent("calendar", "start_challenge", label);
-    store().setIntegerForKey("games_played", store().getIntegerForKey("games_played", 0) + 1);
-    GameManager::getInstance()->resetLoadedGame();
+    GameManager::getInstance()->startNewGame();
     Navigator::get().playDailyChallenge();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The hub between games: the background music, the player-level button, "continue" (when a
 // game was left unfinished), "play" and "statistics", the achievements and the two
-// leaderboards, the sound switch and the calendar. The flow loads the saved game before it
+// leaderboards, the sound switch, the calendar and the options. The flow loads the saved game before it
 // builds the menu; building it changes no saved state. While a popup is open the menu under it
 // is disabled and the back key closes the popup; on the bare menu the back key quits.
 #include "reef/Layer.h"
@@ -23,9 +23,11 @@ public:
     static constexpr int kContinueTag = 199;
     static constexpr int kPlayTag = 200;
     static constexpr int kStatisticsTag = 201;
+    static constexpr int kOptionsTag = 206;
     // Popups are children of the layer under these tags, at z-order 1000.
     static constexpr int kStatisticsPopupTag = 201;
     static constexpr int kUpgradePopupTag = 204;
+    static constexpr int kOptionsPopupTag = 208;
     static constexpr int kBackgroundTag = 5;
     // The warning on the calendar button while today's challenge is still to be played.
     static constexpr int kCalendarWarningTag = 10;
@@ -38,6 +40,7 @@ public:
     void build();
 
     void openStatistics();
+    void openOptions();
     // "continue", "play" and "statistics", told apart by the sender's tag.
     void menuCloseCallback(reef::Ref* sender);
     void openPlayerCallback(reef::Ref* sender);
@@ -48,6 +51,7 @@ public:
     void leaderboardDailyCallback(reef::Ref* sender);
     void soundOnOffCallback(reef::Ref* sender);
     void calendarCallback(reef::Ref* sender);
+    void optionsCallback(reef::Ref* sender);
     // The calendar's play callback: the chosen day is in the store's calendar keys.
     static void startChallengeCallback(reef::Ref* sender);
 
@@ -68,6 +72,7 @@ private:
         reef::MenuItemImage* dailyLeaderboard = nullptr;
         reef::MenuItemImage* sound = nullptr;
         reef::MenuItemImage* calendar = nullptr;
+        reef::MenuItemImage* options = nullptr;
     };
 
     void startMusic();

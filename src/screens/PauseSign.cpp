@@ -7,6 +7,7 @@
 #include "reef/EventDispatcher.h"
 #include "reef/Label.h"
 #include "reef/Menu.h"
+#include "reef/MenuItem.h"
 #include "kit/ButtonWithText.h"
 #include "kit/CreateNode.h"
 #include "kit/TextStyle.h"
@@ -31,6 +32,32 @@ bool PauseSign::init(Choices choices) {
     m_choices = std::move(choices);
     setPosition(VisibleRect::leftBottom());
     setVisibleAnchor(VisibleRect::kLeftBottomAnchor);
+    addTexts();
+    // Keys resume or leave (below), so the buttons take no keyboard focus.
+    m_menu = reef::Menu::create();
+    m_menu->setKeyboardFocusable(false);
+    m_menu->setPosition(visible.width / 2, visible.height / 2);
+    m_menu->setVisibleAnchor(VisibleRect::kCenterAnchor);
+    addChild(m_menu, 1);
+    const auto leaving = [this](const std::function<void()>& chosen) {
+        return [this, chosen](reef::Ref*) { leave(chosen); };
+    };
+    addButton(ButtonWithText::createPlate(tr("resume", "main"), leaving(m_choices.resume)));
+    addButton(ButtonWithText::createPlate(tr("menu", "main"), leaving(m_choices.menu)));
+    if (m_choices.options) {
+        // The options open over the sign, which stays up under them.
+        auto* options = reef::MenuItemImage::create("images/game/buttons/options.png",
+                                                    "images/game/buttons/options_hover.png",
+                                                    [this](reef::Ref*) { m_choices.options(); });
+        options->setTag(kOptionsButtonTag);
+        addButton(options);
+    }
+    listen();
+    return true;
+}
+
+void PauseSign::addTexts() {
+    const reef::Size visible = getContentSize();
     const float textWidth = visible.width - 2 * kMargin;
     reef::Label* title = styledLabel(tr("paused", "main"), TextStyle{kTitleSize, reef::Color3B::WHITE, textWidth});
     title->setPosition(visible.width / 2, visible.height / 2 + kTitleRise);
@@ -42,33 +69,25 @@ bool PauseSign::init(Choices choices) {
     hint->setPosition(visible.width / 2, visible.height / 2 - kHintDrop);
     hint->setVisibleAnchor(VisibleRect::kCenterAnchor);
     addChild(hint);
-
-    // Keys resume or leave (below), so the buttons take no keyboard focus.
-    m_menu = reef::Menu::create();
-    m_menu->setKeyboardFocusable(false);
-    m_menu->setPosition(visible.width / 2, visible.height / 2);
-    m_menu->setVisibleAnchor(VisibleRect::kCenterAnchor);
-    addChild(m_menu);
-    addButton(tr("resume", "main"), m_choices.resume);
-    addButton(tr("menu", "main"), m_choices.menu);
-    listen();
-    return true;
 }
 
-reef::MenuItem* PauseSign::addButton(const std::string& text, std::function<void()> chosen) {
-    ButtonWithText* button =
-        ButtonWithText::createPlate(text, [this, chosen = std::move(chosen)](reef::Ref*) { leave(chosen); });
+void PauseSign::showPopup(reef::Node* popup) {
+    const reef::Size visible = getContentSize();
+    popup->setPosition(visible.width / 2, visible.height / 2);
+    popup->setVisibleAnchor(VisibleRect::kCenterAnchor);
+    addChild(popup, 2, kPopupTag);
+}
+
+void PauseSign::addButton(reef::MenuItem* button) {
     m_menu->addChild(button);
     m_buttons.push_back(button);
     layOutButtons();
-    return button;
 }
 
 // A row centred on the sign's middle, kButtonGap between the buttons.
 void PauseSign::layOutButtons() {
-    float rowWidth = 0;
+    float rowWidth = kButtonGap * static_cast<float>(m_buttons.size() - 1);
     for (reef::MenuItem* button : m_buttons) rowWidth += button->getContentSize().width;
-    rowWidth += kButtonGap * static_cast<float>(m_buttons.size() - 1);
     float left = -rowWidth / 2;
     for (reef::MenuItem* button : m_buttons) {
         const float width = button->getContentSize().width;
@@ -83,15 +102,18 @@ void PauseSign::listen() {
     auto* touches = reef::EventListenerTouchOneByOne::create();
     touches->setSwallowTouches(true);
     touches->onTouchBegan = [](reef::Touch*, reef::Event*) { return true; };
-    touches->onTouchEnded = [this](reef::Touch*, reef::Event*) { leave(m_choices.resume); };
+    touches->onTouchEnded = [this](reef::Touch*, reef::Event*) {
+        if (!hasPopupOpen()) leave(m_choices.resume);
+    };
     auto* keys = reef::EventListenerKeyboard::create();
     keys->onKeyPressed = [this](reef::KeyCode key, reef::Event* event) {
+        if (hasPopupOpen()) return;
         m_keysPressed.push_back(key);
         event->stopPropagation();
     };
     keys->onKeyReleased = [this](reef::KeyCode key, reef::Event* event) {
         auto pressed = std::find(m_keysPressed.begin(), m_keysPressed.end(), key);
-        if (pressed == m_keysPressed.end()) return;
+        if (pressed == m_keysPressed.end() || hasPopupOpen()) return;
         event->stopPropagation();
         leave(key == reef::KeyCode::KEY_BACK ? m_choices.menu : m_choices.resume);
     };

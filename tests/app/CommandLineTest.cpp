@@ -5,8 +5,12 @@
 
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
+
+#include "gillcrest_config/BuildConfig.h"
+#include "gillcrest_generated/CommandLineFlags.h"
 
 namespace {
 
@@ -164,6 +168,20 @@ TEST_F(CommandLineTest, ResourcesComeFromTheVariableThenBesideTheProgramThenTheW
     EXPECT_NE(commandLine.error().find("--resources DIR"), std::string::npos);
 }
 
+TEST_F(CommandLineTest, InstalledGameFindsItsResourcesFromItsProgramsFolderBeforeTheWorkingFolder) {
+    // A prefix laid out as cmake --install lays it; the working folder has Resources too.
+    const std::string prefix = root + "/prefix";
+    const std::string installed = prefix + "/games/" + gillcrest_config::kResourcesFromProgram;
+    ASSERT_EQ(std::system(("mkdir -p '" + prefix + "/games' '" + installed + "'").c_str()), 0);
+    environment.executableFolder = prefix + "/games";
+    CommandLine commandLine;
+    ASSERT_TRUE(commandLine.parse({}, environment)) << commandLine.error();
+    EXPECT_EQ(commandLine.options().resourcesFolder, installed);
+
+    ASSERT_TRUE(commandLine.parse({"--resources", root + "/other"}, environment));
+    EXPECT_EQ(commandLine.options().resourcesFolder, root + "/other");
+}
+
 TEST_F(CommandLineTest, DataFolderFallsBackToHomeAndNeedsOneOfThem) {
     CommandLine commandLine;
     environment.xdgDataHome = "relative/xdg";  // not absolute: ignored
@@ -178,3 +196,23 @@ TEST_F(CommandLineTest, DataFolderFallsBackToHomeAndNeedsOneOfThem) {
 }
 
 }  // namespace
+
+// The flag list (src/app/flags.txt) feeds --help, the man page and the parser: each flag in it
+// must be one the parser reads, with its value.
+TEST(CommandLineFlagsTest, EveryListedFlagIsReadAndShownInTheHelp) {
+    const std::map<std::string, std::string> sampleValues = {
+        {"N", "5"}, {"FILE", "shot.png"}, {"WxH", "640x360"}, {"DIR", "/tmp"}};
+    for (const gillcrest_generated::CommandLineFlag& flag : gillcrest_generated::kCommandLineFlags) {
+        SCOPED_TRACE(flag.name);
+        std::vector<std::string> arguments{flag.name};
+        if (*flag.value) {
+            ASSERT_EQ(sampleValues.count(flag.value), 1u) << "a value called " << flag.value;
+            arguments.push_back(sampleValues.at(flag.value));
+        }
+        CommandLine commandLine;
+        commandLine.parse(arguments, LaunchEnvironment());
+        EXPECT_EQ(commandLine.error().find("unknown option"), std::string::npos) << commandLine.error();
+        EXPECT_EQ(commandLine.error().find("needs a value"), std::string::npos) << commandLine.error();
+        EXPECT_NE(CommandLine::usage().find(std::string("  ") + flag.name), std::string::npos);
+    }
+}

@@ -123,7 +123,7 @@ TEST_F(WholeSessionTest, APlayerSessionAndTheNextStartFindItAsLeft) {
     tapOn<MainMenuScene>(MainMenuScene::kContinueTag);
     ASSERT_TRUE(stepUntil([this] { return screen<GameScene>() != nullptr; }));
     EXPECT_EQ(GameManager::getInstance()->m_currentXP, xp);
-    EXPECT_EQ(store().getIntegerForKey("games_played", 0), gamesPlayed);
+    EXPECT_EQ(store().getIntegerForKey("games_played", 0), gamesPlayed + 1) << "the game played again counts";
     EXPECT_EQ(reef::UserDefault::getInstance().getIntegerForKey("cloudsaves_enabled", 0), 1);
     EXPECT_EQ(store().getStringForKey("language", "--"), "en");
 }

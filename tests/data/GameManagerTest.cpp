@@ -165,3 +165,23 @@ TEST_F(GameManagerTest, DurationsReadAsHoursMinutesSeconds) {
 }
 
 }  // namespace
+
+// A store from before "play again" counted holds too few games; the games begun at size 1
+// tell how many at least were played, once, and a larger count (games begun bigger) stays.
+TEST_F(GameManagerTest, AnOlderStoreCountsItsReplaysOnce) {
+    struct Case {
+        int gamesPlayed, begunAtSizeOne, expected;
+    } cases[] = {{2, 10, 10}, {7, 5, 7}, {0, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gamesPlayed);
+        store.setBoolForKey("games_played_counts_replays", false);  // a store of an older version
+        store.setIntegerForKey("games_played", c.gamesPlayed);
+        store.setIntegerForKey("stats_player_level_times_1", c.begunAtSizeOne);
+        GameManager::countReplaysOnce();
+        EXPECT_EQ(store.getIntegerForKey("games_played", -1), c.expected);
+        // Counted once: later games counted as they come are not counted again.
+        store.setIntegerForKey("stats_player_level_times_1", c.begunAtSizeOne + 20);
+        GameManager::countReplaysOnce();
+        EXPECT_EQ(store.getIntegerForKey("games_played", -1), c.expected);
+    }
+}

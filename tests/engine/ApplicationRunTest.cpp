@@ -14,6 +14,7 @@
 #include "reef/EventDispatcher.h"
 #include "reef/GLView.h"
 #include "reef/Layer.h"
+#include "reef/Renderer.h"
 #include "reef/Scene.h"
 #include "reef/Texture.h"
 #include "reef/WindowPlace.h"
@@ -176,6 +177,24 @@ TEST(ApplicationRunTest, FocusAndMinimisingAreBackgroundOnceAndCancelTheDrag) {
     EXPECT_EQ(app.foregrounds, 1);
 }
 
+// A click on a window without the focus still reaches the game (X11 delivers it): the game
+// comes back first, so the frames run again and what the click changed is saved at quitting.
+TEST(ApplicationRunTest, APressWhileInTheBackgroundBringsTheGameBack) {
+    RecordingApp app;
+    app.script = [] {
+        pushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+        pushMouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 20);
+        pushMouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 10, 20);
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+    };
+    ASSERT_EQ(app.run(windowed(-1)), 0);
+    EXPECT_EQ(app.heard, std::vector<std::string>({"began 0 10,20", "ended 0 10,20"}));
+    EXPECT_EQ(app.foregrounds, 1);
+    EXPECT_EQ(app.backgrounds, 2) << "the focus lost, then quitting after the click";
+}
+
 // The run loop keeps its window to itself; the test finds it among SDL's windows.
 SDL_Window* theWindow() {
     for (Uint32 id = 1; id < 100; ++id)
@@ -236,6 +255,25 @@ TEST(ApplicationRunTest, QuitAndDirectorEndLeaveTheLoopAsBackground) {
         EXPECT_EQ(app.backgrounds, 1);
         EXPECT_LE(app.frames, 3);
     }
+}
+
+// A still scene is presented once; a window uncovered over it is presented again, at once.
+TEST(ApplicationRunTest, AStillWindowIsPresentedAgainWhenUncovered) {
+    RecordingApp app;
+    auto presented = [] { return reef::Director::getInstance()->getRenderer()->getStats().frames; };
+    long settled = -1, beforeUncovering = -1, afterUncovering = -1;
+    app.script = [&] {
+        reef::Node* layer = reef::Director::getInstance()->getRunningScene()->getChildren().front();
+        layer->scheduleOnce([&](float) { settled = presented(); }, 0.1f, "settled");
+        layer->scheduleOnce([&](float) {
+            beforeUncovering = presented();
+            pushWindowEvent(SDL_WINDOWEVENT_EXPOSED);
+        }, 0.3f, "uncover");
+        layer->scheduleOnce([&](float) { afterUncovering = presented(); }, 0.4f, "look");
+    };
+    ASSERT_EQ(app.run(windowed(40)), 0);
+    EXPECT_EQ(beforeUncovering, settled) << "nothing changed, nothing presented";
+    EXPECT_EQ(afterUncovering, beforeUncovering + 1);
 }
 
 TEST(ApplicationRunTest, HeadlessRunsExactlyTheFramesAskedAtTheAskedSize) {

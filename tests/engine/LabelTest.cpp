@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "RenderTestSupport.h"
+#include "reef/FontCache.h"
 #include "reef/Label.h"
 #include "reef/Scene.h"
 
@@ -88,6 +89,14 @@ TEST_F(LabelTest, MissingFontFallsBackToTheEngineFont) {
     FontMetrics fallback(rendertest::kFallbackFont, 30);
     Label* label = Label::createWithTTF("Still readable", "fonts/no-such-font.ttf", 30);
     EXPECT_EQ(label->getContentSize(), Size(fallback.width("Still readable"), fallback.lineSkip()));
+}
+
+TEST_F(LabelTest, FontFileGivenALocationIsReadFromThereNotFromResources) {
+    const std::string font = rendertest::gameFont();
+    FontMetrics metrics(font, 30);
+    FontCache::getInstance().setFontFileLocation("fonts/installed-elsewhere.ttf", font);
+    Label* label = Label::createWithTTF("From the system", "fonts/installed-elsewhere.ttf", 30);
+    EXPECT_EQ(label->getContentSize(), Size(metrics.width("From the system"), metrics.lineSkip()));
 }
 
 TEST_F(LabelTest, RasterisesOnlyWhenDrawnAfterAChange) {

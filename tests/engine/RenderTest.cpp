@@ -194,6 +194,7 @@ TEST_F(RenderTest, PicturesStillDrawAfterTheWindowChangesSize) {
 // for filtering, and the versions' memory goes once they are no longer drawn.
 TEST_F(RenderTest, PicturesShownScaledMirroredOrTurnedLookTheSameFromTheirPrescaledVersions) {
     openWindow(1920, 1080);
+    Director::getInstance()->setDrawEveryFrame(true);  // as moving pictures are: a still one keeps no version
     const std::string twoTone = writeTwoTone();
     addSprite(twoTone, Vec2(200, 300))->setScale(2.3f);
     addSprite(twoTone, Vec2(500, 300))->setFlippedX(true);

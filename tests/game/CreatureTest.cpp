@@ -61,15 +61,15 @@ TEST_F(CreatureTest, FishTurnAtTheTopAndBottomWhileSinkingBonusesDoNot) {
     continueGame(1);
     Enemy* fish = place(NPC::ENEMY, 2, {300, 769});
     fish->setSpeed({3, 2});
-    fish->updatePosition();
+    fish->updatePosition(1.0f);
     EXPECT_EQ(fish->getSpeed().y, -2.0f);
     fish->setPosition(300, -1);
     fish->setSpeed({7, -9});
-    fish->updatePosition();
+    fish->updatePosition(1.0f);
     EXPECT_EQ(fish->getSpeed(), reef::Vec2(5.0f, 5.0f));
     Enemy* snail = place(NPC::BONUS_SLOW, 0, {300, -5});
     snail->setSpeed({0, -1.5f});
-    snail->updatePosition();
+    snail->updatePosition(1.0f);
     EXPECT_EQ(snail->getSpeed().y, -1.5f);
 }
 

@@ -139,10 +139,14 @@ TEST_F(PauseAndControlsTest, TheSignSaysPausedAndHowToGoOnInEveryLanguage) {
             EXPECT_FALSE(text.empty()) << language << " " << key;
             EXPECT_NE(std::find(shown.begin(), shown.end(), text), shown.end()) << language << " " << key;
         }
-        ASSERT_EQ(sign()->getButtons().size(), 2u);
-        const reef::Rect resume = screenBox(sign()->getButtons()[0]), menu = screenBox(sign()->getButtons()[1]);
-        EXPECT_FALSE(resume.intersectsRect(menu)) << language;
-        for (const reef::MenuItem* button : sign()->getButtons()) expectInside(button, sign());
+        // Resume, Menu and the options, side by side.
+        const std::vector<reef::MenuItem*>& buttons = sign()->getButtons();
+        ASSERT_EQ(buttons.size(), 3u);
+        for (std::size_t i = 0; i < buttons.size(); ++i) {
+            expectInside(buttons[i], sign());
+            for (std::size_t j = i + 1; j < buttons.size(); ++j)
+                EXPECT_FALSE(screenBox(buttons[i]).intersectsRect(screenBox(buttons[j]))) << language;
+        }
     });
 }
 

@@ -450,8 +450,10 @@ TEST_F(EndGameTest, NoIsAnswerEnoughForGood) {
 TEST_F(EndGameTest, ReplayAfterAChallengeStartsItAgainFromZero) {
     endGame({250, 4, 3, false, Mode::ChallengeFailed});
     store().setBoolForKey("can_rate_app", false);
+    store().setIntegerForKey("games_played", 3);
     EndGameScene* results = showResults();
     tap(results->getMenu()->getChildByTag(EndGameScene::REPLAY_TAG));
+    EXPECT_EQ(store().getIntegerForKey("games_played", 0), 4) << "a game played again is a game played";
 
     EXPECT_EQ(navigator.visits, std::vector<std::string>{"playGame"});
     EXPECT_EQ(analyticsLabels().back(), "end_game_restart");

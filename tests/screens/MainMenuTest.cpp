@@ -21,6 +21,8 @@
 #include "reef/Label.h"
 #include "reef/Menu.h"
 #include "reef/Scene.h"
+#include "reef/Sprite.h"
+#include "reef/Texture.h"
 #include "screens/MainMenuScene.h"
 #include "kit/ButtonWithText.h"
 #include "kit/ModalPopup.h"
@@ -87,13 +89,13 @@ TEST_F(MainMenuTest, TheMenuHoldsItsButtonsInOrderAtTheCornersAndTheLayerUnderIt
     reef::Menu* items = menu->getMenu();
     EXPECT_EQ(items->getLocalZOrder(), 20);
     const std::vector<reef::Node*>& children = items->getChildren();
-    ASSERT_EQ(children.size(), 9u);
+    ASSERT_EQ(children.size(), 10u);
     EXPECT_EQ(children[0]->getTag(), MainMenuScene::kPlayerLevelTag);
     EXPECT_EQ(children[1]->getTag(), MainMenuScene::kPlayTag);
     EXPECT_EQ(children[2]->getTag(), MainMenuScene::kStatisticsTag);
     EXPECT_EQ(children[8]->getTag(), MainMenuScene::kContinueTag);
 
-    // calendar, sound, achievements, leaderboard, daily leaderboard
+    // calendar, sound, achievements, leaderboard, daily leaderboard, options
     const reef::Vec2 left = VisibleRect::leftBottom();
     const reef::Vec2 right = VisibleRect::rightBottom();
     const float a = children[5]->getContentSize().height;
@@ -105,7 +107,8 @@ TEST_F(MainMenuTest, TheMenuHoldsItsButtonsInOrderAtTheCornersAndTheLayerUnderIt
                    {children[4], {1, 0}, right + reef::Vec2(-10, 10)},
                    {children[5], {0, 0}, left + reef::Vec2(10, 10)},
                    {children[6], {0, 0}, left + reef::Vec2(10, 20 + a)},
-                   {children[7], {0, 0}, left + reef::Vec2(10, 30 + 2 * a)}};
+                   {children[7], {0, 0}, left + reef::Vec2(10, 30 + 2 * a)},
+                   {children[9], {1, 0}, right + reef::Vec2(-10, 30 + 2 * s)}};
     for (const auto& corner : corners) {
         EXPECT_EQ(corner.item->getAnchorPoint(), corner.anchor);
         EXPECT_EQ(corner.item->getPosition(), corner.position);
@@ -267,11 +270,22 @@ TEST_F(MainMenuTest, TheSoundSwitchTwiceComesBackAndReportsEachNewState) {
     const int music = GameManager::m_backgroundAudioID;
     audio().clear();
     MainMenuScene* menu = findByTag<MainMenuScene>(MainMenuScene::kLayerTag);
-    reef::Node* sound = menu->getMenu()->getChildren()[4];
+    auto* sound = dynamic_cast<reef::MenuItemImage*>(menu->getMenu()->getChildren()[4]);
+    ASSERT_NE(sound, nullptr);
+    // The switch shows the state the player is in, whichever picture (plain or focused) is up.
+    auto shows = [sound](const char* name) {
+        const std::string path = std::string("images/game/buttons/") + name;
+        reef::TextureCache& textures = reef::TextureCache::getInstance();
+        return sound->getNormalImage()->getTexture() == textures.addImage(path + ".png") &&
+               sound->getSelectedImage()->getTexture() == textures.addImage(path + "_hover.png");
+    };
+    EXPECT_TRUE(shows("sound"));
     tap(sound);
     EXPECT_FALSE(store().getBoolForKey("music_on", true));
+    EXPECT_TRUE(shows("sound_off"));
     tap(sound);
     EXPECT_TRUE(store().getBoolForKey("music_on", false));
+    EXPECT_TRUE(shows("sound"));
 
     const std::vector<AnalyticsEvent> events = analyticsEvents();
     ASSERT_EQ(events.size(), 2u);
@@ -304,6 +318,13 @@ TEST_F(MainMenuTest, TheMusicStartsOnceAtTheStoredVolume) {
         EXPECT_EQ(GameManager::m_backgroundAudioID, calls[0].id);
         EXPECT_EQ(calls[1].what, "volume");
         EXPECT_FLOAT_EQ(calls[1].volume, musicOn ? 1.0f : 0.0f);
+        // The switch of a muted menu is crossed out from the start.
+        auto* sound = dynamic_cast<reef::MenuItemImage*>(
+            findByTag<MainMenuScene>(MainMenuScene::kLayerTag)->getMenu()->getChildren()[4]);
+        ASSERT_NE(sound, nullptr);
+        EXPECT_EQ(sound->getNormalImage()->getTexture(),
+                  reef::TextureCache::getInstance().addImage(musicOn ? "images/game/buttons/sound.png"
+                                                                     : "images/game/buttons/sound_off.png"));
     }
 }
 

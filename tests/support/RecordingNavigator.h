@@ -9,6 +9,7 @@ class RecordingNavigator : public Navigator {
 public:
     void showLoading() override { visits.push_back("showLoading"); }
     void showTranslate() override { visits.push_back("showTranslate"); }
+    void showLanguageForOptions() override { visits.push_back("showLanguageForOptions"); }
     void showMainMenu() override { visits.push_back("showMainMenu"); }
     void playGame() override { visits.push_back("playGame"); }
     void playDailyChallenge() override { visits.push_back("playDailyChallenge"); }

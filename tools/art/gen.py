@@ -198,6 +198,8 @@ SIMPLE = {
     "images/game/clock": things.clock,
     "images/game/lock": things.padlock,
     "images/game/warning": things.warning,
+    "images/game/marker_prey": things.marker_prey,
+    "images/game/marker_danger": things.marker_danger,
     "images/game/buttons/button": lambda d, w, h: ui.pill(d, w, h, "#ff8a3d"),
     "images/game/buttons/button_hover": lambda d, w, h: ui.pill(d, w, h, "#ff8a3d", True),
     "images/game/buttons/button_player_info": ui.player_info,

@@ -327,6 +327,24 @@ def warning(doc, w, h):
     doc.add(group(g, transform="scale(%s)" % f(s)))
 
 
+def marker_prey(doc, w, h):
+    """Over a fish the player's fish can eat: a light round badge with a dark dot, round by shape."""
+    s = min(w, h) / 36.0
+    g = [circle(18, 18, 15.5, fill="#9df27a", stroke=OUTLINE, stroke_width=3),
+         circle(18, 18, 10, fill="none", stroke="#ffffff", stroke_width=3),
+         circle(18, 18, 4, fill=OUTLINE)]
+    doc.add(group(g, transform="scale(%s)" % f(s)))
+
+
+def marker_danger(doc, w, h):
+    """Over a fish that can eat the player's fish: a dark pointed triangle with a white bar, so it
+    differs from the round one by shape and brightness, not only by colour."""
+    s = min(w, h) / 36.0
+    g = [path("M18,2.5 L34,32.5 L2,32.5 Z", fill="#b3122a", stroke=OUTLINE, stroke_width=3, stroke_linejoin="round"),
+         rect(16, 11, 4, 12, 2, fill="#ffffff"), circle(18, 27.5, 2.3, fill="#ffffff")]
+    doc.add(group(g, transform="scale(%s)" % f(s)))
+
+
 def bubble(doc, w, h):
     r = min(w, h) / 2.0 - 1.5
     cx, cy = w / 2.0, h / 2.0

@@ -93,6 +93,14 @@ def icon_sound(doc):
                  stroke_linecap="round")]
 
 
+def icon_sound_off(doc):
+    """The speaker with a cross where the waves were: the game is silent."""
+    cross = "M58,40 L74,60 M74,40 L58,60"
+    return [path("M26,42 h10 l14,-12 v40 l-14,-12 h-10 Z", **ICON),
+            path(cross, stroke=OUTLINE, stroke_width=11, stroke_linecap="round"),
+            path(cross, stroke="#ffffff", stroke_width=4.5, stroke_linecap="round")]
+
+
 def icon_calendar(doc):
     g = [rect(26, 30, 48, 44, 7, **ICON), path("M26,44 h48", stroke=OUTLINE, stroke_width=3.5),
          rect(27.5, 31.5, 45, 12, 5, fill="#ff6b5b"),
@@ -151,6 +159,23 @@ def icon_pause(doc):
             path(d, stroke="#ffffff", stroke_width=10, stroke_linecap="round")]
 
 
+def icon_minus(doc):
+    d = "M32,50 L68,50"
+    return [path(d, stroke=OUTLINE, stroke_width=16, stroke_linecap="round"),
+            path(d, stroke="#ffffff", stroke_width=8, stroke_linecap="round")]
+
+
+def icon_options(doc):
+    """Three sliders, each knob at another place: the game's settings."""
+    g = []
+    for y, knob in ((34, 60), (50, 38), (66, 54)):
+        d = "M28,%d L72,%d" % (y, y)
+        g.append(path(d, stroke=OUTLINE, stroke_width=9, stroke_linecap="round"))
+        g.append(path(d, stroke="#ffffff", stroke_width=3.5, stroke_linecap="round"))
+        g.append(circle(knob, y, 6.5, fill="#ffd23a", stroke=OUTLINE, stroke_width=3.5))
+    return g
+
+
 def icon_arrow(direction):
     def draw(doc):
         pts = [(58, 30), (38, 50), (58, 70)] if direction < 0 else [(42, 30), (62, 50), (42, 70)]
@@ -165,6 +190,7 @@ ROUND_BUTTONS = {
     "leaderboard": ("#3fb0ff", icon_podium),
     "leaderboard_daily": ("#2fc6a8", icon_podium_daily),
     "sound": ("#9b7bff", icon_sound),
+    "sound_off": ("#8a93a6", icon_sound_off),
     "calendar": ("#ff7a59", icon_calendar),
     "statistics_math": ("#3fb0ff", icon_chart),
     "statistics_player": ("#3fb0ff", icon_fish(-1)),
@@ -173,6 +199,10 @@ ROUND_BUTTONS = {
     "close": ("#ff5a5a", icon_close),
     "plus": ("#54c93a", icon_plus),
     "pause": ("#3fb0ff", icon_pause),
+
+
+    "minus": ("#54c93a", icon_minus),
+    "options": ("#4f8df0", icon_options),
     "next": ("#54c93a", icon_arrow(1)),
 }
 

@@ -53,9 +53,20 @@ public:
     bool isEnding() const { return m_ending; }
 
     // One frame: lay the scenes out again if the visible rect changed, switch to a pending
-    // scene, run timers and actions, draw, drain the autorelease pool. dt in seconds.
+    // scene, run timers and actions, draw when the picture is stale, drain the autorelease
+    // pool. dt in seconds.
     void mainLoop(float dt);
+    // Draws and presents the running scene now, stale or not.
     void drawScene();
+    // The picture on screen no longer shows the scene: the next frame draws and presents it.
+    // Nodes on the running scene say so when their looks change, and so do a new scene, a
+    // resized or uncovered window; a frame in which nothing did presents nothing, and the
+    // window keeps showing the last picture.
+    void invalidateFrame() { m_frameStale = true; }
+    bool isFrameStale() const { return m_frameStale; }
+    // Draws every frame whether or not the picture is stale: what a still screen would cost
+    // without the check (a benchmark's baseline).
+    void setDrawEveryFrame(bool every) { m_drawEveryFrame = every; }
     unsigned long getTotalFrames() const { return m_totalFrames; }
 
     Scheduler* getScheduler() const { return m_scheduler.get(); }
@@ -86,6 +97,8 @@ private:
     bool m_displayStats = false;
     bool m_animating = true;
     bool m_ending = false;
+    bool m_frameStale = true;
+    bool m_drawEveryFrame = false;
     unsigned long m_totalFrames = 0;
 };
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "reef/Event.h"
+#include "reef/KeyboardMap.h"
 #include "reef/Ref.h"
 
 namespace reef {
@@ -32,6 +33,10 @@ public:
     void dispatchMouseScroll(const Vec2& viewLocation, float scrollY);
     // A game controller's left stick moved (see EventListenerStick).
     void dispatchStickMoved(const Vec2& tilt);
+
+    // The keyboard's keys as the player chose them; the input backends ask it before they
+    // hand a keyboard key on.
+    KeyboardMap& getKeyboardMap() { return m_keyboardMap; }
 
 private:
     // A listener and its node, both kept alive while callbacks run: a callback may remove its
@@ -65,6 +70,7 @@ private:
     };
     std::map<int, ActiveTouch> m_touches;
     Buffers m_buffers;  // no references held between dispatches
+    KeyboardMap m_keyboardMap;
     bool m_buffersInUse = false;
 };
 

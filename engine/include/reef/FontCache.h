@@ -22,6 +22,11 @@ public:
     // be opened gives the fallback font (logged once per file); nullptr only if that fails too.
     TTF_Font* get(const std::string& fontFile, int pixelSize);
     void setFallbackFont(const std::string& fullPath) { m_fallbackPath = fullPath; }
+    // Reads the font file a game asks for (relative to Resources) from another place, e.g. the
+    // system's copy of a font an installed game does not carry.
+    void setFontFileLocation(const std::string& fontFile, const std::string& fullPath) {
+        m_locations[fontFile] = fullPath;
+    }
     // Told of every get(): the font file asked for and whether that file itself opened (false
     // when the fallback stood in). Lets a check see every font the game asks for.
     using RequestObserver = std::function<void(const std::string& fontFile, bool opened)>;
@@ -36,6 +41,7 @@ private:
     // What each requested name and size came to, so a label's relayout does not touch the disk.
     std::map<std::string, std::map<int, TTF_Font*>> m_byRequest;
     std::set<std::string> m_reportedMissing;
+    std::map<std::string, std::string> m_locations;  // font file -> full path
     std::string m_fallbackPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     bool m_ttfStarted = false;
     RequestObserver m_requestObserver;

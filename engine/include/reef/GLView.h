@@ -3,6 +3,7 @@
 // mapped onto it. With the fixed-height policy the design height fills the window height and
 // the visible width follows the window's aspect ratio, down to a minimum width: a narrower
 // window shows that width whole, centred, with black bands above and below.
+#include <functional>
 #include <string>
 
 #include "reef/Ref.h"
@@ -47,6 +48,13 @@ public:
     void setTouchScreen(bool touch) { m_touchScreen = touch; }
     bool hasTouchScreen() const { return m_touchScreen; }
 
+    // Asks for the window to fill the screen (or not): the run loop that made the window
+    // answers (a desktop window switches, a page asks its browser); without one nothing happens.
+    void requestFullScreen(bool on) const {
+        if (m_fullScreenAnswer) m_fullScreenAnswer(on);
+    }
+    void setFullScreenAnswer(std::function<void(bool)> answer) { m_fullScreenAnswer = std::move(answer); }
+
 private:
     void updateScale();
 
@@ -58,6 +66,7 @@ private:
     float m_scaleX = 1.0f;
     float m_scaleY = 1.0f;
     Vec2 m_viewPortOffset;  // pixels of letterboxing (SHOW_ALL, a narrow FIXED_HEIGHT window)
+    std::function<void(bool)> m_fullScreenAnswer;
     bool m_touchScreen = false;
 };
 

@@ -87,9 +87,9 @@ public:
     virtual void setColor(const Color3B& color);
     const Color3B& getColor() const { return m_color; }
     // When enabled, this node's opacity (colour) multiplies into its children's.
-    void setCascadeOpacityEnabled(bool enabled) { m_cascadeOpacity = enabled; }
+    void setCascadeOpacityEnabled(bool enabled);
     bool isCascadeOpacityEnabled() const { return m_cascadeOpacity; }
-    void setCascadeColorEnabled(bool enabled) { m_cascadeColor = enabled; }
+    void setCascadeColorEnabled(bool enabled);
     bool isCascadeColorEnabled() const { return m_cascadeColor; }
 
     // --- tree -----------------------------------------------------------------------------
@@ -177,6 +177,9 @@ protected:
     std::vector<Node*>::iterator findChild(const Node* child);
     static bool drawsBefore(const Node* a, const Node* b);
     DrawContext childContext(const DrawContext& parent) const;
+    // What draw() shows of this node changed: the next frame draws it (when it is on the
+    // running scene). Setters of drawn state call it; a subclass calls it for state of its own.
+    void looksChanged() const;
 
 private:
     void detachChild(Node* child, bool cleanup);

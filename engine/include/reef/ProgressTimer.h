@@ -16,18 +16,30 @@ public:
     static ProgressTimer* create(Sprite* sprite);
     bool initWithSprite(Sprite* sprite);
 
-    void setType(Type type) { m_type = type; }
+    void setType(Type type) {
+        m_type = type;
+        looksChanged();
+    }
     Type getType() const { return m_type; }
     // Bar type: where the bar starts, in fractions of the picture ((0, 0.5) = from the left).
-    void setMidpoint(const Vec2& midpoint) { m_midpoint = midpoint; }
+    void setMidpoint(const Vec2& midpoint) {
+        m_midpoint = midpoint;
+        looksChanged();
+    }
     const Vec2& getMidpoint() const { return m_midpoint; }
     // Bar type: (1, 0) grows in x only, (0, 1) in y only.
-    void setBarChangeRate(const Vec2& rate) { m_barChangeRate = rate; }
+    void setBarChangeRate(const Vec2& rate) {
+        m_barChangeRate = rate;
+        looksChanged();
+    }
     const Vec2& getBarChangeRate() const { return m_barChangeRate; }
     // Clamped to 0-100.
     void setPercentage(float percentage);
     float getPercentage() const { return m_percentage; }
-    void setReverseDirection(bool reverse) { m_reverse = reverse; }
+    void setReverseDirection(bool reverse) {
+        m_reverse = reverse;
+        looksChanged();
+    }
     Sprite* getSprite() const { return m_sprite.get(); }
 
     void draw(Renderer& renderer, const DrawContext& context) override;

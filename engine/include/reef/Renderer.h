@@ -42,8 +42,13 @@ public:
     // the caller's business (the table view saves and restores).
     virtual void setClipRect(const Rect* designRect) = 0;
     virtual void endFrame() = 0;
+    // A frame went by with nothing to draw (the picture on screen is still right): time passes
+    // for what the backend keeps by age.
+    virtual void frameSkipped() {}
     // Asks the backend to keep the pixels of the next finished frame for readPixels.
     virtual void setCaptureNextFrame(bool capture) { m_captureNextFrame = capture; }
+    // A frame to capture is drawn even when the picture is not stale.
+    bool isCaptureRequested() const { return m_captureNextFrame; }
     // RGBA8 pixels of the last captured frame, rows from the top; false when there is none.
     virtual bool readPixels(Image& out) = 0;
 

@@ -56,7 +56,7 @@ bool SdlInput::handle(const SDL_Event& event, SDL_Window* window, const GLView& 
         return true;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
-        KeyCode key = keyCodeFor(event.key.keysym.sym);
+        KeyCode key = dispatcher.getKeyboardMap().heardAs(keyCodeFor(event.key.keysym.sym));
         if (key == KeyCode::KEY_TAB && (event.key.keysym.mod & KMOD_SHIFT)) key = KeyCode::KEY_BACK_TAB;
         // Held keys repeat in SDL; the game wants one press and one release.
         if (key == KeyCode::KEY_NONE || event.key.repeat) return true;
@@ -219,6 +219,8 @@ Size SdlInput::windowPixelSize(SDL_Window* window) {
 KeyCode SdlInput::keyCodeFor(SDL_Keycode key) {
     if (key >= SDLK_a && key <= SDLK_z)
         return static_cast<KeyCode>(static_cast<int>(KeyCode::KEY_A) + static_cast<int>(key - SDLK_a));
+    if (key >= SDLK_0 && key <= SDLK_9)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::KEY_0) + static_cast<int>(key - SDLK_0));
     switch (key) {
     case SDLK_ESCAPE:
     case SDLK_AC_BACK: return KeyCode::KEY_BACK;

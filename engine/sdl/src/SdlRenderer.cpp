@@ -360,6 +360,11 @@ void SdlRenderer::endFrame() {
     ++m_stats.frames;
 }
 
+void SdlRenderer::frameSkipped() {
+    m_prescaled->endFrame();
+    m_stats.textureBytes = (long long)(m_sourceBytes + m_prescaled->bytes());
+}
+
 // Read before presenting: after a present the back buffer's content is undefined.
 void SdlRenderer::capture() {
     int width = 0;

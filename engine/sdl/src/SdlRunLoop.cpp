@@ -12,9 +12,23 @@
 #include "reef/SdlRenderer.h"
 #include "reef/Texture.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace reef {
 
 namespace {
+
+// The page answers on the player's next touch or click (index.html).
+void askPageForFullscreen(bool on) {
+#ifdef __EMSCRIPTEN__
+    emscripten_run_script(on ? "if (Module.reefAskFullScreen) Module.reefAskFullScreen(true)"
+                             : "if (Module.reefAskFullScreen) Module.reefAskFullScreen(false)");
+#else
+    (void)on;
+#endif
+}
 
 constexpr int kMinimumWindowWidth = 320;
 constexpr int kMinimumWindowHeight = 180;
@@ -22,6 +36,17 @@ constexpr int kMinimumWindowHeight = 180;
 constexpr int kMaxFramesBehind = 4;
 // While frames are paused the loop sleeps on events, waking this often (ms) to check for quit.
 constexpr int kPausedWaitMs = 250;
+
+// A press of any kind: the player is at the window, whether or not it has the focus.
+bool isPress(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_FINGERDOWN:
+    case SDL_KEYDOWN:
+    case SDL_CONTROLLERBUTTONDOWN: return true;
+    default: return false;
+    }
+}
 
 }  // namespace
 
@@ -31,6 +56,7 @@ SdlRunLoop::SdlRunLoop(Application& application, const RunOptions& options, Loop
 }
 
 SdlRunLoop::~SdlRunLoop() {
+    if (GLView* view = Director::getInstance()->getOpenGLView()) view->setFullScreenAnswer(nullptr);
     // Scenes and textures go first, while the renderer that owns the textures still exists.
     Director::getInstance()->shutDown();
     m_renderer.reset();
@@ -44,7 +70,7 @@ int SdlRunLoop::run() {
     if (!launch()) return 1;
     const bool paced = !m_options.headless && !m_offscreen;
     while (handleEvents() && stepFrame()) {
-        if (paced && Director::getInstance()->isAnimating()) waitForNextFrame();
+        if (paced && Director::getInstance()->isAnimating() && !waitForNextFrame()) break;
     }
     return finish();
 }
@@ -185,6 +211,7 @@ void SdlRunLoop::savePlace() const {
 void SdlRunLoop::installViewAndRenderer(const Size& framePixels) {
     GLView* view = GLView::create(m_options.title, framePixels);
     view->setTouchScreen(m_sdlStarted && SDL_GetNumTouchDevices() > 0);
+    view->setFullScreenAnswer([this](bool on) { setFullscreen(on); });
     Director* director = Director::getInstance();
     director->setOpenGLView(view);
     m_renderer->setView(view);
@@ -204,15 +231,24 @@ bool SdlRunLoop::pumpEvents() {
     bool wait = !director->isAnimating() && m_host == LoopHost::Desktop;
     bool pending = wait ? SDL_WaitEventTimeout(&event, kPausedWaitMs) : SDL_PollEvent(&event);
     for (; pending; pending = SDL_PollEvent(&event)) {
-        if (event.type == SDL_QUIT) return false;
-        if (event.type == SDL_WINDOWEVENT) {
-            handleWindowEvent(event.window);
-        } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat) {
-            toggleFullscreen();
-        } else if (m_window && director->getOpenGLView()) {
-            if (event.type == SDL_FINGERDOWN) director->getOpenGLView()->setTouchScreen(true);
-            m_input.handle(event, m_window, *director->getOpenGLView(), *director->getEventDispatcher());
-        }
+        if (!handleEvent(event)) return false;
+    }
+    return true;
+}
+
+bool SdlRunLoop::handleEvent(const SDL_Event& event) {
+    Director* director = Director::getInstance();
+    if (event.type == SDL_QUIT) return false;
+    // A click on a window without the focus still reaches the game: it comes back first,
+    // so what the press changes is drawn, and saved when the game leaves again or quits.
+    if (m_inBackground && isPress(event)) enterForeground();
+    if (event.type == SDL_WINDOWEVENT) {
+        handleWindowEvent(event.window);
+    } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat) {
+        toggleFullscreen();
+    } else if (m_window && director->getOpenGLView()) {
+        if (event.type == SDL_FINGERDOWN) director->getOpenGLView()->setTouchScreen(true);
+        m_input.handle(event, m_window, *director->getOpenGLView(), *director->getEventDispatcher());
     }
     return true;
 }
@@ -240,7 +276,8 @@ void SdlRunLoop::handleWindowEvent(const SDL_WindowEvent& event) {
         if (!m_offscreen && m_host == LoopHost::Desktop) enterForeground();
         break;
     case SDL_WINDOWEVENT_EXPOSED:
-        // A paused game still repaints its last picture when the window is uncovered.
+        // An uncovered window shows the picture again at the next frame; a paused game's at once.
+        director->invalidateFrame();
         if (!director->isAnimating()) director->drawScene();
         break;
     default:
@@ -266,21 +303,44 @@ void SdlRunLoop::enterForeground() {
 
 void SdlRunLoop::toggleFullscreen() {
     if (!m_window || m_offscreen) return;
-    bool fullscreen = (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(m_window, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    setFullscreen((SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == 0);
 }
 
-// Keeps frames one interval apart on the performance counter; sleeps most of the wait.
-void SdlRunLoop::waitForNextFrame() {
+// A page may go full screen only in answer to the player's touch or click, which the page
+// itself sees: it is asked, and goes on the next one.
+void SdlRunLoop::setFullscreen(bool on) {
+    if (!m_window || m_offscreen) return;
+    if (m_host == LoopHost::BrowserPage) {
+        askPageForFullscreen(on);
+        return;
+    }
+    SDL_SetWindowFullscreen(m_window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+// Keeps frames one interval apart on the performance counter, asleep in between (never
+// spinning: a still screen costs next to nothing). Input that comes meanwhile is handled at
+// once, and a picture it changed is shown at once; timers still wait for the next frame.
+bool SdlRunLoop::waitForNextFrame() {
+    Director* director = Director::getInstance();
     const Uint64 frequency = SDL_GetPerformanceFrequency();
-    const Uint64 step = static_cast<Uint64>(Director::getInstance()->getAnimationInterval() * double(frequency));
+    const Uint64 step = static_cast<Uint64>(director->getAnimationInterval() * double(frequency));
     Uint64 now = SDL_GetPerformanceCounter();
     if (m_nextFrameAt == 0 || now > m_nextFrameAt + kMaxFramesBehind * step) m_nextFrameAt = now;
     m_nextFrameAt += step;
     while ((now = SDL_GetPerformanceCounter()) < m_nextFrameAt) {
-        Uint64 remainingMs = (m_nextFrameAt - now) * 1000 / frequency;
-        SDL_Delay(remainingMs > 1 ? Uint32(remainingMs - 1) : 0);
+        // SDL waits in whole milliseconds: rounded up, so that a frame is one wake-up (a frame
+        // late by a fraction of a millisecond keeps the next one on time).
+        const int remainingMs = int(((m_nextFrameAt - now) * 1000 + frequency - 1) / frequency);
+        SDL_Event event;
+        if (SDL_WaitEventTimeout(&event, remainingMs)) {
+            if (!handleEvent(event)) return false;
+            // Gone to the background: the loop's own wait takes over.
+            if (director->isEnding() || !director->isAnimating()) return true;
+            if (!pumpEvents()) return false;
+            if (director->isFrameStale()) director->drawScene();
+        }
     }
+    return true;
 }
 
 // Leaving the loop is quitting, and quitting counts as going to the background: the game

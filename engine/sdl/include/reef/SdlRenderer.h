@@ -32,6 +32,7 @@ public:
                        int indexCount) override;
     void setClipRect(const Rect* designRect) override;
     void endFrame() override;
+    void frameSkipped() override;
     bool readPixels(Image& out) override;
     std::uint32_t createTexture(const Image& image) override;
     void destroyTexture(std::uint32_t texture) override;

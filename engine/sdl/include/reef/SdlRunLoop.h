@@ -58,9 +58,13 @@ private:
     void startAudio();
     // Handles pending events (on a desktop, waits for one while frames are paused); false on quit.
     bool pumpEvents();
+    // One event; false on quit.
+    bool handleEvent(const SDL_Event& event);
     void handleWindowEvent(const SDL_WindowEvent& event);
     void toggleFullscreen();
-    void waitForNextFrame();
+    void setFullscreen(bool on);
+    // False when the game was quit meanwhile.
+    bool waitForNextFrame();
     // Why the screenshot could not be saved, or "" when it was.
     std::string saveScreenshot() const;
     void report(const std::string& message) const;
