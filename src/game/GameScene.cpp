@@ -280,7 +280,7 @@ void GameScene::openOptions() {
     if (!sign || sign->getChildByTag(PauseSign::kPopupTag)) return;
     AnalyticsHelper::logEvent("ui", "button_press", "pause_options");
     OptionsPopup::Hooks hooks;
-    hooks.onLanguage = [this] {
+    hooks.onLanguage = [] {
         game().saveGame();
         Navigator::get().showLanguageForOptions();
     };
