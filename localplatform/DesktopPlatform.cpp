@@ -90,6 +90,13 @@ void announceScore(const std::string& identifier, long long score) {
                                      {identifier, static_cast<std::int64_t>(score)});
 }
 
+// A phone's platform draws its lists over the game; here the game draws them, in its language
+// and with its pictures, from what this side hands over. False when no game listens (the list
+// goes to the terminal then).
+bool showList(const char* method, const std::string& signature, const BridgeArgs& list) {
+    return reef::Bridge::getInstance().call(kServicesListener, method, signature, list).found;
+}
+
 void registerGameServices(const std::string& path) {
     auto services = std::make_shared<GameServicesFile>(path);
     const std::string oneString = std::string("(") + kString + ")V";
@@ -99,8 +106,9 @@ void registerGameServices(const std::string& path) {
         if (services->openAchievement(identifier)) announceAchievement(identifier);
         return BridgeValue();
     });
-    add("achievements/AchievementsHelper", "showAchievements", "()V", [services](const BridgeArgs&) {
-        std::cout << services->describeAchievements() << std::flush;
+    add("achievements/AchievementsHelper", "showAchievements", "()V", [services, oneString](const BridgeArgs&) {
+        if (!showList("onShowAchievements", oneString, {services->listAchievements()}))
+            std::cout << services->describeAchievements() << std::flush;
         return BridgeValue();
     });
     add("leaderboards/LeaderboardsHelper", "submitScore", stringAndInt, [services](const BridgeArgs& args) {
@@ -116,7 +124,10 @@ void registerGameServices(const std::string& path) {
         return BridgeValue();
     });
     add("leaderboards/LeaderboardsHelper", "openLeaderboard", oneString, [services](const BridgeArgs& args) {
-        std::cout << services->describeLeaderboard(stringArg(args, 0)) << std::flush;
+        const std::string identifier = stringArg(args, 0);
+        const std::string twoStrings = std::string("(") + kString + kString + ")V";
+        if (!showList("onShowLeaderboard", twoStrings, {identifier, services->listScores(identifier)}))
+            std::cout << services->describeLeaderboard(identifier) << std::flush;
         return BridgeValue();
     });
 }

@@ -2,6 +2,7 @@
 // The screen a game is played on: the field (background, fisherman, the fish or its egg, the
 // creature list, bubbles), the HUD bar and the tutorial pages. Its frame tick moves everything,
 // spawns creatures and settles every contact; its one-second tick scores the time played.
+#include <random>
 #include <string>
 
 #include "data/QuestCategory.h"
@@ -53,6 +54,8 @@ public:
     // Scenario tests hold the random spawning of enemy fish and bonus objects off, so that the
     // field holds only what they place. On by default.
     void setRandomSpawning(bool on) { m_randomSpawning = on; }
+    // A bot's game plays the same on every run when the enemy sizes' generator is fixed too.
+    void seedEnemySizes(unsigned seed) { m_enemySizes.seed(seed); }
 
     // P, the pause key or a controller's Start, the HUD's pause button and the window losing
     // focus: play holds under the pause sign until the player resumes or leaves for the menu.
@@ -114,6 +117,7 @@ private:
     void showSpeedMark();
     void followMarkers();
     void openFirstTutorial();
+    void placeChallengeGoal();
     void registerKeys();
     bool openTutorialById(const std::string& id);
     // How many of the pages that follow every other page are still to be shown.
@@ -172,6 +176,9 @@ private:
     WhoEatsWhomMarkers* m_markers = nullptr;
     bool m_challengeCompleted = false;
     bool m_randomSpawning = true;
+    // Enemy sizes alone come from a Mersenne Twister, seeded once a game from the system's
+    // random device; every other draw of the game is SeededRandom::game()'s.
+    std::mt19937 m_enemySizes;
     bool m_hatchWaiting = false;  // the egg hatched while a page was open
     int m_secondsSinceSave = 0;   // of play
     int m_tutorialPage = 0;       // the open page's number in its row of pages; 0 when none is open

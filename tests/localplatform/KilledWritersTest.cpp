@@ -9,9 +9,11 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdio>
 #include <functional>
 #include <iostream>
 #include <random>
+#include <string>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -82,7 +84,11 @@ TEST_P(KilledWritersTest, EverySaveFileIsAWholeVersion) {
     const int writerCount = GetParam().writers;
     constexpr int kRounds = 60;
     TempDir dir;
-    std::mt19937 random(std::random_device{}());
+    // The kill times are random: the seed is printed, and named in any failure, to replay one.
+    const unsigned seed = std::random_device{}();
+    std::printf("[ seed     ] %u\n", seed);
+    SCOPED_TRACE("kill times from seed " + std::to_string(seed));
+    std::mt19937 random(seed);
     int kills = 0;
     int torn = 0;
     for (int round = 0; round < kRounds; ++round) {

@@ -4,7 +4,7 @@
 // the saved progress. With --perf it also plays for a minute and reports frame times.
 // Usage: node play.mjs [--perf] [--screenshots DIR]
 import { spawn, execFileSync } from 'node:child_process';
-import { existsSync, mkdtempSync, mkdirSync, rmSync, writeFileSync, statSync } from 'node:fs';
+import { existsSync, mkdtempSync, mkdirSync, readFileSync, rmSync, writeFileSync, statSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, dirname } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -306,6 +306,17 @@ async function main() {
                                { polling: 'raf', timeout: 30000 });
     const firstFrameMs = Date.now() - navigated;
     check('first frame under 2 s from navigation', firstFrameMs < 2000, `${firstFrameMs} ms`);
+
+    // A day's quest is the same as on the desktop: the dates pinned for the desktop's tests.
+    const pinned = readFileSync(join(root, 'tests', 'data', 'daily_quests.txt'), 'utf8').split('\n')
+      .filter((line) => line.trim() && !line.startsWith('#'));
+    const quests = await page.evaluate((lines) => lines.map((line) => {
+      const [year, month, day] = line.split(' ')[0].split('-').map(Number);
+      return `${line.split(' ')[0]} ${Module.ccall('gillcrest_daily_quest', 'string', ['number', 'number', 'number'],
+                                                   [year, month, day])}`;
+    }), pinned);
+    check('a day\'s quest and target are the desktop\'s', quests.join('\n') === pinned.join('\n'),
+          quests.join(', '));
 
     await new Promise((r) => setTimeout(r, 800));  // the logo fades in
     const first = await pictureFigures(browser, await screenshot(page, 'splash'));
