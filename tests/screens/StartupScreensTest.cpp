@@ -247,7 +247,7 @@ TEST_F(StartupScreensTest, SwitchingToAnEmptyCloudCarriesThisComputersProgressOv
     stepSeconds(1.6f);
     EXPECT_EQ(navigator.visits, std::vector<std::string>{"showTranslate"});
     EXPECT_EQ(CloudSaveManager::getInstance()->getIntegerForKey("total_xp", 0), 42);
-    CloudSaveManager::getInstance()->saveToCloud();
+    // Saved with the day flag of the reminders, as soon as it was loaded.
     ASSERT_EQ(bridge.count("writeData"), 1u);
     EXPECT_NE(std::get<std::string>(bridge.calls.back().args.at(0)).find("total_xp:42"), std::string::npos);
 }

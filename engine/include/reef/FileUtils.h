@@ -1,7 +1,9 @@
 #pragma once
 // Access to the game's Resources folder (a search path rooted there, the full path of a
 // relative name, whole files as bytes or text), plus the few file writes the game and the
-// platform side need: folders and atomic replacement of a file.
+// platform side need: folders and atomic replacement of a file. Those writes and the reads of
+// save files reach a path inside a locked data folder through the lock (FolderLock::hostPath).
+#include <chrono>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -42,6 +44,9 @@ public:
     // any moment, or another writer at the same time, leaves the old content or a new one.
     // On failure errno says why.
     static bool writeFileAtomically(const std::string& path, const std::string& bytes);
+    // Makes each fsync of writeFileAtomically (the file's and the folder's) take this much
+    // longer, as on a slow disk: how benchmarks and tests play on an SD card. 0 by default.
+    static void setExtraSyncTime(std::chrono::microseconds extra);
     // Whether a file can be created and written in the folder (created when missing): tried
     // with a temporary file, removed again. false with problem saying why.
     static bool isWritableFolder(const std::string& folder, std::string& problem);
