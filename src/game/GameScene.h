@@ -22,6 +22,7 @@ class Player;
 class PlayerEgg;
 class TutorialInfo;
 class WhoEatsWhomMarkers;
+class EdgeWarnings;
 
 class GameScene : public reef::Layer {
 public:
@@ -92,6 +93,7 @@ public:
     reef::Menu* getBubbleMenu() const { return m_bubbleMenu; }
     // The who-eats-whom markers while that option is on, else nullptr.
     WhoEatsWhomMarkers* getMarkers() const { return m_markers; }
+    EdgeWarnings* getEdgeWarnings() const { return m_edgeWarnings; }
     int getLevel() const { return m_level; }
 
 private:
@@ -137,6 +139,8 @@ private:
     void eatBonus(Enemy* creature);
     void playerDies(Enemy* killer);
     void leaveAfterDeath();
+    // The catch, readable in the time before the results: a burst over the fish, tinted red.
+    void showCatchMoment(reef::Vec2 where);
     // A game that is over and waits for its results goes to them now; false if none waits.
     bool leaveForResultsNow();
     bool hasLeftField(const Enemy* creature) const;
@@ -164,6 +168,7 @@ private:
     PlayerEgg* m_egg = nullptr;
     reef::Menu* m_bubbleMenu = nullptr;
     WhoEatsWhomMarkers* m_markers = nullptr;
+    EdgeWarnings* m_edgeWarnings = nullptr;  // a child
     bool m_challengeCompleted = false;
     bool m_randomSpawning = true;
     bool m_hatchWaiting = false;  // the egg hatched while a page was open

@@ -20,6 +20,8 @@ public:
         UPGRADE_BOX_TAG = 202,
         LEVEL_BUTTON_MENU_TAG = 203,
         RATING_BOX_TAG = 10112,
+        CAUSE_TAG = 10113,  // the line that says what ended the game
+        CAUSE_PICTURE_TAG = 1,  // in it
     };
     static constexpr float kLevelUpDelay = 2.0f;
 
@@ -38,6 +40,7 @@ public:
 
 private:
     void addTitle(EndGameRecords::Result result);
+    void addCause();
     void addButtons();
     void listenForBackKey();
     void backCallback();
