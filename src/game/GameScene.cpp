@@ -10,6 +10,7 @@
 #include "data/GameManager.h"
 #include "data/GameOptions.h"
 #include "data/LevelManager.h"
+#include "data/SeededRandom.h"
 #include "data/TranslateManager.h"
 #include "data/TutorialInfo.h"
 #include "data/TutorialManager.h"
@@ -21,6 +22,9 @@
 #include "game/Player.h"
 #include "game/PlayerEgg.h"
 #include "game/WhoEatsWhomMarkers.h"
+#include "kit/GameFont.h"
+#include "kit/GameSound.h"
+#include "kit/Navigator.h"
 #include "platform/AnalyticsHelper.h"
 #include "platform/GameServiceIds.h"
 #include "platform/QuorvexLeaderboardHelper.h"
@@ -41,10 +45,8 @@
 #include "screens/GameInfoBox.h"
 #include "screens/OptionsPopup.h"
 #include "screens/PauseSign.h"
+#include "screens/ChallengeGoalSign.h"
 #include "screens/TutorialBox.h"
-#include "kit/GameFont.h"
-#include "kit/GameSound.h"
-#include "kit/Navigator.h"
 
 using namespace reef;
 
@@ -62,6 +64,14 @@ constexpr int kPauseSignZ = 5000;  // over the pages and the HUD
 // With the creatures but added before them: the one coming in swims over its own warning.
 constexpr int kEdgeWarningsZ = 0;
 constexpr int kCatchBurstZ = 90;     // over the creatures and the fish, under the HUD
+constexpr int kPauseButtonZ = 100;  // with the HUD, under the pages
+constexpr float kPauseButtonInset = 20.0f;
+constexpr const char* kPauseButton = "images/game/buttons/pause.png";
+constexpr const char* kPauseButtonPressed = "images/game/buttons/pause_hover.png";
+// A game being played is saved this often (seconds of play), so a process killed without
+// warning (a phone's browser dropping a hidden tab) loses at most that much.
+constexpr int kSaveEverySeconds = 10;
+constexpr int kGoalSignZ = 900;    // over the field and the bar, under the pages
 constexpr float kSpeedMarkHeight = 30.0f;
 
 CloudSaveManager& store() { return *CloudSaveManager::getInstance(); }
@@ -128,12 +138,15 @@ void GameScene::buildField() {
     settleLoadedState();
     placeFishOrEgg();
     placeBackgroundAndBoat();
-    std::srand(static_cast<unsigned int>(Clock::getInstance().now()));
+    SeededRandom::game().seed(static_cast<std::uint64_t>(Clock::getInstance().now()));
+    m_enemySizes.seed(std::random_device("/dev/urandom")());
     m_nextEnemyTag = 100;
     m_nextBubbleTag = 5000;
     m_level = game().m_playerSize;
     game().openKnownEnemy(0);
     placeInfoBox();
+    placePauseButton();
+    placeChallengeGoal();
     placeMarkers();
     m_edgeWarnings = EdgeWarnings::create();
     addChild(m_edgeWarnings, kEdgeWarningsZ);
@@ -194,6 +207,29 @@ void GameScene::placeInfoBox() {
     m_infoBox->showEnemies(game().m_playerSize);
 }
 
+// A finger has no pause key: a button in the top left corner, clear of the bar, pauses.
+void GameScene::placePauseButton() {
+    if (!Director::getInstance()->getOpenGLView()->hasTouchScreen()) return;
+    m_pauseButton = MenuItemImage::create(kPauseButton, kPauseButtonPressed, [this](Ref*) { pausePlay(); });
+    m_pauseButton->setAnchorPoint(Vec2(0, 1));
+    auto* menu = Menu::create(m_pauseButton);
+    menu->setKeyboardFocusable(false);  // the keyboard has its pause key
+    menu->setPosition(VisibleRect::leftTop() + Vec2(kPauseButtonInset, -kPauseButtonInset));
+    menu->setVisibleAnchor(VisibleRect::kLeftTopAnchor);
+    addChild(menu, kPauseButtonZ);
+}
+
+// A daily challenge opens with its goal in words under the bar.
+void GameScene::placeChallengeGoal() {
+    const Quest* quest = DailyChallenge::isRunning() ? DailyChallenge::quest() : nullptr;
+    ChallengeGoalSign* sign = quest ? ChallengeGoalSign::create(*quest, gameCreatureArt()) : nullptr;
+    if (!sign) return;
+    sign->setAnchorPoint(Vec2(0.5f, 1.0f));
+    sign->setPosition(VisibleRect::top() - Vec2(0, m_infoBox->getContentSize().height + 10));
+    sign->setVisibleAnchor(VisibleRect::kTopAnchor);
+    addChild(sign, kGoalSignZ, ChallengeGoalSign::TAG);
+}
+
 // Over the creatures, under the fish and the HUD.
 void GameScene::placeMarkers() {
     if (!GameOptions::getInstance()->showsWhoEatsWhom()) return;
@@ -248,13 +284,18 @@ void GameScene::pausePlay() {
     if (isPaused() || isTutorialOpen() || isScheduled(kLeaveKey)) return;
     pauseTree();
     runClockAtGameSpeed(false);
-    PauseSign* sign = PauseSign::create(
-        [this] {
-            resumeTree();
-            runClockAtGameSpeed(true);  // a speed chosen under the sign holds from now
-        },
-        [this] { openOptions(); });
-    addChild(sign, kPauseSignZ, PauseSign::TAG);
+    PauseSign::Choices choices;
+    choices.resume = [this] {
+        resumeTree();
+        runClockAtGameSpeed(true);  // a speed chosen under the sign holds from now
+    };
+    choices.menu = [this] {
+        resumeTree();
+        runClockAtGameSpeed(true);
+        backToMenu();
+    };
+    choices.options = [this] { openOptions(); };
+    addChild(PauseSign::create(std::move(choices)), kPauseSignZ, PauseSign::TAG);
 }
 
 // The language screen would leave the game: the game is saved and continues from the menu.
@@ -263,7 +304,7 @@ void GameScene::openOptions() {
     if (!sign || sign->getChildByTag(PauseSign::kPopupTag)) return;
     AnalyticsHelper::logEvent("ui", "button_press", "pause_options");
     OptionsPopup::Hooks hooks;
-    hooks.onLanguage = [this] {
+    hooks.onLanguage = [] {
         game().saveGame();
         Navigator::get().showLanguageForOptions();
     };
@@ -421,6 +462,7 @@ void GameScene::switchToMenuScene() { switchToEndScene(); }
 
 void GameScene::tick(float dt) {
     if (!m_player || !game().m_gameRunning) return;
+    if (auto* sign = dynamic_cast<ChallengeGoalSign*>(getChildByTag(ChallengeGoalSign::TAG))) sign->addPlayTime(dt);
     m_wholeStep = takeWholeStep();
     feedQuest(QuestMeasure::Time, dt);
     if (!game().m_gameRunning) return;  // the challenge was just completed
@@ -445,7 +487,7 @@ bool GameScene::takeWholeStep() {
 }
 
 void GameScene::stepField() {
-    if (m_wholeStep && std::rand() % 200 == 1) {
+    if (m_wholeStep && SeededRandom::game().next() % 200 == 1) {
         AnalyticsHelper::logEvent("game", "game_ai", "bubble_generated:player");
         generateBubble(m_player.get());
     }
@@ -491,8 +533,8 @@ void GameScene::keepPlayerInField() {
 
 void GameScene::spawn() {
     if (!m_randomSpawning || !m_wholeStep) return;
-    if (std::rand() % 50 == 1) generateEnemy();
-    if (std::rand() % 500 == 1) generateBonus();
+    if (SeededRandom::game().next() % 50 == 1) generateEnemy();
+    if (SeededRandom::game().next() % 500 == 1) generateBonus();
 }
 
 void GameScene::checkFishermanAgainstPlayer() {
@@ -528,7 +570,7 @@ void GameScene::creaturePass() {
 GameScene::PassStep GameScene::visitCreature(Enemy* creature) {
     creature->updatePosition(m_pace);
     creature->countHitPointAndSizeReal();
-    if (m_wholeStep && std::rand() % 200 == 1) {
+    if (m_wholeStep && SeededRandom::game().next() % 200 == 1) {
         AnalyticsHelper::logEvent("game", "game_ai", "bubble_generated:enemy", creature->getSize());
         generateBubble(creature);
     }
@@ -735,16 +777,14 @@ void GameScene::removeCreature(Enemy* creature) {
 // --- spawning -----------------------------------------------------------------------------
 
 void GameScene::generateEnemy() {
-    std::random_device device("/dev/urandom");
-    std::mt19937 generator(device());
     std::normal_distribution<double> sizes(static_cast<double>(m_level), 2.0);
-    int size = std::clamp(static_cast<int>(std::lround(sizes(generator))), 0, kLargestEnemy);
+    int size = std::clamp(static_cast<int>(std::lround(sizes(m_enemySizes))), 0, kLargestEnemy);
     float scale = static_cast<float>(size - m_level + 1) * 0.2f + 0.9f;
     addCreature(Enemy::create(NPC::ENEMY, size, scale));
 }
 
 void GameScene::generateBonus() {
-    switch (std::rand() % 5) {
+    switch (SeededRandom::game().next() % 5) {
     case 0: addCreature(Enemy::create(NPC::BONUS_SPEED, 0, 1.0f)); break;
     case 1: addCreature(Enemy::create(NPC::BONUS_SLOW, 0, 1.0f)); break;
     case 2: addCreature(Enemy::create(NPC::BONUS_DEATH, 0, 1.0f)); break;
@@ -763,7 +803,11 @@ void GameScene::addCreature(Enemy* creature) {
 // --- scoring and growth -------------------------------------------------------------------
 
 void GameScene::oneSecondTick(float) {
-    if (m_player && game().m_gameRunning) increaseScore(1);
+    if (!m_player || !game().m_gameRunning) return;
+    increaseScore(1);
+    if (++m_secondsSinceSave < kSaveEverySeconds || !game().m_gameRunning) return;
+    m_secondsSinceSave = 0;
+    game().saveGame();
 }
 
 void GameScene::increaseScore(int points) {
@@ -828,7 +872,7 @@ void GameScene::winGame() {
 void GameScene::generateBubble(NPC* creature) {
     NPC::NPCType_t type = creature->getType();
     if (creature->getSize() < 1 || (type != NPC::PLAYER && type != NPC::ENEMY)) return;
-    bool withXP = std::rand() % 22 == 0;
+    bool withXP = SeededRandom::game().next() % 22 == 0;
     Node* bubble = nullptr;
     if (withXP) {
         bubble = BubbleWithXP::create([this](Ref* sender) { collectBubbleWithXPCallback(sender); });
@@ -842,7 +886,7 @@ void GameScene::generateBubble(NPC* creature) {
     bubble->setPosition(creature->getPosition() + Vec2(hit.x + facing * creature->getHitSizeReal(), hit.y));
     bubble->setScale(0.0f);
 
-    int r2 = std::rand();
+    int r2 = SeededRandom::game().next();
     float flight = withXP ? static_cast<float>(r2 % 80 + 40) / 10.0f + 1.0f : static_cast<float>(r2 % 40) / 10.0f + 1.0f;
     float speedX = creature->getSpeed().x;
     bubble->runAction(Sequence::create(

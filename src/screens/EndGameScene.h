@@ -19,6 +19,7 @@ public:
         MENU_TAG = 201,
         UPGRADE_BOX_TAG = 202,
         LEVEL_BUTTON_MENU_TAG = 203,
+        MISSING_TAG = 205,  // what a failed challenge still lacked
         RATING_BOX_TAG = 10112,
         CAUSE_TAG = 10113,  // the line that says what ended the game
         CAUSE_PICTURE_TAG = 1,  // in it
@@ -39,6 +40,7 @@ public:
     reef::Menu* getMenu() const { return m_menu; }
 
 private:
+    void addMissing();
     void addTitle(EndGameRecords::Result result);
     void addCause();
     void addButtons();
