@@ -85,6 +85,7 @@ TEST_F(StatisticsBoxTest, EachTabShowsExactlyItsTableAndTheOthersKeepTheirScroll
     const std::vector<reef::Node*> all = tables(box);
     EXPECT_TRUE(all[0]->isVisible());
     EXPECT_FALSE(all[1]->isVisible() || all[2]->isVisible() || all[3]->isVisible());
+    EXPECT_TRUE(box->isTabShownOpen(0));
 
     reef::TableView* math = box->getMathTable()->getTableView();
     const reef::Rect mathBox = screenBox(math);
@@ -96,7 +97,10 @@ TEST_F(StatisticsBoxTest, EachTabShowsExactlyItsTableAndTheOthersKeepTheirScroll
     for (int tab : {1, 2, 3, 0, 2}) {
         SCOPED_TRACE(labels[tab]);
         tap(button(box, tab));
-        for (int i = 0; i < 4; ++i) EXPECT_EQ(all[std::size_t(i)]->isVisible(), i == tab);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(all[std::size_t(i)]->isVisible(), i == tab);
+            EXPECT_EQ(box->isTabShownOpen(i), i == tab) << "the open tab shows it is open, the others do not";
+        }
         EXPECT_EQ(analyticsLabels().back(), labels[tab]);
     }
     EXPECT_EQ(math->getContentOffset(), scrolled);
