@@ -24,18 +24,17 @@ namespace {
 constexpr const char* kBoxPicture = "images/game/player_upgrade_box.png";
 constexpr const char* kQuestionPicture = "images/game/new_game_box.png";
 constexpr float kTopMargin = 20;
-// The per-size tables are placed so that all their columns stay inside the box's picture.
-constexpr float kSizeTablesX = 20;
-// The height of the box's frame under its face, where a table's rows end.
-constexpr float kFrameBottom = 15;
+// The per-size tables stand 15 in from the box's left edge rather than at -50, where their
+// first column would lie over the frame: so every column stays on the box's face.
+constexpr float kSizeTablesX = 15;
 constexpr float kPlayerTableY = 100;
 constexpr float kEnemyTableY = 70;
+constexpr float kCalendarTableY = 100;
+constexpr int kPlayerTableHeight = 130;
+constexpr int kEnemyTableHeight = 100;
+constexpr int kCalendarTableHeight = 100;
 // The four tabs' pictures, in the order of the tables.
 constexpr const char* kTabPictures[] = {"statistics_math", "statistics_player", "statistics_enemy", "calendar"};
-
-// The height of a table view whose top is viewTop up in its table placed tableY up in the box:
-// its rows fill the face from under the header down to the frame.
-int heightDownToFrame(float tableY, float viewTop) { return int(tableY + viewTop - kFrameBottom); }
 
 ModalPopup* questionPopup() {
     auto* question = new ModalPopup();
@@ -95,12 +94,12 @@ void StatisticsBox::addTabMenu(const reef::MenuCallback& closeCallback) {
 void StatisticsBox::addTables() {
     m_mathTable = MathStatsTableView::create(250);
     m_mathTable->setPosition(150, 70);
-    m_playerTable = PlayerStatsTableView::create(heightDownToFrame(kPlayerTableY, PlayerStatsTableView::kViewTop));
+    m_playerTable = PlayerStatsTableView::create(kPlayerTableHeight);
     m_playerTable->setPosition(kSizeTablesX, kPlayerTableY);
-    m_enemyTable = EnemyStatsTableView::create(heightDownToFrame(kEnemyTableY, EnemyStatsTableView::kViewTop));
+    m_enemyTable = EnemyStatsTableView::create(kEnemyTableHeight);
     m_enemyTable->setPosition(kSizeTablesX, kEnemyTableY);
-    m_calendarTable = CalendarStatsTableView::create(100);
-    m_calendarTable->setPosition(kSizeTablesX, 100);
+    m_calendarTable = CalendarStatsTableView::create(kCalendarTableHeight);
+    m_calendarTable->setPosition(kSizeTablesX, kCalendarTableY);
     for (reef::Node* table : tables()) addChild(table);
     showOnly(m_mathTable);
 }
