@@ -60,6 +60,13 @@ constexpr float kChallengeDelay = 2.0f;
 // The timer that leaves a game that is over for the results.
 constexpr const char* kLeaveKey = "leave_game";
 constexpr int kPauseSignZ = 5000;  // over the pages and the HUD
+constexpr int kPauseButtonZ = 100;  // with the HUD, under the pages
+constexpr float kPauseButtonInset = 20.0f;
+constexpr const char* kPauseButton = "images/game/buttons/pause.png";
+constexpr const char* kPauseButtonPressed = "images/game/buttons/pause_hover.png";
+// A game being played is saved this often (seconds of play), so a process killed without
+// warning (a phone's browser dropping a hidden tab) loses at most that much.
+constexpr int kSaveEverySeconds = 10;
 constexpr int kGoalSignZ = 900;    // over the field and the bar, under the pages
 constexpr float kSpeedMarkHeight = 30.0f;
 
@@ -134,6 +141,7 @@ void GameScene::buildField() {
     m_level = game().m_playerSize;
     game().openKnownEnemy(0);
     placeInfoBox();
+    placePauseButton();
     placeChallengeGoal();
     placeMarkers();
 
@@ -189,6 +197,18 @@ void GameScene::placeInfoBox() {
     m_infoBox->setVisibleAnchor(VisibleRect::kTopAnchor);
     addChild(m_infoBox, 100);
     m_infoBox->showEnemies(game().m_playerSize);
+}
+
+// A finger has no pause key: a button in the top left corner, clear of the bar, pauses.
+void GameScene::placePauseButton() {
+    if (!Director::getInstance()->getOpenGLView()->hasTouchScreen()) return;
+    m_pauseButton = MenuItemImage::create(kPauseButton, kPauseButtonPressed, [this](Ref*) { pausePlay(); });
+    m_pauseButton->setAnchorPoint(Vec2(0, 1));
+    auto* menu = Menu::create(m_pauseButton);
+    menu->setKeyboardFocusable(false);  // the keyboard has its pause key
+    menu->setPosition(VisibleRect::leftTop() + Vec2(kPauseButtonInset, -kPauseButtonInset));
+    menu->setVisibleAnchor(VisibleRect::kLeftTopAnchor);
+    addChild(menu, kPauseButtonZ);
 }
 
 // A daily challenge opens with its goal in words under the bar.
@@ -256,13 +276,18 @@ void GameScene::pausePlay() {
     if (isPaused() || isTutorialOpen() || isScheduled(kLeaveKey)) return;
     pauseTree();
     runClockAtGameSpeed(false);
-    PauseSign* sign = PauseSign::create(
-        [this] {
-            resumeTree();
-            runClockAtGameSpeed(true);  // a speed chosen under the sign holds from now
-        },
-        [this] { openOptions(); });
-    addChild(sign, kPauseSignZ, PauseSign::TAG);
+    PauseSign::Choices choices;
+    choices.resume = [this] {
+        resumeTree();
+        runClockAtGameSpeed(true);  // a speed chosen under the sign holds from now
+    };
+    choices.menu = [this] {
+        resumeTree();
+        runClockAtGameSpeed(true);
+        backToMenu();
+    };
+    choices.options = [this] { openOptions(); };
+    addChild(PauseSign::create(std::move(choices)), kPauseSignZ, PauseSign::TAG);
 }
 
 // The language screen would leave the game: the game is saved and continues from the menu.
@@ -271,7 +296,7 @@ void GameScene::openOptions() {
     if (!sign || sign->getChildByTag(PauseSign::kPopupTag)) return;
     AnalyticsHelper::logEvent("ui", "button_press", "pause_options");
     OptionsPopup::Hooks hooks;
-    hooks.onLanguage = [this] {
+    hooks.onLanguage = [] {
         game().saveGame();
         Navigator::get().showLanguageForOptions();
     };
@@ -744,7 +769,11 @@ void GameScene::addCreature(Enemy* creature) {
 // --- scoring and growth -------------------------------------------------------------------
 
 void GameScene::oneSecondTick(float) {
-    if (m_player && game().m_gameRunning) increaseScore(1);
+    if (!m_player || !game().m_gameRunning) return;
+    increaseScore(1);
+    if (++m_secondsSinceSave < kSaveEverySeconds || !game().m_gameRunning) return;
+    m_secondsSinceSave = 0;
+    game().saveGame();
 }
 
 void GameScene::increaseScore(int points) {

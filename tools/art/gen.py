@@ -186,6 +186,7 @@ SIMPLE = {
     "images/game/tutorial_box": ui.panel,
     "images/game/goal_sign": ui.panel,
     "images/game/tutorial/move": scenes.tutorial_move,
+    "images/game/tutorial/move_touch": lambda d, w, h: scenes.tutorial_move(d, w, h, touch=True),
     "images/game/tutorial/bonus": scenes.tutorial_bonus,
     "images/game/tutorial/fisherman": scenes.tutorial_fisherman,
     "images/game/endgame_stat_box": ui.panel,
