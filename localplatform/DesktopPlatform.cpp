@@ -50,11 +50,13 @@ void add(const std::string& helper, const std::string& method, const std::string
 
 std::string withDefault(const std::string& value, const std::string& fallback) { return value.empty() ? fallback : value; }
 
-void registerSignIn() {
-    // The local user is always signed in.
+void registerSignIn(bool offerCloudFolder) {
+    // The local user is always signed in. Without a cloud folder to offer, sign-in is not
+    // used, so the start asks no cloud-save question.
     auto yes = [](const BridgeArgs&) { return BridgeValue(true); };
     add("signin/SignInHelper", "useSignInValid", "()Z", yes);
-    add("signin/SignInHelper", "useSignIn", "()Z", yes);
+    add("signin/SignInHelper", "useSignIn", "()Z",
+        [offerCloudFolder](const BridgeArgs&) { return BridgeValue(offerCloudFolder); });
     add("signin/SignInHelper", "isSignedIn", "()Z", yes);
     add("signin/SignInHelper", "signIn", "()V", [](const BridgeArgs&) { return BridgeValue(); });
 }
@@ -88,6 +90,13 @@ void announceScore(const std::string& identifier, long long score) {
                                      {identifier, static_cast<std::int64_t>(score)});
 }
 
+// A phone's platform draws its lists over the game; here the game draws them, in its language
+// and with its pictures, from what this side hands over. False when no game listens (the list
+// goes to the terminal then).
+bool showList(const char* method, const std::string& signature, const BridgeArgs& list) {
+    return reef::Bridge::getInstance().call(kServicesListener, method, signature, list).found;
+}
+
 void registerGameServices(const std::string& path) {
     auto services = std::make_shared<GameServicesFile>(path);
     const std::string oneString = std::string("(") + kString + ")V";
@@ -97,8 +106,9 @@ void registerGameServices(const std::string& path) {
         if (services->openAchievement(identifier)) announceAchievement(identifier);
         return BridgeValue();
     });
-    add("achievements/AchievementsHelper", "showAchievements", "()V", [services](const BridgeArgs&) {
-        std::cout << services->describeAchievements() << std::flush;
+    add("achievements/AchievementsHelper", "showAchievements", "()V", [services, oneString](const BridgeArgs&) {
+        if (!showList("onShowAchievements", oneString, {services->listAchievements()}))
+            std::cout << services->describeAchievements() << std::flush;
         return BridgeValue();
     });
     add("leaderboards/LeaderboardsHelper", "submitScore", stringAndInt, [services](const BridgeArgs& args) {
@@ -114,7 +124,10 @@ void registerGameServices(const std::string& path) {
         return BridgeValue();
     });
     add("leaderboards/LeaderboardsHelper", "openLeaderboard", oneString, [services](const BridgeArgs& args) {
-        std::cout << services->describeLeaderboard(stringArg(args, 0)) << std::flush;
+        const std::string identifier = stringArg(args, 0);
+        const std::string twoStrings = std::string("(") + kString + kString + ")V";
+        if (!showList("onShowLeaderboard", twoStrings, {identifier, services->listScores(identifier)}))
+            std::cout << services->describeLeaderboard(identifier) << std::flush;
         return BridgeValue();
     });
 }
@@ -152,7 +165,7 @@ bool analyticsOptedIn() {
 void registerPlatformServices(const DesktopOptions& options) {
     const std::string& dataDir = options.dataDir;
     reef::FileUtils::createFolders(dataDir);
-    registerSignIn();
+    registerSignIn(options.offerCloudFolder);
     registerSavedGames(withDefault(options.cloudDir, dataDir + "/cloud"));
     registerGameServices(dataDir + "/game_services.txt");
     registerNotifications(dataDir + "/notifications.txt", options.useDesktopTools);

@@ -1,5 +1,7 @@
 // A read-out of the game for the browser test and for a developer's console:
-// Module.ccall('gillcrest_debug_state', 'string') gives the fish and the progress as JSON.
+// Module.ccall('gillcrest_debug_state', 'string') gives the fish and the progress as JSON;
+// Module.ccall('gillcrest_daily_quest', 'string', ['number', 'number', 'number'], [y, m, d])
+// gives a date's quest as "ID TARGET".
 #include <emscripten.h>
 
 #include <sstream>
@@ -7,6 +9,7 @@
 #include <vector>
 
 #include "data/GameManager.h"
+#include "data/QuestManager.h"
 #include "game/GameScene.h"
 #include "game/Player.h"
 #include "reef/Label.h"
@@ -81,7 +84,8 @@ void writeButtons(std::ostringstream& out, const reef::Scene* scene) {
 
 }  // namespace
 
-// {"frames", "fish": {"x", "y"} or null, "tutorialClose": {"x", "y"} or null, "buttons":
+// {"frames", "fish": {"x", "y"} or null, "tutorialClose": {"x", "y"} or null, "pauseButton":
+//  {"x", "y"} or null, "paused", "buttons":
 //  [{"text", "x", "y"}] (positions in design units, origin bottom left), "xp", "size",
 //  "gameStarted", "visible": {"width", "height"}}.
 // The text stays valid until the next call.
@@ -97,6 +101,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* gillcrest_debug_state() {
     out << ",";
     writePoint(out, "tutorialClose", tutorialCloseButton(game, close) ? &close : nullptr);
     out << ",";
+    reef::MenuItem* pause = game ? game->getPauseButton() : nullptr;
+    reef::Vec2 pauseAt = pause ? centreOf(*pause) : reef::Vec2();
+    writePoint(out, "pauseButton", pause ? &pauseAt : nullptr);
+    out << ",\"paused\":" << (game && game->isPaused() ? "true" : "false") << ",";
     writeButtons(out, director->getRunningScene());
     GameManager* state = GameManager::getInstance();
     out << ",\"xp\":" << state->m_currentXP << ",\"size\":" << state->m_playerSize
@@ -105,4 +113,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* gillcrest_debug_state() {
     out << ",\"visible\":{\"width\":" << visible.width << ",\"height\":" << visible.height << "}}";
     json = out.str();
     return json.c_str();
+}
+
+// The quest of a date (month 1 to 12) as "ID TARGET", or "none"; what the calendar would draw.
+// The text stays valid until the next call.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* gillcrest_daily_quest(int year, int month, int day) {
+    static std::string text;
+    Quest* quest = QuestManager::getInstance()->generateRandomDailyQuest(year, month, day);
+    text = quest ? std::to_string(quest->m_id) + " " + std::to_string(quest->m_count) : "none";
+    return text.c_str();
 }

@@ -3,6 +3,7 @@
 #include "app/CalendarLook.h"
 #include "app/NoticeBanner.h"
 #include "app/ServiceBanner.h"
+#include "app/ServiceLists.h"
 #include "data/GameOptions.h"
 #include "game/GameCreatureArt.h"
 #include "platform/AnalyticsSdk.h"
@@ -35,6 +36,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     director->getOpenGLView()->setMinimumVisibleWidth(kWidestLayout);
     NoticeBanner::start();
     ServiceBanner::start();
+    ServiceLists::start();
     startAnalytics();
     assignCalendarLook();
     CalendarScene::m_creatureArt = gameCreatureArt();

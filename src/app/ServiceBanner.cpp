@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <climits>
 
+#include "app/ServiceLook.h"
 #include "data/SingletonRegistry.h"
-#include "game/AchievementRules.h"
 #include "platform/GameServiceIds.h"
 #include "reef/Bridge.h"
 #include "reef/Director.h"
@@ -26,54 +26,6 @@ constexpr float kIconSize = 60.0f;
 constexpr float kMargin = 12.0f;
 constexpr float kFadeIn = 0.2f;
 constexpr float kFadeOut = 0.4f;
-constexpr const char* kAchievementIcon = "images/game/buttons/achievements.png";
-
-// The leaderboards the game sends to: the picture of the menu's button and the name it goes by.
-struct Board {
-    int serial;
-    const char* icon;
-    const char* nameKey;
-    const char* nameGroup;
-};
-constexpr Board kBoards[] = {
-    {GameServiceIds::kExperienceLeaderboardSerial, "images/game/buttons/leaderboard.png", "xp", "main"},
-    {GameServiceIds::kDailyLeaderboardSerial, "images/game/buttons/leaderboard_daily.png", "daily_challenges",
-     "calendar"},
-};
-
-const Board* boardOf(const std::string& identifier) {
-    const int serial = GameServiceIds::serialOf(identifier);
-    for (const Board& board : kBoards)
-        if (board.serial == serial) return &board;
-    return nullptr;
-}
-
-using GoalKind = AchievementRules::GoalKind;
-
-// How the banner names each kind of goal: a text of group "main" ("%d" stands for the count)
-// and the picture beside it.
-struct GoalLook {
-    GoalKind kind;
-    const char* textKey;
-    const char* icon;
-};
-constexpr GoalLook kGoalLooks[] = {
-    {GoalKind::EatFish, "ach_eat_fish", kAchievementIcon},
-    {GoalKind::EatStars, "ach_eat_stars", "images/game/bonus/star.png"},
-    {GoalKind::EatSnails, "ach_eat_snails", "images/game/bonus/snail.png"},
-    {GoalKind::EatTurtles, "ach_eat_turtles", "images/game/bonus/turtle.png"},
-    {GoalKind::EatKind, "ach_eat_kind", nullptr},  // the kind's own icon
-    {GoalKind::Swim, "ach_swim", kAchievementIcon},
-    {GoalKind::Caught, "ach_caught", kAchievementIcon},
-    {GoalKind::Won, "ach_won", kAchievementIcon},
-    {GoalKind::PlayerLevel, "ach_level", kAchievementIcon},
-};
-
-std::string withCount(std::string text, int count) {
-    const std::size_t at = text.find("%d");
-    if (at != std::string::npos) text.replace(at, 2, std::to_string(count));
-    return text;
-}
 
 std::string stringArg(const reef::BridgeArgs& args, std::size_t i) {
     const std::string* text = i < args.size() ? std::get_if<std::string>(&args[i]) : nullptr;
@@ -125,21 +77,15 @@ void ServiceBanner::start() {
 
 // The texts are taken now, in the language the player has when it happens.
 void ServiceBanner::onAchievementUnlocked(const std::string& identifier) {
-    const AchievementRules::Goal goal = AchievementRules::goalOf(GameServiceIds::serialOf(identifier));
-    Banner banner{kAchievementIcon, tr("banner_achievement", "main"), ""};
-    for (const GoalLook& look : kGoalLooks) {
-        if (look.kind != goal.kind) continue;
-        banner.detail = withCount(tr(look.textKey, "main"), goal.count);
-        banner.icon = look.icon ? look.icon : "images/game/enemies/" + std::to_string(goal.enemyKind) + "_small.png";
-    }
-    m_queue.push_back(banner);
+    const ServiceLook::Look goal = ServiceLook::achievement(GameServiceIds::serialOf(identifier));
+    m_queue.push_back({goal.icon, tr("banner_achievement", "main"), goal.text});
 }
 
 void ServiceBanner::onScoreSubmitted(const std::string& identifier, long long score) {
-    const Board* board = boardOf(identifier);
+    const ServiceLook::Look board = ServiceLook::board(identifier);
     std::string detail = std::to_string(score);
-    if (board) detail = tr(board->nameKey, board->nameGroup) + ": " + detail;
-    m_queue.push_back({board ? board->icon : kAchievementIcon, tr("banner_score", "main"), detail});
+    if (!board.text.empty()) detail = board.text + ": " + detail;
+    m_queue.push_back({board.icon, tr("banner_score", "main"), detail});
 }
 
 void ServiceBanner::update(float dt) {

@@ -1,8 +1,10 @@
 #pragma once
-// Picks each calendar day's quest so that a date always gives the same quest and target (the
-// C generator seeded from the date, first draw the quest, second draw a ranged target), and
-// holds the quest being played. Callers copy m_dailyQuest into m_currentQuest themselves.
+// Picks each calendar day's quest so that a date always gives the same quest and target on
+// every build (a generator of its own seeded from the date, first draw the quest, second draw
+// a ranged target), and holds the quest being played. Callers copy m_dailyQuest into
+// m_currentQuest themselves.
 #include "data/Quest.h"
+#include "data/SeededRandom.h"
 #include "reef/Ref.h"
 
 class QuestManager : public reef::Ref {
@@ -16,7 +18,7 @@ public:
 
     // year * 10000 + month * 100 + day: 3 May 2021 gives 20210503.
     static long long daySeed(int year, int month, int day);
-    // Seeds the C generator with the day's seed. Drawing a day's quest reports nothing: the
+    // Seeds the day's generator with the day's seed; no other draw of the game touches it. Drawing a day's quest reports nothing: the
     // flow that starts a daily challenge reports "challenge_play" with the seed.
     void setRandomForDay(int year, int month, int day);
     Quest* generateRandomDailyQuest(int year, int month, int day);
@@ -27,5 +29,6 @@ public:
 private:
     QuestManager() = default;
     static QuestManager* pInstance;
-    static Quest* drawQuest();
+    static Quest* drawQuest(SeededRandom& random);
+    SeededRandom m_dayRandom;
 };

@@ -3,6 +3,7 @@
 // "category", "mission" and "count" = an integer or "range:MIN-MAX"). Each call reads the
 // file anew.
 #include "data/Quest.h"
+#include "data/SeededRandom.h"
 #include "reef/Ref.h"
 
 #include <pugixml.hpp>
@@ -16,9 +17,9 @@ public:
     static void resetForTests();
 
     int readQuestsCount();
-    // A new quest; a range target takes the next number of the C generator. Null when no
+    // A new quest; a range target takes the next number of the given generator. Null when no
     // quest has the id.
-    Quest* getQuestById(unsigned id);
+    Quest* getQuestById(unsigned id, SeededRandom& random = SeededRandom::game());
     void readData(pugi::xml_document& doc, const std::string& path);
 
 private:

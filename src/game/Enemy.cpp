@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 #include "data/EnemiesManager.h"
+#include "data/SeededRandom.h"
 #include "platform/AnalyticsHelper.h"
 #include "platform/VisibleRect.h"
 #include "reef/Actions.h"
@@ -21,9 +21,6 @@ constexpr float kMaxSpeed = 5.0f;
 
 float clampSpeed(float v) { return std::clamp(v, -kMaxSpeed, kMaxSpeed); }
 
-// A random integer modulo a bound that a tiny visible area could make 0.
-int randomBelow(int bound) { return std::rand() % std::max(bound, 1); }
-
 // What a bonus object or harpoon reports when it appears.
 const char* spawnLabel(NPC::NPCType_t type) {
     switch (type) {
@@ -35,10 +32,13 @@ const char* spawnLabel(NPC::NPCType_t type) {
     }
 }
 
+// A whole number of points below a visible edge (0 when a tiny visible area leaves none).
+float randomBelow(float edge) { return static_cast<float>(SeededRandom::game().below(static_cast<int>(std::floor(edge)))); }
+
 // A swimmer's random speed: x a whole number in [-5, 5] (drawn first), y in [-2.5, 2.4].
 Vec2 randomSwimSpeed() {
-    float x = clampSpeed(static_cast<float>(std::rand() % 20 - 10));
-    float y = static_cast<float>(std::rand() % 50) / 10.0f - 2.5f;
+    float x = clampSpeed(static_cast<float>(SeededRandom::game().next() % 20 - 10));
+    float y = static_cast<float>(SeededRandom::game().next() % 50) / 10.0f - 2.5f;
     return Vec2(x, y);
 }
 
@@ -88,7 +88,7 @@ void Enemy::setSizeAndReport(int size) {
 }
 
 void Enemy::startSpinning() {
-    float degrees = static_cast<float>(std::rand() % 100 - 50) / 5.0f;
+    float degrees = static_cast<float>(SeededRandom::game().next() % 100 - 50) / 5.0f;
     runAction(RepeatForever::create(RotateBy::create(0.1f, degrees)));
 }
 
@@ -114,9 +114,9 @@ void Enemy::setSpeedByType() {
         if (std::fabs(m_speed.x) < kMaxSpeed) m_speed.x = kMaxSpeed;  // the turtle always races
         break;
     case HARPOON: {
-        int r1 = std::rand();
-        int r2 = std::rand();
-        int r3 = std::rand();
+        int r1 = SeededRandom::game().next();
+        int r2 = SeededRandom::game().next();
+        int r3 = SeededRandom::game().next();
         float x = std::min(static_cast<float>(r3 % 15), kMaxSpeed);
         m_speed = Vec2(r2 % 2 == 0 ? -x : x, std::max(-static_cast<float>(r1 % 10), -kMaxSpeed));
         setRotation(m_speed.x > 0 ? -kHarpoonTilt : kHarpoonTilt);
@@ -135,7 +135,7 @@ void Enemy::setPositionByType() {
     case BONUS_SPEED: {
         float halfWidth = m_scale * m_image->getContentSize().width * 0.5f;
         float x = m_speed.x >= 0 ? visible.getMinX() - halfWidth : visible.getMaxX() + halfWidth;
-        float y = visible.getMinY() + static_cast<float>(randomBelow(static_cast<int>(std::floor(visible.getMaxY()))));
+        float y = visible.getMinY() + randomBelow(visible.getMaxY());
         setPosition(x, y);
         break;
     }
@@ -143,8 +143,7 @@ void Enemy::setPositionByType() {
         setPosition(visible.getMidX(), visible.getMaxY() + 200.0f);
         break;
     default:
-        setPosition(visible.getMinX() + static_cast<float>(randomBelow(static_cast<int>(std::floor(visible.getMaxX())))),
-                    visible.getMaxY());
+        setPosition(visible.getMinX() + randomBelow(visible.getMaxX()), visible.getMaxY());
         break;
     }
 }

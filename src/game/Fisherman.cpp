@@ -1,7 +1,7 @@
 #include "game/Fisherman.h"
 
-#include <cstdlib>
 
+#include "data/SeededRandom.h"
 #include "platform/VisibleRect.h"
 #include "reef/Actions.h"
 #include "reef/Sprite.h"
@@ -54,14 +54,14 @@ void Fisherman::animationTick(float dt) {
             m_speed = Vec2();
         }
     } else {
-        if (std::rand() % 100 == 0) m_drift = Vec2(-m_drift.x, 0.0f);
+        if (SeededRandom::game().next() % 100 == 0) m_drift = Vec2(-m_drift.x, 0.0f);
         if (!m_hookDown) {
             driftBoat();
-            if (std::rand() % 100 == 0) {
+            if (SeededRandom::game().next() % 100 == 0) {
                 m_hookDown = true;
                 m_speed = Vec2(0.0f, -kRodSpeed);
             }
-        } else if (std::rand() % 200 == 0 || getHookHeight() < kHookLowest) {
+        } else if (SeededRandom::game().next() % 200 == 0 || getHookHeight() < kHookLowest) {
             m_speed = Vec2();
         }
     }

@@ -10,6 +10,7 @@
 #include "data/GameManager.h"
 #include "data/GameOptions.h"
 #include "data/LevelManager.h"
+#include "data/SeededRandom.h"
 #include "data/TranslateManager.h"
 #include "data/TutorialInfo.h"
 #include "data/TutorialManager.h"
@@ -20,6 +21,9 @@
 #include "game/Player.h"
 #include "game/PlayerEgg.h"
 #include "game/WhoEatsWhomMarkers.h"
+#include "kit/GameFont.h"
+#include "kit/GameSound.h"
+#include "kit/Navigator.h"
 #include "platform/AnalyticsHelper.h"
 #include "platform/GameServiceIds.h"
 #include "platform/QuorvexLeaderboardHelper.h"
@@ -40,10 +44,8 @@
 #include "screens/GameInfoBox.h"
 #include "screens/OptionsPopup.h"
 #include "screens/PauseSign.h"
+#include "screens/ChallengeGoalSign.h"
 #include "screens/TutorialBox.h"
-#include "kit/GameFont.h"
-#include "kit/GameSound.h"
-#include "kit/Navigator.h"
 
 using namespace reef;
 
@@ -58,6 +60,15 @@ constexpr float kChallengeDelay = 2.0f;
 // The timer that leaves a game that is over for the results.
 constexpr const char* kLeaveKey = "leave_game";
 constexpr int kPauseSignZ = 5000;  // over the pages and the HUD
+constexpr int kPauseButtonZ = 100;  // with the HUD, under the pages
+constexpr float kPauseButtonInset = 20.0f;
+constexpr const char* kPauseButton = "images/game/buttons/pause.png";
+constexpr const char* kPauseButtonPressed = "images/game/buttons/pause_hover.png";
+// A game being played is saved this often (seconds of play), so a process killed without
+// warning (a phone's browser dropping a hidden tab) loses at most that much.
+constexpr int kSaveEverySeconds = 10;
+constexpr int kGoalSignZ = 900;    // over the field and the bar, under the pages
+constexpr float kSpeedMarkHeight = 30.0f;
 
 CloudSaveManager& store() { return *CloudSaveManager::getInstance(); }
 GameManager& game() { return *GameManager::getInstance(); }
@@ -123,12 +134,15 @@ void GameScene::buildField() {
     settleLoadedState();
     placeFishOrEgg();
     placeBackgroundAndBoat();
-    std::srand(static_cast<unsigned int>(Clock::getInstance().now()));
+    SeededRandom::game().seed(static_cast<std::uint64_t>(Clock::getInstance().now()));
+    m_enemySizes.seed(std::random_device("/dev/urandom")());
     m_nextEnemyTag = 100;
     m_nextBubbleTag = 5000;
     m_level = game().m_playerSize;
     game().openKnownEnemy(0);
     placeInfoBox();
+    placePauseButton();
+    placeChallengeGoal();
     placeMarkers();
 
     schedule([this](float dt) { tick(dt); }, 0.0f, "game_tick");
@@ -185,11 +199,55 @@ void GameScene::placeInfoBox() {
     m_infoBox->showEnemies(game().m_playerSize);
 }
 
+// A finger has no pause key: a button in the top left corner, clear of the bar, pauses.
+void GameScene::placePauseButton() {
+    if (!Director::getInstance()->getOpenGLView()->hasTouchScreen()) return;
+    m_pauseButton = MenuItemImage::create(kPauseButton, kPauseButtonPressed, [this](Ref*) { pausePlay(); });
+    m_pauseButton->setAnchorPoint(Vec2(0, 1));
+    auto* menu = Menu::create(m_pauseButton);
+    menu->setKeyboardFocusable(false);  // the keyboard has its pause key
+    menu->setPosition(VisibleRect::leftTop() + Vec2(kPauseButtonInset, -kPauseButtonInset));
+    menu->setVisibleAnchor(VisibleRect::kLeftTopAnchor);
+    addChild(menu, kPauseButtonZ);
+}
+
+// A daily challenge opens with its goal in words under the bar.
+void GameScene::placeChallengeGoal() {
+    const Quest* quest = DailyChallenge::isRunning() ? DailyChallenge::quest() : nullptr;
+    ChallengeGoalSign* sign = quest ? ChallengeGoalSign::create(*quest, gameCreatureArt()) : nullptr;
+    if (!sign) return;
+    sign->setAnchorPoint(Vec2(0.5f, 1.0f));
+    sign->setPosition(VisibleRect::top() - Vec2(0, m_infoBox->getContentSize().height + 10));
+    sign->setVisibleAnchor(VisibleRect::kTopAnchor);
+    addChild(sign, kGoalSignZ, ChallengeGoalSign::TAG);
+}
+
 // Over the creatures, under the fish and the HUD.
 void GameScene::placeMarkers() {
     if (!GameOptions::getInstance()->showsWhoEatsWhom()) return;
     m_markers = WhoEatsWhomMarkers::create();
     addChild(m_markers, 15);
+}
+
+// A clock and the speed at the HUD bar's lower right corner while the game runs slower.
+void GameScene::showSpeedMark() {
+    if (!m_infoBox) return;
+    m_infoBox->removeChildByTag(SPEED_MARK_TAG);
+    const int speed = GameOptions::getInstance()->gameSpeed();
+    if (speed >= GameOptions::kSpeeds[0]) return;
+    Node* mark = Node::create();
+    Sprite* clock = Sprite::create("images/game/clock.png");
+    clock->setScale(kSpeedMarkHeight / clock->getContentSize().height);
+    clock->setAnchorPoint(Vec2(1, 0.5f));
+    mark->addChild(clock);
+    Label* text = Label::createWithTTF(std::to_string(speed) + " %", kGameFont, kSpeedMarkHeight * 0.8f);
+    text->setTextColor(Color4B(0, 0, 0, 255));
+    text->setAnchorPoint(Vec2(0, 0.5f));
+    text->setPosition(6, 0);
+    mark->addChild(text);
+    const Size bar = m_infoBox->getContentSize();
+    mark->setPosition(bar.width - 30 - text->getContentSize().width, kSpeedMarkHeight / 2 + 6);
+    m_infoBox->addChild(mark, 1, SPEED_MARK_TAG);
 }
 
 void GameScene::followMarkers() {
@@ -218,13 +276,18 @@ void GameScene::pausePlay() {
     if (isPaused() || isTutorialOpen() || isScheduled(kLeaveKey)) return;
     pauseTree();
     runClockAtGameSpeed(false);
-    PauseSign* sign = PauseSign::create(
-        [this] {
-            resumeTree();
-            runClockAtGameSpeed(true);  // a speed chosen under the sign holds from now
-        },
-        [this] { openOptions(); });
-    addChild(sign, kPauseSignZ, PauseSign::TAG);
+    PauseSign::Choices choices;
+    choices.resume = [this] {
+        resumeTree();
+        runClockAtGameSpeed(true);  // a speed chosen under the sign holds from now
+    };
+    choices.menu = [this] {
+        resumeTree();
+        runClockAtGameSpeed(true);
+        backToMenu();
+    };
+    choices.options = [this] { openOptions(); };
+    addChild(PauseSign::create(std::move(choices)), kPauseSignZ, PauseSign::TAG);
 }
 
 // The language screen would leave the game: the game is saved and continues from the menu.
@@ -233,7 +296,7 @@ void GameScene::openOptions() {
     if (!sign || sign->getChildByTag(PauseSign::kPopupTag)) return;
     AnalyticsHelper::logEvent("ui", "button_press", "pause_options");
     OptionsPopup::Hooks hooks;
-    hooks.onLanguage = [this] {
+    hooks.onLanguage = [] {
         game().saveGame();
         Navigator::get().showLanguageForOptions();
     };
@@ -300,7 +363,10 @@ void GameScene::onExit() {
 }
 
 void GameScene::runClockAtGameSpeed(bool on) {
-    if (on) m_pace = GameOptions::getInstance()->pace();
+    if (on) {
+        m_pace = GameOptions::getInstance()->pace();
+        showSpeedMark();
+    }
     Director::getInstance()->getScheduler()->setTimeScale(on ? m_pace : 1.0f);
 }
 
@@ -388,6 +454,7 @@ void GameScene::switchToMenuScene() { switchToEndScene(); }
 
 void GameScene::tick(float dt) {
     if (!m_player || !game().m_gameRunning) return;
+    if (auto* sign = dynamic_cast<ChallengeGoalSign*>(getChildByTag(ChallengeGoalSign::TAG))) sign->addPlayTime(dt);
     m_wholeStep = takeWholeStep();
     feedQuest(QuestMeasure::Time, dt);
     if (!game().m_gameRunning) return;  // the challenge was just completed
@@ -412,7 +479,7 @@ bool GameScene::takeWholeStep() {
 }
 
 void GameScene::stepField() {
-    if (m_wholeStep && std::rand() % 200 == 1) {
+    if (m_wholeStep && SeededRandom::game().next() % 200 == 1) {
         AnalyticsHelper::logEvent("game", "game_ai", "bubble_generated:player");
         generateBubble(m_player.get());
     }
@@ -439,10 +506,7 @@ void GameScene::countDownBonuses(float dt) {
     state.m_bonusTimeSpeed = std::max(0.0f, state.m_bonusTimeSpeed - dt);
     state.m_bonusTimeSlow = std::max(0.0f, state.m_bonusTimeSlow - dt);
     state.m_bonusTimeImmortality = std::max(0.0f, state.m_bonusTimeImmortality - dt);
-    if (!(state.m_bonusTimeImmortality > 0.0f)) {
-        m_player->setOpacity(255);
-        m_player->stopActionByTag(BLINK_ACTION_TAG);
-    }
+    if (!(state.m_bonusTimeImmortality > 0.0f)) stopBlinking();
 }
 
 // Across the sides the sea wraps round; above and below, the fish stays wholly in sight, where
@@ -460,8 +524,8 @@ void GameScene::keepPlayerInField() {
 
 void GameScene::spawn() {
     if (!m_randomSpawning || !m_wholeStep) return;
-    if (std::rand() % 50 == 1) generateEnemy();
-    if (std::rand() % 500 == 1) generateBonus();
+    if (SeededRandom::game().next() % 50 == 1) generateEnemy();
+    if (SeededRandom::game().next() % 500 == 1) generateBonus();
 }
 
 void GameScene::checkFishermanAgainstPlayer() {
@@ -494,7 +558,7 @@ void GameScene::creaturePass() {
 GameScene::PassStep GameScene::visitCreature(Enemy* creature) {
     creature->updatePosition(m_pace);
     creature->countHitPointAndSizeReal();
-    if (m_wholeStep && std::rand() % 200 == 1) {
+    if (m_wholeStep && SeededRandom::game().next() % 200 == 1) {
         AnalyticsHelper::logEvent("game", "game_ai", "bubble_generated:enemy", creature->getSize());
         generateBubble(creature);
     }
@@ -605,11 +669,25 @@ void GameScene::eatBonus(Enemy* creature) {
 }
 
 void GameScene::startBlinking() {
+    if (GameOptions::getInstance()->lessFlashing()) {
+        if (m_player->getChildByTag(STEADY_STAR_TAG)) return;
+        Sprite* star = Sprite::create("images/game/bonus/star.png");
+        star->setScale(0.5f);
+        star->setPosition(0, m_player->getImage()->getContentSize().height / 2 + 16);
+        m_player->addChild(star, 1, STEADY_STAR_TAG);
+        return;
+    }
     // One blinking at a time: a second star only lengthens the immortality.
     m_player->stopActionByTag(BLINK_ACTION_TAG);
     Action* blink = RepeatForever::create(Sequence::create(FadeOut::create(0.2f), FadeIn::create(0.2f)));
     blink->setTag(BLINK_ACTION_TAG);
     m_player->runAction(blink);
+}
+
+void GameScene::stopBlinking() {
+    m_player->setOpacity(255);
+    m_player->stopActionByTag(BLINK_ACTION_TAG);
+    if (m_player->getChildByTag(STEADY_STAR_TAG)) m_player->removeChildByTag(STEADY_STAR_TAG);
 }
 
 void GameScene::playerDies(Enemy* killer) {
@@ -665,16 +743,14 @@ void GameScene::removeCreature(Enemy* creature) {
 // --- spawning -----------------------------------------------------------------------------
 
 void GameScene::generateEnemy() {
-    std::random_device device("/dev/urandom");
-    std::mt19937 generator(device());
     std::normal_distribution<double> sizes(static_cast<double>(m_level), 2.0);
-    int size = std::clamp(static_cast<int>(std::lround(sizes(generator))), 0, kLargestEnemy);
+    int size = std::clamp(static_cast<int>(std::lround(sizes(m_enemySizes))), 0, kLargestEnemy);
     float scale = static_cast<float>(size - m_level + 1) * 0.2f + 0.9f;
     addCreature(Enemy::create(NPC::ENEMY, size, scale));
 }
 
 void GameScene::generateBonus() {
-    switch (std::rand() % 5) {
+    switch (SeededRandom::game().next() % 5) {
     case 0: addCreature(Enemy::create(NPC::BONUS_SPEED, 0, 1.0f)); break;
     case 1: addCreature(Enemy::create(NPC::BONUS_SLOW, 0, 1.0f)); break;
     case 2: addCreature(Enemy::create(NPC::BONUS_DEATH, 0, 1.0f)); break;
@@ -693,7 +769,11 @@ void GameScene::addCreature(Enemy* creature) {
 // --- scoring and growth -------------------------------------------------------------------
 
 void GameScene::oneSecondTick(float) {
-    if (m_player && game().m_gameRunning) increaseScore(1);
+    if (!m_player || !game().m_gameRunning) return;
+    increaseScore(1);
+    if (++m_secondsSinceSave < kSaveEverySeconds || !game().m_gameRunning) return;
+    m_secondsSinceSave = 0;
+    game().saveGame();
 }
 
 void GameScene::increaseScore(int points) {
@@ -758,7 +838,7 @@ void GameScene::winGame() {
 void GameScene::generateBubble(NPC* creature) {
     NPC::NPCType_t type = creature->getType();
     if (creature->getSize() < 1 || (type != NPC::PLAYER && type != NPC::ENEMY)) return;
-    bool withXP = std::rand() % 22 == 0;
+    bool withXP = SeededRandom::game().next() % 22 == 0;
     Node* bubble = nullptr;
     if (withXP) {
         bubble = BubbleWithXP::create([this](Ref* sender) { collectBubbleWithXPCallback(sender); });
@@ -772,7 +852,7 @@ void GameScene::generateBubble(NPC* creature) {
     bubble->setPosition(creature->getPosition() + Vec2(hit.x + facing * creature->getHitSizeReal(), hit.y));
     bubble->setScale(0.0f);
 
-    int r2 = std::rand();
+    int r2 = SeededRandom::game().next();
     float flight = withXP ? static_cast<float>(r2 % 80 + 40) / 10.0f + 1.0f : static_cast<float>(r2 % 40) / 10.0f + 1.0f;
     float speedX = creature->getSpeed().x;
     bubble->runAction(Sequence::create(

@@ -2,6 +2,7 @@
 // The screen a game is played on: the field (background, fisherman, the fish or its egg, the
 // creature list, bubbles), the HUD bar and the tutorial pages. Its frame tick moves everything,
 // spawns creatures and settles every contact; its one-second tick scores the time played.
+#include <random>
 #include <string>
 
 #include "data/QuestCategory.h"
@@ -11,6 +12,7 @@
 
 namespace reef {
 class Menu;
+class MenuItem;
 class Scene;
 class Sprite;
 }  // namespace reef
@@ -30,6 +32,10 @@ public:
     static constexpr int PLAYER_TAG = 3;
     static constexpr int TUTORIAL_TAG = 4;
     static constexpr int BLINK_ACTION_TAG = 2658;
+    // With "less flashing" the immortal fish wears a steady star instead of blinking.
+    static constexpr int STEADY_STAR_TAG = 2659;
+    // The HUD's mark of a game speed below 100 %.
+    static constexpr int SPEED_MARK_TAG = 2660;
 
     static reef::Scene* scene();
     static GameScene* create();
@@ -48,9 +54,12 @@ public:
     // Scenario tests hold the random spawning of enemy fish and bonus objects off, so that the
     // field holds only what they place. On by default.
     void setRandomSpawning(bool on) { m_randomSpawning = on; }
+    // A bot's game plays the same on every run when the enemy sizes' generator is fixed too.
+    void seedEnemySizes(unsigned seed) { m_enemySizes.seed(seed); }
 
-    // P, the pause key or a controller's Start, and the window losing focus: play holds under
-    // the pause sign until a click or a key. Nothing happens under a page or once play is over.
+    // P, the pause key or a controller's Start, the HUD's pause button and the window losing
+    // focus: play holds under the pause sign until the player resumes or leaves for the menu.
+    // Nothing happens under a page or once play is over.
     void pausePlay();
     bool isPaused() const;
     // The options over the pause sign.
@@ -86,6 +95,8 @@ public:
     GameInfoBox* getInfoBox() const { return m_infoBox; }
     reef::Sprite* getBackground() const { return m_background; }
     reef::Menu* getBubbleMenu() const { return m_bubbleMenu; }
+    // Null unless the screen takes fingers.
+    reef::MenuItem* getPauseButton() const { return m_pauseButton; }
     // The who-eats-whom markers while that option is on, else nullptr.
     WhoEatsWhomMarkers* getMarkers() const { return m_markers; }
     int getLevel() const { return m_level; }
@@ -101,9 +112,12 @@ private:
     void placeFishOrEgg();
     void placeBackgroundAndBoat();
     void placeInfoBox();
+    void placePauseButton();
     void placeMarkers();
+    void showSpeedMark();
     void followMarkers();
     void openFirstTutorial();
+    void placeChallengeGoal();
     void registerKeys();
     bool openTutorialById(const std::string& id);
     // How many of the pages that follow every other page are still to be shown.
@@ -137,6 +151,7 @@ private:
     bool hasLeftField(const Enemy* creature) const;
     void removeCreature(Enemy* creature);
     void startBlinking();
+    void stopBlinking();
     void growTo(int size);
     void shrinkCreatures();
     void winGame();
@@ -157,10 +172,15 @@ private:
     Fisherman* m_fisherman = nullptr;
     PlayerEgg* m_egg = nullptr;
     reef::Menu* m_bubbleMenu = nullptr;
+    reef::MenuItem* m_pauseButton = nullptr;
     WhoEatsWhomMarkers* m_markers = nullptr;
     bool m_challengeCompleted = false;
     bool m_randomSpawning = true;
+    // Enemy sizes alone come from a Mersenne Twister, seeded once a game from the system's
+    // random device; every other draw of the game is SeededRandom::game()'s.
+    std::mt19937 m_enemySizes;
     bool m_hatchWaiting = false;  // the egg hatched while a page was open
+    int m_secondsSinceSave = 0;   // of play
     int m_tutorialPage = 0;       // the open page's number in its row of pages; 0 when none is open
     float m_pace = 1.0f;       // the game speed as a share of full speed
     float m_stepsOwed = 0.0f;  // of whole frame ticks, for the chances drawn once a tick

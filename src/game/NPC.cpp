@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/GameOptions.h"
 #include "data/HitCircleInfo.h"
 #include "reef/Actions.h"
 #include "reef/Sprite.h"
@@ -134,7 +135,8 @@ void NPC::swallow(NPC* victim) {
         victim->m_speed = Vec2(std::clamp(speed.x / 10000.0f, -5.0f, 5.0f), 0.0f);
         victim->setPosition(m_hitPoint);
         victim->setLocalZOrder(1);
-        if (victim->m_type != PLAYER) victim->runAction(Sequence::create(FadeOut::create(0.2f), FadeIn::create(0.2f)));
+        const bool blinks = victim->m_type != PLAYER && !GameOptions::getInstance()->lessFlashing();
+        if (blinks) victim->runAction(Sequence::create(FadeOut::create(0.2f), FadeIn::create(0.2f)));
         runAction(Sequence::create(DelayTime::create(2.0f), done));
         return;
     }

@@ -1,10 +1,13 @@
 #include "platform/NotificationSchedule.h"
 
+#include "data/CloudSaveManager.h"
+#include "data/SeededRandom.h"
 #include "data/TranslateManager.h"
 #include "platform/NotificationsHelper.h"
 #include "reef/Clock.h"
 
-#include <cstdlib>
+#include <cstdint>
+#include <ctime>
 #include <string>
 
 namespace {
@@ -25,12 +28,16 @@ void NotificationSchedule::run() {
     NotificationsHelper::sheduleNotification(secondsUntilNoonTomorrow(reef::Clock::getInstance().now()),
                                              text("notification_title_challenge"),
                                              text("notification_content_challenge"));
+    // The day flag is saved with the notifications it stands for, at once: a start that ends
+    // before the next save (a crash, a hang-up) must not schedule the day's three again.
+    CloudSaveManager::getInstance()->saveToCloud();
 }
 
-// Each invitation reseeds from the clock's second, so both usually carry the same text.
+// Each invitation draws from a generator seeded with the clock's second, so both usually carry
+// the same text; the game's own draws are left alone.
 void NotificationSchedule::scheduleInvitation(int delay) {
-    std::srand(static_cast<unsigned int>(reef::Clock::getInstance().now()));
-    const std::string n = std::to_string(std::rand() % 2 + 1);
+    SeededRandom fromTheClock(static_cast<std::uint64_t>(reef::Clock::getInstance().now()));
+    const std::string n = std::to_string(fromTheClock.below(2) + 1);
     NotificationsHelper::sheduleNotification(delay, text("notification_title_" + n), text("notification_content_" + n));
 }
 

@@ -7,11 +7,12 @@
 #include "app/AppDelegate.h"
 #include "data/CloudSaveManager.h"
 #include "data/GameManager.h"
+#include "data/SeededRandom.h"
 #include "data/SingletonRegistry.h"
-#include "localplatform/DesktopPlatform.h"
 #include "game/Enemy.h"
 #include "game/GameScene.h"
 #include "game/Player.h"
+#include "localplatform/DesktopPlatform.h"
 #include "reef/Director.h"
 #include "reef/UserDefault.h"
 #include "screens/EndGameScene.h"
@@ -103,7 +104,7 @@ TEST_F(WholeSessionTest, APlayerSessionAndTheNextStartFindItAsLeft) {
     ASSERT_NE(playUntilTheFishSwims(), nullptr);
     // A little play: time counts, experience comes. The sea's dice are fixed for it, so that
     // no fish of chance ends the game that the player is about to leave for the menu.
-    std::srand(1);
+    SeededRandom::game().seed(1);
     stepSeconds(2.0f);
     const int xp = GameManager::getInstance()->m_currentXP;
     pressBack();  // the game is saved, the menu opens

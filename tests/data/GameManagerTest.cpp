@@ -155,6 +155,8 @@ TEST_F(GameManagerTest, KnownEnemiesAndTutorials) {
     EXPECT_EQ(store.getBoolForKey("tutorial_move"), true);
 }
 
+// The seconds are the float remainder, rounded only when printed: 59.999 s shows as 60.00 s
+// in the last field, as the records have always shown it.
 TEST_F(GameManagerTest, DurationsReadAsHoursMinutesSeconds) {
     const std::vector<std::pair<float, std::string>> cases = {
         {0.0f, "00:00:0.00"},   {75.5f, "00:01:15.50"},   {3725.25f, "01:02:5.25"},

@@ -2,10 +2,12 @@
 // a missing quest gives none, and a category is read into the measures it names.
 #include "data/QuestManager.h"
 #include "data/QuestXMLReader.h"
+#include "data/SeededRandom.h"
 #include "support/GameDataFixture.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <cstdio>
+#include <fstream>
 #include <optional>
 #include <set>
 #include <vector>
@@ -25,15 +27,40 @@ protected:
 };
 
 // Drawing a day's quest reports nothing: the calendar draws days to show them, and only
-// playing one reports "challenge_play" (the flow does).
+// playing one reports "challenge_play" (the flow does). The quest and its target are the first
+// two draws of our own generator seeded with the date.
 TEST_F(QuestTest, TheSeedIsTheDateAndDrawingReportsNothing) {
     bridge.answer(kAnalytics, "logEvent", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;J)V");
     EXPECT_EQ(QuestManager::daySeed(2021, 5, 3), 20210503);
-    quests.setRandomForDay(2024, 12, 31);
-    int drawn = std::rand();
-    std::srand(20241231);
-    EXPECT_EQ(drawn, std::rand());
+    useQuests(R"(<q id="0" count="range:0-1000000"/><q id="1" count="range:0-1000000"/>)");
+    SeededRandom day(20241231);
+    const int id = day.below(2);
+    const int target = day.below(1000001);
+    Quest* quest = quests.generateRandomDailyQuest(2024, 12, 31);
+    ASSERT_NE(quest, nullptr);
+    EXPECT_EQ(quest->m_id, id);
+    EXPECT_EQ(quest->m_count, target);
     EXPECT_TRUE(bridge.calls.empty());
+}
+
+// The shipped quests of a few dates, the same on every build: the browser test checks the
+// same table (tests/data/daily_quests.txt) in the browser build.
+TEST_F(QuestTest, ShippedDatesGiveTheirPinnedQuests) {
+    useResources(GILLCREST_TEST_RESOURCES);
+    std::ifstream table(std::string(GILLCREST_SOURCE_DIR) + "/tests/data/daily_quests.txt");
+    ASSERT_TRUE(table) << "tests/data/daily_quests.txt";
+    int year = 0, month = 0, day = 0, id = 0, target = 0, dates = 0;
+    std::string line;
+    while (std::getline(table, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        ASSERT_EQ(std::sscanf(line.c_str(), "%d-%d-%d %d %d", &year, &month, &day, &id, &target), 5) << line;
+        Quest* quest = quests.generateRandomDailyQuest(year, month, day);
+        ASSERT_NE(quest, nullptr) << line;
+        EXPECT_EQ(quest->m_id, id) << line;
+        EXPECT_EQ(quest->m_count, target) << line;
+        ++dates;
+    }
+    EXPECT_GE(dates, 4);
 }
 
 TEST_F(QuestTest, ADateAlwaysGivesTheSameQuestAndTarget) {

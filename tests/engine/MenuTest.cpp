@@ -151,14 +151,20 @@ TEST_F(MenuTest, CallbackMayRemoveTheMenuAndReplaceTheScene) {
     MenuItemImage* item = makeItem();
     Menu* menu = Menu::create(item);
     scene->addChild(menu);
-    item->setCallback([menu](Ref*) {
+    Scene* next = nullptr;
+    int calls = 0;
+    item->setCallback([menu, &next, &calls](Ref*) {
+        ++calls;
         menu->removeFromParent();
-        Director::getInstance()->replaceScene(Scene::create());
+        next = Scene::create();
+        Director::getInstance()->replaceScene(next);
     });
     touchDown(300, 200);
     touchUp(300, 200);
     stepFrames(2);
-    SUCCEED();  // the ASan build checks that nothing freed was touched
+    // The ASan build also checks that nothing freed was touched on the way.
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(Director::getInstance()->getRunningScene(), next);
 }
 
 }  // namespace

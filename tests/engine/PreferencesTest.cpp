@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdio>
 #include <random>
+#include <string>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -91,7 +93,11 @@ TEST_F(PreferencesTest, ASaveKilledAtAnyMomentLeavesTheOldFileOrTheNew) {
     prefs.setStringForKey("payload", payloadFor(0));
     ASSERT_TRUE(prefs.flush());
 
-    std::mt19937 random(std::random_device{}());
+    // The kill times are random: the seed is printed, and named in any failure, to replay one.
+    const unsigned seed = std::random_device{}();
+    std::printf("[ seed     ] %u\n", seed);
+    SCOPED_TRACE("kill times from seed " + std::to_string(seed));
+    std::mt19937 random(seed);
     long lastVersion = 0;
     for (int round = 0; round < 30; ++round) {
         pid_t writer = fork();

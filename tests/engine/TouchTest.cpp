@@ -114,7 +114,9 @@ TEST_P(TouchTeardownTest, CallbackMayDestroyWhatItBelongsTo) {
     parent->addChild(node);
     addLoggingNode(scene, "behind", -1, false);
 
-    auto tearDown = [this, teardown = teardown, node, parent]() {
+    int tearDowns = 0;
+    auto tearDown = [this, teardown = teardown, node, parent, &tearDowns]() {
+        ++tearDowns;
         switch (teardown) {
             case Teardown::OwnNode: node->removeFromParent(); break;
             case Teardown::Parent: parent->removeFromParent(); break;
@@ -136,9 +138,11 @@ TEST_P(TouchTeardownTest, CallbackMayDestroyWhatItBelongsTo) {
     touchMove(60, 50);
     touchUp(60, 50);
     stepFrames(2);  // the pool drains and a replaced scene goes away
+    EXPECT_EQ(tearDowns, 1);
+    // What was torn down hears no more touches (nor is the memory it was in read).
     touchDown(50, 50);
     touchUp(50, 50);
-    SUCCEED();
+    EXPECT_EQ(tearDowns, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(All, TouchTeardownTest,

@@ -7,6 +7,7 @@
 
 #include "data/CloudSaveManager.h"
 #include "data/GameManager.h"
+#include "data/SeededRandom.h"
 #include "game/GameBot.h"
 #include "game/GameFixture.h"
 #include "game/GameScene.h"
@@ -89,7 +90,8 @@ protected:
     // A game on the real field: random spawns, the random source seeded for this run.
     GameScene* liveField(GameScene* scene, unsigned seed) {
         scene->setRandomSpawning(true);
-        std::srand(seed);
+        SeededRandom::game().seed(seed);
+        scene->seedEnemySizes(seed);
         return scene;
     }
 

@@ -10,7 +10,11 @@
 #include "reef/Label.h"
 #include "reef/MenuItem.h"
 #include "reef/Scene.h"
+#include "reef/Sprite.h"
+#include "reef/Texture.h"
 #include "support/FixedToday.h"
+
+#include <functional>
 
 namespace {
 
@@ -74,12 +78,23 @@ TEST_F(CalendarFlowTest, TodaysChallengeIsPlayedAndThenShownFinished) {
     reef::MenuItemImage* cell = cellOfDay(today);
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->getColor(), CalendarScene::kFinishedColor);
-    // The cell's texts: the day and its weekday, then the best score.
+    // The cell's texts: the day and its weekday, then the best score beside the shipped score
+    // picture, both within the cell.
     std::string shown;
-    for (reef::Node* child : cell->getChildren())
-        if (auto* label = dynamic_cast<reef::Label*>(child)) shown = label->getString();
+    const reef::Sprite* picture = nullptr;
+    std::function<void(reef::Node*)> visit = [&](reef::Node* node) {
+        for (reef::Node* child : node->getChildren()) {
+            if (auto* label = dynamic_cast<reef::Label*>(child)) shown = label->getString();
+            if (auto* sprite = dynamic_cast<reef::Sprite*>(child)) picture = sprite;
+            expectInside(child, cell);
+            visit(child);
+        }
+    };
+    visit(cell);
     EXPECT_GT(score, 0.0f);
     EXPECT_EQ(shown, std::to_string(static_cast<int>(score)));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->getTexture(), reef::TextureCache::getInstance().addImage(CalendarScene::m_imgScoreImage));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "data/GameManager.h"
+#include "data/SeededRandom.h"
 #include "game/Enemy.h"
 #include "game/Fisherman.h"
 #include "game/GameFixture.h"
@@ -17,7 +18,7 @@ class CreatureTest : public GameFixture {};
 
 TEST_F(CreatureTest, DrawnSpeedsAndStartPlacesKeepToTheirKinds) {
     continueGame(1);
-    std::srand(7);
+    SeededRandom::game().seed(7);
     for (int i = 0; i < 300; ++i) {
         Enemy* fish = Enemy::create(NPC::ENEMY, 3, 1.1f);
         float x = fish->getSpeed().x;
@@ -118,7 +119,7 @@ TEST_F(CreatureTest, BoatStaysWithinTheVisibleWidth) {
     float halfBoat = fisherman->getChildren().front()->getContentSize().width / 2;
     fisherman->setPositionX(1366.0f - halfBoat - 10.0f);
     ASSERT_GT(fisherman->getDrift().x, 0.0f);
-    std::srand(1);
+    SeededRandom::game().seed(1);
     float lowest = 1e9f, highest = -1e9f;
     for (int frame = 0; frame < 60 * 60; ++frame) {
         putPlayer({100, 100});

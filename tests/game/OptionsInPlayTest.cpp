@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -15,15 +16,22 @@
 #include "game/GameFixture.h"
 #include "game/GameScene.h"
 #include "game/Player.h"
+#include "game/WhoEatsWhomMarkers.h"
+#include "reef/FileUtils.h"
+#include "reef/Sprite.h"
+#include "reef/Texture.h"
+#include "screens/GameInfoBox.h"
 #include "reef/Director.h"
 #include "reef/EventDispatcher.h"
 #include "reef/GLView.h"
 #include "reef/Menu.h"
 #include "reef/Scheduler.h"
-#include "reef/SdlInput.h"
 #include "reef/UserDefault.h"
+#include "screens/MainMenuScene.h"
 #include "screens/OptionsPopup.h"
+#include "screens/TranslateScene.h"
 #include "screens/PauseSign.h"
+#include "support/SdlKeyboard.h"
 
 using reef::KeyCode;
 using reef::Vec2;
@@ -36,29 +44,6 @@ GameOptions& options() { return *GameOptions::getInstance(); }
 
 class OptionsInPlayTest : public GameFixture {
 protected:
-    void SetUp() override {
-        GameFixture::SetUp();
-        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
-        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-    }
-    void TearDown() override {
-        SDL_QuitSubSystem(SDL_INIT_EVENTS);
-        GameFixture::TearDown();
-    }
-    void pushKey(SDL_Keycode key, bool down) {
-        SDL_Event event{};
-        event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-        event.key.keysym.sym = key;
-        SDL_PushEvent(&event);
-        reef::Director* director = reef::Director::getInstance();
-        SDL_Event queued;
-        while (SDL_PollEvent(&queued))
-            input.handle(queued, nullptr, *director->getOpenGLView(), *director->getEventDispatcher());
-    }
-    void typeKey(SDL_Keycode key) {
-        pushKey(key, true);
-        pushKey(key, false);
-    }
     Player* fish() const { return gameScene()->getPlayer(); }
     // Frames the fish takes from x 200 to x 1100, swimming right at full cruise.
     int framesToCross() {
@@ -92,7 +77,7 @@ protected:
         return game().m_bonusTimeSpeed;
     }
 
-    reef::SdlInput input;
+    SdlKeyboard keyboard;
 };
 
 TEST_F(OptionsInPlayTest, EveryOptionAtItsDefaultPlaysAsTheGameAlwaysPlayed) {
@@ -118,11 +103,11 @@ TEST_F(OptionsInPlayTest, EveryOptionAtItsDefaultPlaysAsTheGameAlwaysPlayed) {
              options().applyKeys();
              continueGame(3);
              putPlayer(Vec2(600, 300));
-             pushKey(SDLK_w, true);
+             keyboard.press(SDLK_w);
              stepFrames(5);
-             pushKey(SDLK_w, false);
+             keyboard.release(SDLK_w);
              const bool upByW = fish()->getPositionY() > 300;
-             typeKey(SDLK_p);
+             keyboard.type(SDLK_p);
              return upByW && gameScene()->isPaused();
          }},
     };
@@ -172,18 +157,18 @@ TEST_F(OptionsInPlayTest, ARemappedKeySteersAndPausesTheOldOneNoLongerDoesAndItS
     putPlayer(Vec2(600, 300));
     auto swimFor = [this](SDL_Keycode key) {
         const float before = fish()->getPositionY();
-        pushKey(key, true);
+        keyboard.press(key);
         stepFrames(10);
-        pushKey(key, false);
+        keyboard.release(key);
         stepFrames(30);
         return fish()->getPositionY() - before;
     };
     EXPECT_GT(swimFor(SDLK_i), 20.0f);
     EXPECT_EQ(swimFor(SDLK_UP), 0.0f);  // the old key is free now
     EXPECT_GT(swimFor(SDLK_w), 20.0f);  // the second key of "up" was kept
-    typeKey(SDLK_p);
+    keyboard.type(SDLK_p);
     EXPECT_FALSE(gameScene()->isPaused());
-    typeKey(SDLK_q);
+    keyboard.type(SDLK_q);
     EXPECT_TRUE(gameScene()->isPaused());
 }
 
@@ -208,6 +193,122 @@ TEST_F(OptionsInPlayTest, TheOptionsOpenOverThePauseSignAndAChosenSpeedHoldsOnce
     game().m_bonusTimeSlow = 5.0f;
     stepFrames(60);
     EXPECT_NEAR(game().m_bonusTimeSlow, 4.3f, 1e-3);
+}
+
+TEST_F(OptionsInPlayTest, MarkersShowWhoEatsWhomAtEverySizeAtOnceAfterAGrowthAndNeverOnBonuses) {
+    using Mark = WhoEatsWhomMarkers::Mark;
+    options().setShowsWhoEatsWhom(true);
+    for (int size : {1, 4, 8}) {
+        SCOPED_TRACE("size " + std::to_string(size));
+        continueGame(size);
+        putPlayer(Vec2(100, 100));
+        std::vector<Enemy*> fishes;
+        for (int n = 0; n <= 8; ++n) fishes.push_back(place(NPC::ENEMY, n, Vec2(150 + 130 * n, 500)));
+        std::vector<Enemy*> others;
+        for (NPC::NPCType_t type : {NPC::BONUS_SPEED, NPC::BONUS_SLOW, NPC::BONUS_DEATH, NPC::BONUS_IMMORTALITY})
+            others.push_back(place(type, 0, Vec2(200 + 200 * (type - 2), 300)));
+        others.push_back(place(NPC::HARPOON, 100, Vec2(1100, 300)));
+        stepFrames(1);
+        WhoEatsWhomMarkers* markers = gameScene()->getMarkers();
+        ASSERT_NE(markers, nullptr);
+        for (int n = 0; n <= 8; ++n)
+            EXPECT_EQ(markers->markOver(fishes[n]), n < size ? Mark::Prey : Mark::Danger) << n;
+        for (Enemy* other : others) EXPECT_EQ(markers->markOver(other), Mark::None) << other->getType();
+        // Over its fish, clear of the picture.
+        const reef::Sprite* marker = markers->markerOver(fishes[3]);
+        EXPECT_EQ(marker->getPositionX(), fishes[3]->getPositionX());
+        EXPECT_GT(marker->getPositionY(), fishes[3]->getPositionY());
+        if (size == 4) {
+            gameScene()->upgradePlayer();  // to size 5: the size-4 fish is prey at once
+            EXPECT_EQ(markers->markOver(fishes[4]), Mark::Prey);
+            EXPECT_EQ(markers->markOver(fishes[5]), Mark::Danger);
+        }
+    }
+}
+
+// In grey the two markers still differ: one light and round, one dark and pointed.
+TEST_F(OptionsInPlayTest, TheTwoMarkersDifferInGreyByBrightnessAndShape) {
+    struct Grey {
+        double meanLight = 0;  // of the opaque pixels, 0..255
+        double topShare = 0;   // of the opaque pixels in the top quarter of the picture
+    };
+    auto greyOf = [](const char* picture) {
+        const reef::Image image = reef::Image::loadFromFile(reef::FileUtils::getInstance().fullPathForFilename(picture));
+        Grey grey;
+        int opaque = 0, top = 0;
+        for (int y = 0; y < image.height; ++y) {
+            for (int x = 0; x < image.width; ++x) {
+                const std::uint8_t* p = &image.rgba[(static_cast<std::size_t>(y) * image.width + x) * 4];
+                if (p[3] < 128) continue;
+                ++opaque;
+                top += y < image.height / 4 ? 1 : 0;
+                grey.meanLight += 0.299 * p[0] + 0.587 * p[1] + 0.114 * p[2];
+            }
+        }
+        grey.meanLight /= opaque;
+        grey.topShare = static_cast<double>(top) / opaque;
+        return grey;
+    };
+    const Grey prey = greyOf(WhoEatsWhomMarkers::kPreyPicture);
+    const Grey danger = greyOf(WhoEatsWhomMarkers::kDangerPicture);
+    EXPECT_GT(prey.meanLight - danger.meanLight, 50.0);
+    EXPECT_GT(prey.topShare - danger.topShare, 0.08);  // a point has little at the top
+}
+
+TEST_F(OptionsInPlayTest, LessFlashingShowsASteadyStarInsteadOfTheBlinking) {
+    options().setLessFlashing(true);
+    continueGame(3);
+    putPlayer(Vec2(600, 300));
+    place(NPC::BONUS_IMMORTALITY, 0, fish()->getPosition());
+    stepFrames(2);
+    ASSERT_GT(game().m_bonusTimeImmortality, 0.0f);
+    EXPECT_EQ(fish()->getActionByTag(GameScene::BLINK_ACTION_TAG), nullptr);
+    EXPECT_NE(fish()->getChildByTag(GameScene::STEADY_STAR_TAG), nullptr);
+    stepFrames(20);
+    EXPECT_EQ(fish()->getOpacity(), 255);
+    game().m_bonusTimeImmortality = 0.01f;
+    stepFrames(2);
+    EXPECT_EQ(fish()->getChildByTag(GameScene::STEADY_STAR_TAG), nullptr);
+}
+
+TEST_F(OptionsInPlayTest, TheHudMarksASlowerGameOnly) {
+    for (int speed : {100, 85, 70}) {
+        options().setGameSpeed(speed);
+        continueGame(2);
+        EXPECT_EQ(gameScene()->getInfoBox()->getChildByTag(GameScene::SPEED_MARK_TAG) != nullptr, speed < 100) << speed;
+    }
+}
+
+// From the menu and from a paused game: the language screen, then the menu with the options
+// open again, in the language chosen; the game left for it can be continued.
+TEST_F(OptionsInPlayTest, TheLanguageButtonComesBackToTheOptionsInTheChosenLanguage) {
+    auto chooseGerman = [this] {
+        EXPECT_TRUE(stepUntil([this] { return screen<TranslateScene>() != nullptr; }, 2.0f));
+        const std::vector<std::string> codes = languages();
+        reef::Node* flag = reef::Node::create();
+        flag->setTag(static_cast<int>(std::find(codes.begin(), codes.end(), "de") - codes.begin()));
+        screen<TranslateScene>()->menuCloseCallback(flag);
+        stepFrames(2);
+        auto* menu = findByTag<MainMenuScene>(MainMenuScene::kLayerTag);
+        EXPECT_NE(menu, nullptr);
+        return menu ? dynamic_cast<OptionsPopup*>(menu->getChildByTag(MainMenuScene::kOptionsPopupTag)) : nullptr;
+    };
+    flow.showMainMenu();
+    stepFrames(1);
+    tap(findByTag(MainMenuScene::kOptionsTag));
+    stepSeconds(0.5f);  // grown to its size
+    tap(findByTag<OptionsPopup>(MainMenuScene::kOptionsPopupTag)->getMenu()->getChildByTag(OptionsPopup::kLanguageTag));
+    OptionsPopup* popup = chooseGerman();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(CloudSaveManager::getInstance()->getStringForKey("language", ""), "de");
+
+    continueGame(3);
+    gameScene()->pausePlay();
+    tap(findByTag(PauseSign::kOptionsButtonTag));
+    auto* sign = findByTag<PauseSign>(PauseSign::TAG);
+    tap(dynamic_cast<OptionsPopup*>(sign->getChildByTag(PauseSign::kPopupTag))->getMenu()->getChildByTag(OptionsPopup::kLanguageTag));
+    ASSERT_NE(chooseGerman(), nullptr);
+    EXPECT_NE(findByTag(MainMenuScene::kContinueTag), nullptr);  // the game was saved to go on with
 }
 
 }  // namespace

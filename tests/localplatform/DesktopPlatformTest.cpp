@@ -17,8 +17,10 @@
 #include "reef/Clock.h"
 #include "reef/FileUtils.h"
 #include "reef/UserDefault.h"
+#include "support/FixedToday.h"
 #include "support/GameDataFixture.h"
 
+#include <algorithm>
 #include <climits>
 #include <filesystem>
 
@@ -26,12 +28,13 @@ namespace {
 
 class DesktopPlatformTest : public GameDataFixture {
 protected:
-    void start(bool analytics = false) {
+    void start(bool analytics = false, bool offerCloudFolder = true) {
         desktop::DesktopOptions options;
         options.dataDir = dataDir.path();
         options.cloudDir = cloudDir.path();
         options.analyticsEnabled = analytics;
         options.useDesktopTools = false;
+        options.offerCloudFolder = offerCloudFolder;
         desktop::registerPlatformServices(options);
     }
     std::string read(const std::string& name) const { return reef::FileUtils::readFile(dataDir.file(name)); }
@@ -43,6 +46,13 @@ TEST_F(DesktopPlatformTest, TheLocalUserIsSignedIn) {
     EXPECT_TRUE(SignInHelper::useSignInValid());
     EXPECT_TRUE(SignInHelper::useSignIn());
     EXPECT_TRUE(SignInHelper::isSignedIn());
+}
+
+// A browser page has no folder to synchronise: sign-in is not used, so no cloud question.
+TEST_F(DesktopPlatformTest, WithoutACloudFolderToOfferSignInIsNotUsed) {
+    start(false, false);
+    EXPECT_TRUE(SignInHelper::useSignInValid());
+    EXPECT_FALSE(SignInHelper::useSignIn());
 }
 
 TEST_F(DesktopPlatformTest, CloudSavesLiveInTheCloudFolder) {
@@ -63,6 +73,7 @@ TEST_F(DesktopPlatformTest, CloudSavesLiveInTheCloudFolder) {
 }
 
 TEST_F(DesktopPlatformTest, AchievementsAndBoardsAreKeptInTheirFile) {
+    fixToday(2027, 1, 2);
     start();
     AchievementHelper::openAchievement("gillcrest.ach.0002");
     AchievementHelper::openAchievement("gillcrest.ach.0002");
@@ -77,8 +88,39 @@ TEST_F(DesktopPlatformTest, AchievementsAndBoardsAreKeptInTheirFile) {
     EXPECT_EQ(reloaded.getScore("gillcrest.lbd.0001"), 300);
     EXPECT_EQ(reloaded.getScore("gillcrest.lbd.0007"), 2);
     EXPECT_EQ(read("game_services.txt"),
-              "achievement gillcrest.ach.0002\nleaderboard gillcrest.lbd.0001 300\nleaderboard gillcrest.lbd.0007 2\n");
+              "achievement gillcrest.ach.0002 2027-01-02\n"
+              "leaderboard gillcrest.lbd.0001 300\nleaderboard gillcrest.lbd.0007 2\n"
+              "score gillcrest.lbd.0001 300 2027-01-02\nscore gillcrest.lbd.0001 120 2027-01-02\n"
+              "score gillcrest.lbd.0007 2 2027-01-02\n");
     EXPECT_NE(reloaded.describeAchievements().find("1 of 63"), std::string::npos);
+}
+
+// What the lists show: every achievement of the build, unlocked or not, with its day; a
+// board's best scores, best first, at most ten, each with the day it was made. A file of an
+// older version (no days, only each board's best) reads as such a best of an unknown day.
+TEST_F(DesktopPlatformTest, TheListsHoldEveryAchievementAndTheBestScoresWithTheirDays) {
+    reef::FileUtils::writeFileAtomically(dataDir.file("game_services.txt"),
+                               "achievement gillcrest.ach.0003\nleaderboard gillcrest.lbd.0001 500\n");
+    fixToday(2027, 3, 4);
+    desktop::GameServicesFile services(dataDir.file("game_services.txt"));
+    services.openAchievement("gillcrest.ach.0060");
+    for (int score = 10; score <= 120; score += 10) services.submitScore("gillcrest.lbd.0001", score);
+
+    const std::string achievements = services.listAchievements();
+    EXPECT_EQ(std::count(achievements.begin(), achievements.end(), '\n'), 63);
+    EXPECT_EQ(achievements.substr(0, 63),
+              "gillcrest.ach.0002 0\ngillcrest.ach.0003 1\ngillcrest.ach.0004 0\n");
+    EXPECT_NE(achievements.find("gillcrest.ach.0060 1 2027-03-04\n"), std::string::npos);
+
+    const std::string scores = services.listScores("gillcrest.lbd.0001");
+    EXPECT_EQ(scores.substr(0, 34), "500\n120 2027-03-04\n110 2027-03-04\n");
+    EXPECT_EQ(std::count(scores.begin(), scores.end(), '\n'), 10) << scores;
+    EXPECT_EQ(services.listScores("gillcrest.lbd.0007"), "");
+
+    // The oldest best keeps its place after a reload, though the file holds no day for it.
+    desktop::GameServicesFile reloaded(dataDir.file("game_services.txt"));
+    EXPECT_EQ(reloaded.listScores("gillcrest.lbd.0001"), scores);
+    EXPECT_EQ(reloaded.listAchievements(), achievements);
 }
 
 TEST_F(DesktopPlatformTest, NotificationsAreRecordedWithTheirDueTime) {

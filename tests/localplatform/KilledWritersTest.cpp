@@ -3,15 +3,18 @@
 // version that some writer wrote completely, never a mix or a torn end.
 #include "localplatform/SavedGamesFolder.h"
 #include "reef/FileUtils.h"
+#include "reef/SaveWriter.h"
 #include "reef/UserDefault.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdio>
 #include <functional>
 #include <iostream>
 #include <random>
+#include <string>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -45,6 +48,15 @@ bool wholePreferences(const std::string& bytes) {
     return values->at("payload") == payloadFor(std::stoi(values->at("writer")), std::stol(values->at("version")));
 }
 
+[[noreturn]] void writeSnapshotsForever(const std::string& folder, int writer) {
+    desktop::SavedGamesFolder saves(folder);
+    for (long version = 0;; ++version) {
+        std::string snapshot = "s:writer:" + std::to_string(writer) + ",version:" + std::to_string(version) +
+                               ",payload:" + payloadFor(writer, version) + ",;";
+        if (!saves.writeData(snapshot)) _exit(1);
+    }
+}
+
 const SaveKind kKinds[] = {
     {"preferences", "preferences.txt",
      [](const std::string& folder, int writer) {
@@ -60,12 +72,14 @@ const SaveKind kKinds[] = {
      wholePreferences},
     {"snapshot", "snapshot.txt",
      [](const std::string& folder, int writer) {
-         desktop::SavedGamesFolder saves(folder);
-         for (long version = 0;; ++version) {
-             std::string snapshot = "s:writer:" + std::to_string(writer) + ",version:" + std::to_string(version) +
-                                    ",payload:" + payloadFor(writer, version) + ",;";
-             if (!saves.writeData(snapshot)) _exit(1);
-         }
+         writeSnapshotsForever(folder, writer);
+     },
+     wholeSnapshot},
+    // As the game saves: on the writer's thread, a newer save replacing one not begun yet.
+    {"snapshot_in_background", "snapshot.txt",
+     [](const std::string& folder, int writer) {
+         reef::SaveWriter::getInstance().start();
+         writeSnapshotsForever(folder, writer);
      },
      wholeSnapshot},
 };
@@ -82,7 +96,11 @@ TEST_P(KilledWritersTest, EverySaveFileIsAWholeVersion) {
     const int writerCount = GetParam().writers;
     constexpr int kRounds = 60;
     TempDir dir;
-    std::mt19937 random(std::random_device{}());
+    // The kill times are random: the seed is printed, and named in any failure, to replay one.
+    const unsigned seed = std::random_device{}();
+    std::printf("[ seed     ] %u\n", seed);
+    SCOPED_TRACE("kill times from seed " + std::to_string(seed));
+    std::mt19937 random(seed);
     int kills = 0;
     int torn = 0;
     for (int round = 0; round < kRounds; ++round) {
@@ -116,7 +134,8 @@ TEST_P(KilledWritersTest, EverySaveFileIsAWholeVersion) {
 
 INSTANTIATE_TEST_SUITE_P(Saves, KilledWritersTest,
                          ::testing::Values(CrashCase{&kKinds[0], 1}, CrashCase{&kKinds[0], 2}, CrashCase{&kKinds[1], 1},
-                                           CrashCase{&kKinds[1], 2}),
+                                           CrashCase{&kKinds[1], 2}, CrashCase{&kKinds[2], 1},
+                                           CrashCase{&kKinds[2], 2}),
                          [](const ::testing::TestParamInfo<CrashCase>& info) {
                              return std::string(info.param.kind->name) + (info.param.writers == 1 ? "_OneWriter" : "_TwoWriters");
                          });

@@ -1,8 +1,9 @@
 #pragma once
 // The one fixture of every screen test: the headless engine with the real Resources (see
 // EngineFixture), every game singleton forgotten before and after the test, the store in
-// English, a bridge that records analytics events, and a recording navigator installed, so a
-// test asserts where the flow went instead of following it.
+// English, a bridge that records analytics events, a recording navigator installed (so a
+// test asserts where the flow went instead of following it), and the calendar's shipped look
+// (put back as it was afterwards).
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -11,6 +12,7 @@
 #include "support/BridgeRecorder.h"
 #include "support/EngineFixture.h"
 #include "support/RecordingNavigator.h"
+#include "support/ShippedCalendarLook.h"
 
 class ScreenFixture : public EngineFixture {
 protected:
@@ -62,4 +64,7 @@ protected:
 
     BridgeRecorder bridge;
     RecordingNavigator navigator;
+
+private:
+    ShippedCalendarLook m_calendarLook;
 };

@@ -5,11 +5,12 @@
 //   gillcrest_soak [--games N]   (default 100)
 #include "data/CloudSaveManager.h"
 #include "data/GameManager.h"
-#include "localplatform/DesktopPlatform.h"
+#include "data/SeededRandom.h"
 #include "game/GameBot.h"
 #include "game/GameFixture.h"
 #include "game/GameScene.h"
 #include "game/Player.h"
+#include "localplatform/DesktopPlatform.h"
 #include "reef/Director.h"
 
 #include <algorithm>
@@ -76,7 +77,8 @@ protected:
         GameScene* scene = gameScene();
         if (!scene) return outcome;
         scene->setRandomSpawning(true);
-        std::srand(seed);
+        SeededRandom::game().seed(seed);
+        scene->seedEnemySizes(seed);
         outcome.over = playFor(scene, GameBot::Goal::Grow, 3 * kMinute, outcome) ||
                        playFor(scene, GameBot::Goal::Die, 2 * kMinute, outcome);
         outcome.size = GameManager::getInstance()->m_playerSize;
