@@ -1,7 +1,6 @@
 #include "game/GameFixture.h"
 
 #include <algorithm>
-#include <regex>
 #include <variant>
 
 #include "data/CloudSaveManager.h"
@@ -136,7 +135,15 @@ std::vector<int> GameFixture::openedAchievements() const {
 
 int GameFixture::savedInt(const std::string& key) {
     const std::string snapshot = reef::UserDefault::getInstance().getStringForKey("data");
-    std::smatch found;
-    if (!std::regex_search(snapshot, found, std::regex("(^|[,;])" + key + ":(-?[0-9]+),"))) return -1;
-    return std::stoi(found[2]);
+    // An entry "key:value," starts the text or follows a ',' or ';' (std::regex here trips
+    // GCC 12's uninitialised-use warning in the sanitizer build).
+    for (std::size_t at = snapshot.find(key + ":"); at != std::string::npos; at = snapshot.find(key + ":", at + 1)) {
+        if (at > 0 && snapshot[at - 1] != ',' && snapshot[at - 1] != ';') continue;
+        const std::size_t value = at + key.size() + 1;
+        const std::size_t end = snapshot.find(',', value);
+        const std::string digits = snapshot.substr(value, end == std::string::npos ? std::string::npos : end - value);
+        const bool number = !digits.empty() && digits.find_first_not_of("-0123456789") == std::string::npos;
+        return number && end != std::string::npos ? std::stoi(digits) : -1;
+    }
+    return -1;
 }
