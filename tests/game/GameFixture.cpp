@@ -1,6 +1,7 @@
 #include "game/GameFixture.h"
 
 #include <algorithm>
+#include <charconv>
 #include <variant>
 
 #include "data/CloudSaveManager.h"
@@ -134,16 +135,18 @@ std::vector<int> GameFixture::openedAchievements() const {
 }
 
 int GameFixture::savedInt(const std::string& key) {
+    // An entry is "key:value," at the start or after a comma or a semicolon. (No <regex>: GCC 12
+    // warns inside it in the sanitizer build, and warnings are errors.)
     const std::string snapshot = reef::UserDefault::getInstance().getStringForKey("data");
-    // An entry "key:value," starts the text or follows a ',' or ';' (std::regex here trips
-    // GCC 12's uninitialised-use warning in the sanitizer build).
-    for (std::size_t at = snapshot.find(key + ":"); at != std::string::npos; at = snapshot.find(key + ":", at + 1)) {
+    const std::string name = key + ":";
+    for (size_t at = snapshot.find(name); at != std::string::npos; at = snapshot.find(name, at + 1)) {
         if (at > 0 && snapshot[at - 1] != ',' && snapshot[at - 1] != ';') continue;
-        const std::size_t value = at + key.size() + 1;
-        const std::size_t end = snapshot.find(',', value);
-        const std::string digits = snapshot.substr(value, end == std::string::npos ? std::string::npos : end - value);
-        const bool number = !digits.empty() && digits.find_first_not_of("-0123456789") == std::string::npos;
-        return number && end != std::string::npos ? std::stoi(digits) : -1;
+        const size_t start = at + name.size();
+        const size_t end = snapshot.find(',', start);
+        if (end == std::string::npos) return -1;
+        int value = 0;
+        const auto [stop, error] = std::from_chars(snapshot.data() + start, snapshot.data() + end, value);
+        return error == std::errc() && stop == snapshot.data() + end && end > start ? value : -1;
     }
     return -1;
 }
