@@ -261,6 +261,27 @@ std::optional<std::string> CloudSaveManager::getStringForKey(std::string_view ke
     return findValue(m_stringValues, key);
 }
 
+namespace {
+template <class T>
+std::vector<std::string> keysOf(const CloudSaveManager::ValueMap<T>& values) {
+    std::vector<std::string> keys;
+    keys.reserve(values.size());
+    for (const auto& entry : values) keys.push_back(entry.first);
+    return keys;
+}
+}  // namespace
+
+std::vector<std::string> CloudSaveManager::keys(SettingType type) const {
+    switch (type) {
+    case SettingType::Bool: return keysOf(m_boolValues);
+    case SettingType::Int: return keysOf(m_intValues);
+    case SettingType::Float: return keysOf(m_floatValues);
+    case SettingType::Double: return keysOf(m_doubleValues);
+    case SettingType::String: return keysOf(m_stringValues);
+    }
+    return {};
+}
+
 void CloudSaveManager::setBoolForKey(std::string_view key, bool value) { setValue(m_boolValues, key, value); }
 void CloudSaveManager::setIntegerForKey(std::string_view key, int value) { setValue(m_intValues, key, value); }
 void CloudSaveManager::setFloatForKey(std::string_view key, float value) { setValue(m_floatValues, key, value); }
