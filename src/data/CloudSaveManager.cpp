@@ -1,5 +1,6 @@
 #include "data/CloudSaveManager.h"
 
+#include "data/DevicePreferences.h"
 #include "data/SingletonRegistry.h"
 #include "data/TextNumbers.h"
 #include "reef/Bridge.h"
@@ -16,11 +17,9 @@
 
 namespace {
 
-constexpr const char* kCloudSavesEnabledKey = "cloudsaves_enabled";
-constexpr const char* kLocalSnapshotKey = "data";
 constexpr std::string_view kCalendarMark = "calendar";
 // Snapshot entries that read back as their default anyway are left out.
-constexpr std::string_view kFinishedDayMark = "calendar_challange_finished";
+constexpr std::string_view kFinishedDayMark = keys::calendarChallengeFinished.prefix;
 constexpr std::string_view kChallengeScoreMark = "calendar_challange_score";
 // After the fifth ';': the string values of this snapshot are escaped.
 constexpr char kEscapedStringsMark = '%';
@@ -345,21 +344,19 @@ void CloudSaveManager::deserialize(std::string_view snapshot) {
 
 void CloudSaveManager::saveToCloud() {
     std::string snapshot = serializeToString();
-    reef::UserDefault& preferences = reef::UserDefault::getInstance();
-    if (preferences.getIntegerForKey(kCloudSavesEnabledKey, 0) != 0) {
+    if (DevicePreferences::get(preferenceKeys::cloudSavesEnabled) != 0) {
         writeData(snapshot);
         return;
     }
-    preferences.setStringForKey(kLocalSnapshotKey, snapshot);
-    preferences.flush();
+    DevicePreferences::set(preferenceKeys::localSnapshot, snapshot);
+    reef::UserDefault::getInstance().flush();
 }
 
 // A cloud with no save yet (cloud saves were just switched on) starts from this computer's
 // progress, which the next save then puts in the cloud: switching never starts over.
 void CloudSaveManager::loadFromCloud() {
-    reef::UserDefault& preferences = reef::UserDefault::getInstance();
-    const std::string cloud = preferences.getIntegerForKey(kCloudSavesEnabledKey, 0) != 0 ? loadSnapshot() : "";
-    deserialize(cloud.empty() ? preferences.getStringForKey(kLocalSnapshotKey, "") : cloud);
+    const std::string cloud = DevicePreferences::get(preferenceKeys::cloudSavesEnabled) != 0 ? loadSnapshot() : "";
+    deserialize(cloud.empty() ? DevicePreferences::get(preferenceKeys::localSnapshot) : cloud);
 }
 
 std::string CloudSaveManager::loadSnapshot() {
@@ -371,7 +368,7 @@ void CloudSaveManager::writeData(const std::string& snapshot) {
 }
 
 bool CloudSaveManager::isDataValid() {
-    if (reef::UserDefault::getInstance().getIntegerForKey(kCloudSavesEnabledKey, 0) == 0) return true;
+    if (DevicePreferences::get(preferenceKeys::cloudSavesEnabled) == 0) return true;
     return reef::Bridge::getInstance().call(mSavedGamesClassName, "isDataValid", "()Z").asBool();
 }
 

@@ -61,6 +61,11 @@ public:
         return getFloatForKey(member, family.defaultValue);
     }
 
+    // The stored value or the entry's default; these never insert.
+    bool peek(const BoolKey& key) const { return getBoolForKey(key.name).value_or(key.defaultValue); }
+    int peek(const IntKey& key) const { return getIntegerForKey(key.name).value_or(key.defaultValue); }
+    float peek(const FloatKey& key) const { return getFloatForKey(key.name).value_or(key.defaultValue); }
+
     // Every key stored with that type, in key order.
     std::vector<std::string> keys(SettingType type) const;
 

@@ -116,7 +116,7 @@ inline constexpr BoolKeys notificationPlanned{"notification_planed_", false};  /
 inline constexpr IntKey timeStarted{"time_started", 0};
 
 // Preferences kept with the progress.
-inline constexpr StringKey language{"language", ""};
+inline constexpr StringKey language{"language", "--"};  // "--": none chosen yet
 inline constexpr BoolKey musicOn{"music_on", true};
 
 }  // namespace keys

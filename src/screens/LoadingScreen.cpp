@@ -1,6 +1,7 @@
 #include "screens/LoadingScreen.h"
 
 #include "data/CloudSaveManager.h"
+#include "data/DevicePreferences.h"
 #include "data/GameManager.h"
 #include "data/TranslateManager.h"
 #include "platform/NotificationSchedule.h"
@@ -9,7 +10,6 @@
 #include "progress/PopupPictures.h"
 #include "reef/Sprite.h"
 #include "reef/Texture.h"  // completes the sprite's texture pointer
-#include "reef/UserDefault.h"
 #include "screens/RunAfter.h"
 #include "kit/CreateNode.h"
 #include "kit/Navigator.h"
@@ -19,7 +19,7 @@ namespace {
 
 constexpr float kPollInterval = 0.5f;
 
-bool cloudSavesEnabled() { return reef::UserDefault::getInstance().getIntegerForKey("cloudsaves_enabled", 0) != 0; }
+bool cloudSavesEnabled() { return DevicePreferences::get(preferenceKeys::cloudSavesEnabled) != 0; }
 
 CloudSaveManager* store() { return CloudSaveManager::getInstance(); }
 
@@ -100,6 +100,6 @@ void LoadingScreen::useLoadedStore() {
 }
 
 bool LoadingScreen::languageQuestionSwitchedOff() {
-    return reef::UserDefault::getInstance().getIntegerForKey("translate_askAgain", 1) == 0 &&
-           store()->getStringForKey("language", "--") != "--";
+    return DevicePreferences::get(preferenceKeys::translateAskAgain) == 0 &&
+           store()->get(keys::language) != keys::language.defaultValue;
 }
