@@ -23,7 +23,7 @@ namespace {
 
 // The format read the slow, obvious way: five sections split at ';', entries ended by ',',
 // the key up to the first ':' (an entry without one is its own key and value), the first
-// entry of a key wins, and a value that does not parse is left out.
+// entry of a key wins, and a value that does not parse (or is not a finite number) is left out.
 struct PlainReading {
     std::map<std::string, bool> bools;
     std::map<std::string, int> ints;
@@ -71,6 +71,11 @@ void readPlain(std::string_view section, std::map<std::string, T>& into, Parse p
     }
 }
 
+template <class T>
+std::optional<T> finite(std::optional<T> value) {
+    return value && std::isfinite(*value) ? value : std::nullopt;
+}
+
 PlainReading readPlainly(std::string_view text) {
     std::vector<std::string_view> sections;
     std::size_t start = 0;
@@ -89,8 +94,8 @@ PlainReading readPlainly(std::string_view text) {
     PlainReading reading;
     readPlain(sections[0], reading.bools, [](const std::string& v) { return std::optional<bool>(v != "0"); });
     readPlain(sections[1], reading.ints, [](const std::string& v) { return TextNumbers::parseLeadingInt(v); });
-    readPlain(sections[2], reading.floats, [](const std::string& v) { return TextNumbers::parseLeadingFloat(v); });
-    readPlain(sections[3], reading.doubles, [](const std::string& v) { return TextNumbers::parseLeadingDouble(v); });
+    readPlain(sections[2], reading.floats, [](const std::string& v) { return finite(TextNumbers::parseLeadingFloat(v)); });
+    readPlain(sections[3], reading.doubles, [](const std::string& v) { return finite(TextNumbers::parseLeadingDouble(v)); });
     readPlain(sections[4], reading.strings, [escaped](const std::string& v) {
         return std::optional<std::string>(escaped ? decodePercent(v) : v);
     });

@@ -1,19 +1,34 @@
 #include "reef/FileUtils.h"
 
 #include "host/HostFiles.h"
+#include "reef/FolderLock.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <random>
+#include <thread>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace reef {
 
 namespace {
+
+std::atomic<long long> extraSyncMicroseconds{0};
+
+void takeExtraSyncTime() {
+    const long long extra = extraSyncMicroseconds.load(std::memory_order_relaxed);
+    if (extra > 0) std::this_thread::sleep_for(std::chrono::microseconds(extra));
+}
+
+bool syncFile(int fd) {
+    takeExtraSyncTime();
+    return ::fsync(fd) == 0;
+}
 
 bool isRegularFile(const std::string& path) {
     struct stat info {};
@@ -137,8 +152,9 @@ std::string FileUtils::getStringFromFile(const std::string& name) const {
     return path.empty() ? "" : readFile(path);
 }
 
-bool FileUtils::createFolders(const std::string& folder) {
-    if (folder.empty()) return false;
+bool FileUtils::createFolders(const std::string& given) {
+    if (given.empty()) return false;
+    const std::string folder = FolderLock::hostPath(given);
     for (std::size_t pos = 1; pos <= folder.size(); ++pos) {
         if (pos != folder.size() && folder[pos] != '/') continue;
         std::string part = folder.substr(0, pos);
@@ -151,13 +167,14 @@ bool FileUtils::createFolders(const std::string& folder) {
     return false;
 }
 
-bool FileUtils::writeFileAtomically(const std::string& path, const std::string& bytes) {
+bool FileUtils::writeFileAtomically(const std::string& given, const std::string& bytes) {
+    const std::string path = FolderLock::hostPath(given);
     std::string folder = folderOf(path);
     if (!createFolders(folder)) return false;
     std::string temporary;
     int fd = createTemporary(path, temporary);
     if (fd < 0) return false;
-    bool ok = writeAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
+    bool ok = writeAll(fd, bytes.data(), bytes.size()) && syncFile(fd);
     ok = (::close(fd) == 0) && ok;
     // rename replaces a link planted at path itself, never what it points to.
     if (!ok || std::rename(temporary.c_str(), path.c_str()) != 0) {
@@ -166,12 +183,17 @@ bool FileUtils::writeFileAtomically(const std::string& path, const std::string& 
         errno = reason;
         return false;
     }
+    takeExtraSyncTime();
     return syncFolder(folder);
+}
+
+void FileUtils::setExtraSyncTime(std::chrono::microseconds extra) {
+    extraSyncMicroseconds.store(extra.count(), std::memory_order_relaxed);
 }
 
 bool FileUtils::isWritableFolder(const std::string& folder, std::string& problem) {
     std::string temporary;
-    int fd = createFolders(folder) ? createTemporary(folder + "/.write-test", temporary) : -1;
+    int fd = createFolders(folder) ? createTemporary(FolderLock::hostPath(folder) + "/.write-test", temporary) : -1;
     bool ok = fd >= 0 && writeAll(fd, "\n", 1) && ::fsync(fd) == 0;
     if (!ok) problem = "cannot write in the folder \"" + folder + "\": " + std::strerror(errno);
     if (fd >= 0) {
@@ -182,7 +204,7 @@ bool FileUtils::isWritableFolder(const std::string& folder, std::string& problem
 }
 
 bool FileUtils::appendToFile(const std::string& path, const std::string& bytes) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0644);
+    int fd = ::open(FolderLock::hostPath(path).c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) return false;
     bool ok = writeAll(fd, bytes.data(), bytes.size());
     return (::close(fd) == 0) && ok;
@@ -190,6 +212,8 @@ bool FileUtils::appendToFile(const std::string& path, const std::string& bytes) 
 
 std::string FileUtils::readFile(const std::string& path) { return readRegularFile(path, true).bytes; }
 
-FileUtils::SaveFileRead FileUtils::readSaveFile(const std::string& path) { return readRegularFile(path, false); }
+FileUtils::SaveFileRead FileUtils::readSaveFile(const std::string& path) {
+    return readRegularFile(FolderLock::hostPath(path), false);
+}
 
 }  // namespace reef

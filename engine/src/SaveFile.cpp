@@ -4,12 +4,15 @@
 
 #include "reef/Clock.h"
 #include "reef/FileUtils.h"
+#include "reef/FolderLock.h"
 #include "reef/Notices.h"
+#include "reef/SaveWriter.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <memory>
 
 namespace reef {
 
@@ -26,11 +29,22 @@ std::string datedName(const std::string& path, int attempt) {
     return attempt == 0 ? name : name + "-" + std::to_string(attempt);
 }
 
+// Keeps the previous content as the backup, then replaces the main file; reports a failure.
+// The backup is a convenience: failing to refresh it does not stop the save.
+bool replace(const std::string& path, const std::string* previous, const std::string& bytes) {
+    if (previous) FileUtils::writeFileAtomically(path + ".bak", *previous);
+    if (FileUtils::writeFileAtomically(path, bytes)) return true;
+    Notices::getInstance().report("Could not save progress to \"" + path + "\" (" + std::strerror(errno) +
+                                  "); it is kept and saved again at the next chance.");
+    return false;
+}
+
 }  // namespace
 
 SaveFile::SaveFile(std::string path, WholeCheck isWhole) : m_path(std::move(path)), m_isWhole(std::move(isWhole)) {}
 
 std::string SaveFile::load() {
+    SaveWriter::getInstance().waitUntilIdle();  // a save still on its way is read back
     m_current.reset();
     m_mainBlocked = false;
     if (std::optional<std::string> main = readUsable(m_path)) {
@@ -56,7 +70,7 @@ bool SaveFile::moveAside(const std::string& path, const std::string& why) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string aside = datedName(path, attempt);
         // An earlier damaged copy is never replaced by a later one.
-        if (renameWithoutReplacing(path, aside)) {
+        if (renameWithoutReplacing(FolderLock::hostPath(path), FolderLock::hostPath(aside))) {
             Notices::getInstance().report("The save file \"" + path + "\" could not be read (" + why +
                                           "); it is kept as \"" + aside + "\".");
             return true;
@@ -73,15 +87,14 @@ bool SaveFile::save(const std::string& bytes) {
         Notices::getInstance().report("Progress is not saved: \"" + m_path + "\" could not be read and is kept.");
         return false;
     }
-    // The backup is a convenience: failing to refresh it does not stop the save.
-    if (m_current && *m_current != bytes) FileUtils::writeFileAtomically(backupPath(), *m_current);
-    if (!FileUtils::writeFileAtomically(m_path, bytes)) {
-        Notices::getInstance().report("Could not save progress to \"" + m_path + "\" (" + std::strerror(errno) +
-                                      "); it is kept and saved again at the next chance.");
-        return false;
-    }
+    // The writer gets copies of its own: the caller may change its data at once.
+    std::shared_ptr<const std::string> previous;
+    if (m_current && *m_current != bytes) previous = std::make_shared<const std::string>(*m_current);
+    auto next = std::make_shared<const std::string>(bytes);
     m_current = bytes;
-    return true;
+    std::optional<bool> written = SaveWriter::getInstance().submit(
+        m_path, [path = m_path, previous, next] { return replace(path, previous.get(), *next); });
+    return written.value_or(true);
 }
 
 }  // namespace reef

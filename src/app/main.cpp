@@ -2,19 +2,26 @@
 // game's folders and runs.
 #include <iostream>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/CommandLine.h"
 #include "app/AppDelegate.h"
 #include "app/GameFontLocation.h"
 #include "kit/GameFont.h"
 #include "showcase/ShowcaseApp.h"
+#include "data/GameDataFiles.h"
 #include "data/GameOptions.h"
 #include "localplatform/DesktopPlatform.h"
 #include "reef/FileUtils.h"
 #include "reef/FolderLock.h"
+#include "reef/SaveWriter.h"
 #include "reef/UserDefault.h"
 
 namespace {
+
+// The exit code when the game ended but its last save of a file did not reach the disk.
+constexpr int kLastSaveFailed = 3;
 
 // One copy of the game per data folder, and only folders that take a save: otherwise the
 // player hears why before any play, rather than losing the progress made.
@@ -24,6 +31,17 @@ std::unique_ptr<reef::FolderLock> claimSaveFolders(const LaunchOptions& options)
     if (lock && !reef::FileUtils::isWritableFolder(options.cloudFolder, problem)) lock.reset();
     if (!lock) std::cerr << "gillcrest: " << problem << "; nothing was played or saved\n";
     return lock;
+}
+
+// Every save is on disk before the process ends; one that failed last is lost progress, which
+// the exit code tells as well as the message.
+int finishSaving(int status) {
+    reef::SaveWriter::getInstance().stop();
+    const std::vector<std::string> failed = reef::SaveWriter::getInstance().failedFiles();
+    if (failed.empty()) return status;
+    for (const std::string& file : failed)
+        std::cerr << "gillcrest: the last save of \"" << file << "\" failed; what changed since its last good save is lost\n";
+    return status == 0 ? kLastSaveFailed : status;
 }
 
 }  // namespace
@@ -40,9 +58,15 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!commandLine.warning().empty()) std::cerr << "gillcrest: " << commandLine.warning() << "\n";
+    reef::FileUtils::getInstance().setResourceRoot(options.resourcesFolder);
+    if (!options.showcase) {
+        if (std::string problem = GameDataFiles::check(); !problem.empty()) {
+            std::cerr << "gillcrest: " << problem << "; nothing was played\n";
+            return 2;
+        }
+    }
     std::unique_ptr<reef::FolderLock> folderLock = claimSaveFolders(options);
     if (!folderLock) return 2;
-    reef::FileUtils::getInstance().setResourceRoot(options.resourcesFolder);
     GameFontLocation::useSystemCopyUnlessBundled();
     reef::UserDefault::getInstance().setDataFolder(options.dataFolder);
     desktop::DesktopOptions platform;
@@ -56,5 +80,7 @@ int main(int argc, char** argv) {
     run.title = AppDelegate::kTitle;
     run.windowPlaceFile = options.dataFolder + "/window.txt";
     if (options.showcase) return ShowcaseApp(AppDelegate::kTitle, kGameFont).run(run);
-    return AppDelegate(AnalyticsKeys::readSettings(options.dataFolder)).run(run);
+    reef::SaveWriter::getInstance().start();
+    const int status = AppDelegate(AnalyticsKeys::readSettings(options.dataFolder)).run(run);
+    return finishSaving(status);
 }

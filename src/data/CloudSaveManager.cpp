@@ -5,11 +5,13 @@
 #include "data/TextNumbers.h"
 #include "reef/Bridge.h"
 #include "reef/FileUtils.h"
+#include "reef/Notices.h"
 #include "reef/UserDefault.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstddef>
 #include <tuple>
 #include <utility>
@@ -182,6 +184,22 @@ void readSection(std::string_view section, Entries& entries, Parse parse) {
     inKeyOrder.finish();
 }
 
+// A stored "nan" or "inf" (a hand-edited file) reads as absent, so its default holds and the
+// next save writes a number again; seen says that one was met.
+template <class Real>
+std::optional<Real> finiteOnly(std::optional<Real> value, bool& seen) {
+    if (!value || std::isfinite(*value)) return value;
+    seen = true;
+    return std::nullopt;
+}
+
+void collectNonFiniteKeys(std::string_view section, std::vector<std::string>& keys) {
+    forEachEntry(section, [&keys](std::string_view key, std::string_view text) {
+        std::optional<double> value = TextNumbers::parseLeadingDouble(text);
+        if (value && !std::isfinite(*value)) keys.emplace_back(key);
+    });
+}
+
 template <class Entries, class T>
 T getOrInsert(Entries& entries, std::string_view key, const T& defaultValue) {
     return tryEmplace(entries, key, defaultValue).first->second;
@@ -335,8 +353,13 @@ void CloudSaveManager::deserialize(std::string_view snapshot) {
 
     readSection(sections[0], m_boolValues, [](std::string_view text) { return std::optional<bool>(text != "0"); });
     readSection(sections[1], m_intValues, TextNumbers::parseLeadingInt);
-    readSection(sections[2], m_floatValues, TextNumbers::parseLeadingFloat);
-    readSection(sections[3], m_doubleValues, TextNumbers::parseLeadingDouble);
+    bool nonFinite = false;
+    readSection(sections[2], m_floatValues, [&nonFinite](std::string_view text) { return finiteOnly(TextNumbers::parseLeadingFloat(text), nonFinite); });
+    readSection(sections[3], m_doubleValues, [&nonFinite](std::string_view text) { return finiteOnly(TextNumbers::parseLeadingDouble(text), nonFinite); });
+    m_nonFiniteKeys.clear();
+    if (nonFinite) {
+        for (std::size_t section : {std::size_t(2), std::size_t(3)}) collectNonFiniteKeys(sections[section], m_nonFiniteKeys);
+    }
     readSection(sections[4], m_stringValues, [escapedStrings](std::string_view text) {
         return std::optional<std::string>(escapedStrings ? unescape(text) : std::string(text));
     });
@@ -357,6 +380,16 @@ void CloudSaveManager::saveToCloud() {
 void CloudSaveManager::loadFromCloud() {
     const std::string cloud = DevicePreferences::get(preferenceKeys::cloudSavesEnabled) != 0 ? loadSnapshot() : "";
     deserialize(cloud.empty() ? DevicePreferences::get(preferenceKeys::localSnapshot) : cloud);
+    reportNonFiniteNumbers();
+}
+
+void CloudSaveManager::reportNonFiniteNumbers() {
+    if (m_nonFiniteKeys.empty() || m_reportedNonFinite) return;
+    m_reportedNonFinite = true;
+    std::string keys;
+    for (const std::string& key : m_nonFiniteKeys) keys += (keys.empty() ? "\"" : ", \"") + key + "\"";
+    reef::Notices::getInstance().report("The saved progress held \"nan\" or infinite numbers under " + keys +
+                                        "; they start again from their usual values.");
 }
 
 std::string CloudSaveManager::loadSnapshot() {

@@ -79,6 +79,8 @@ public:
     void deserialize(std::string_view snapshot);
 
     void saveToCloud();
+    // A stored number that is not finite ("nan", "inf") reads as absent; the first load that
+    // meets such numbers reports their keys.
     void loadFromCloud();
     // Whether the store holds the player's saved progress: false from the start of the process
     // until the loading screen found the loaded copy valid. Until then the store is nearly
@@ -107,8 +109,12 @@ public:
 private:
     CloudSaveManager() = default;
     static CloudSaveManager* mInstance;
+    void reportNonFiniteNumbers();
 
     bool m_holdsSavedProgress = false;
+    // The keys of the numbers the last deserialize left out as not finite.
+    std::vector<std::string> m_nonFiniteKeys;
+    bool m_reportedNonFinite = false;
     ValueMap<bool> m_boolValues;
     ValueMap<int> m_intValues;
     ValueMap<float> m_floatValues;

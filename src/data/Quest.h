@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 class Quest : public reef::Ref {
 public:
@@ -23,6 +24,9 @@ public:
     // The enemy size an enemy quest shows as its icon: the mission's last character as a
     // digit; nothing when it is not one.
     std::optional<int> missionIconSize() const;
+    // The enemy sizes the mission names, in its order ("0,1" gives 0 and 1): the kinds a
+    // player is told to eat. Only single digits count, as there are sizes 0 to 8.
+    std::vector<int> missionSizes() const;
 
 private:
     Quest() = default;

@@ -44,6 +44,7 @@
 #include "screens/GameInfoBox.h"
 #include "screens/OptionsPopup.h"
 #include "screens/PauseSign.h"
+#include "screens/ChallengeGoalSign.h"
 #include "screens/TutorialBox.h"
 
 using namespace reef;
@@ -59,6 +60,14 @@ constexpr float kChallengeDelay = 2.0f;
 // The timer that leaves a game that is over for the results.
 constexpr const char* kLeaveKey = "leave_game";
 constexpr int kPauseSignZ = 5000;  // over the pages and the HUD
+constexpr int kPauseButtonZ = 100;  // with the HUD, under the pages
+constexpr float kPauseButtonInset = 20.0f;
+constexpr const char* kPauseButton = "images/game/buttons/pause.png";
+constexpr const char* kPauseButtonPressed = "images/game/buttons/pause_hover.png";
+// A game being played is saved this often (seconds of play), so a process killed without
+// warning (a phone's browser dropping a hidden tab) loses at most that much.
+constexpr int kSaveEverySeconds = 10;
+constexpr int kGoalSignZ = 900;    // over the field and the bar, under the pages
 constexpr float kSpeedMarkHeight = 30.0f;
 
 CloudSaveManager& store() { return *CloudSaveManager::getInstance(); }
@@ -132,6 +141,8 @@ void GameScene::buildField() {
     m_level = game().m_playerSize;
     game().openKnownEnemy(0);
     placeInfoBox();
+    placePauseButton();
+    placeChallengeGoal();
     placeMarkers();
 
     schedule([this](float dt) { tick(dt); }, 0.0f, "game_tick");
@@ -188,6 +199,29 @@ void GameScene::placeInfoBox() {
     m_infoBox->showEnemies(game().m_playerSize);
 }
 
+// A finger has no pause key: a button in the top left corner, clear of the bar, pauses.
+void GameScene::placePauseButton() {
+    if (!Director::getInstance()->getOpenGLView()->hasTouchScreen()) return;
+    m_pauseButton = MenuItemImage::create(kPauseButton, kPauseButtonPressed, [this](Ref*) { pausePlay(); });
+    m_pauseButton->setAnchorPoint(Vec2(0, 1));
+    auto* menu = Menu::create(m_pauseButton);
+    menu->setKeyboardFocusable(false);  // the keyboard has its pause key
+    menu->setPosition(VisibleRect::leftTop() + Vec2(kPauseButtonInset, -kPauseButtonInset));
+    menu->setVisibleAnchor(VisibleRect::kLeftTopAnchor);
+    addChild(menu, kPauseButtonZ);
+}
+
+// A daily challenge opens with its goal in words under the bar.
+void GameScene::placeChallengeGoal() {
+    const Quest* quest = DailyChallenge::isRunning() ? DailyChallenge::quest() : nullptr;
+    ChallengeGoalSign* sign = quest ? ChallengeGoalSign::create(*quest, gameCreatureArt()) : nullptr;
+    if (!sign) return;
+    sign->setAnchorPoint(Vec2(0.5f, 1.0f));
+    sign->setPosition(VisibleRect::top() - Vec2(0, m_infoBox->getContentSize().height + 10));
+    sign->setVisibleAnchor(VisibleRect::kTopAnchor);
+    addChild(sign, kGoalSignZ, ChallengeGoalSign::TAG);
+}
+
 // Over the creatures, under the fish and the HUD.
 void GameScene::placeMarkers() {
     if (!GameOptions::getInstance()->showsWhoEatsWhom()) return;
@@ -242,13 +276,18 @@ void GameScene::pausePlay() {
     if (isPaused() || isTutorialOpen() || isScheduled(kLeaveKey)) return;
     pauseTree();
     runClockAtGameSpeed(false);
-    PauseSign* sign = PauseSign::create(
-        [this] {
-            resumeTree();
-            runClockAtGameSpeed(true);  // a speed chosen under the sign holds from now
-        },
-        [this] { openOptions(); });
-    addChild(sign, kPauseSignZ, PauseSign::TAG);
+    PauseSign::Choices choices;
+    choices.resume = [this] {
+        resumeTree();
+        runClockAtGameSpeed(true);  // a speed chosen under the sign holds from now
+    };
+    choices.menu = [this] {
+        resumeTree();
+        runClockAtGameSpeed(true);
+        backToMenu();
+    };
+    choices.options = [this] { openOptions(); };
+    addChild(PauseSign::create(std::move(choices)), kPauseSignZ, PauseSign::TAG);
 }
 
 // The language screen would leave the game: the game is saved and continues from the menu.
@@ -257,7 +296,7 @@ void GameScene::openOptions() {
     if (!sign || sign->getChildByTag(PauseSign::kPopupTag)) return;
     AnalyticsHelper::logEvent("ui", "button_press", "pause_options");
     OptionsPopup::Hooks hooks;
-    hooks.onLanguage = [this] {
+    hooks.onLanguage = [] {
         game().saveGame();
         Navigator::get().showLanguageForOptions();
     };
@@ -415,6 +454,7 @@ void GameScene::switchToMenuScene() { switchToEndScene(); }
 
 void GameScene::tick(float dt) {
     if (!m_player || !game().m_gameRunning) return;
+    if (auto* sign = dynamic_cast<ChallengeGoalSign*>(getChildByTag(ChallengeGoalSign::TAG))) sign->addPlayTime(dt);
     m_wholeStep = takeWholeStep();
     feedQuest(QuestMeasure::Time, dt);
     if (!game().m_gameRunning) return;  // the challenge was just completed
@@ -726,7 +766,11 @@ void GameScene::addCreature(Enemy* creature) {
 // --- scoring and growth -------------------------------------------------------------------
 
 void GameScene::oneSecondTick(float) {
-    if (m_player && game().m_gameRunning) increaseScore(1);
+    if (!m_player || !game().m_gameRunning) return;
+    increaseScore(1);
+    if (++m_secondsSinceSave < kSaveEverySeconds || !game().m_gameRunning) return;
+    m_secondsSinceSave = 0;
+    game().saveGame();
 }
 
 void GameScene::increaseScore(int points) {

@@ -12,6 +12,7 @@
 
 namespace reef {
 class Menu;
+class MenuItem;
 class Scene;
 class Sprite;
 }  // namespace reef
@@ -56,8 +57,9 @@ public:
     // A bot's game plays the same on every run when the enemy sizes' generator is fixed too.
     void seedEnemySizes(unsigned seed) { m_enemySizes.seed(seed); }
 
-    // P, the pause key or a controller's Start, and the window losing focus: play holds under
-    // the pause sign until a click or a key. Nothing happens under a page or once play is over.
+    // P, the pause key or a controller's Start, the HUD's pause button and the window losing
+    // focus: play holds under the pause sign until the player resumes or leaves for the menu.
+    // Nothing happens under a page or once play is over.
     void pausePlay();
     bool isPaused() const;
     // The options over the pause sign.
@@ -93,6 +95,8 @@ public:
     GameInfoBox* getInfoBox() const { return m_infoBox; }
     reef::Sprite* getBackground() const { return m_background; }
     reef::Menu* getBubbleMenu() const { return m_bubbleMenu; }
+    // Null unless the screen takes fingers.
+    reef::MenuItem* getPauseButton() const { return m_pauseButton; }
     // The who-eats-whom markers while that option is on, else nullptr.
     WhoEatsWhomMarkers* getMarkers() const { return m_markers; }
     int getLevel() const { return m_level; }
@@ -108,10 +112,12 @@ private:
     void placeFishOrEgg();
     void placeBackgroundAndBoat();
     void placeInfoBox();
+    void placePauseButton();
     void placeMarkers();
     void showSpeedMark();
     void followMarkers();
     void openFirstTutorial();
+    void placeChallengeGoal();
     void registerKeys();
     bool openTutorialById(const std::string& id);
     // How many of the pages that follow every other page are still to be shown.
@@ -166,6 +172,7 @@ private:
     Fisherman* m_fisherman = nullptr;
     PlayerEgg* m_egg = nullptr;
     reef::Menu* m_bubbleMenu = nullptr;
+    reef::MenuItem* m_pauseButton = nullptr;
     WhoEatsWhomMarkers* m_markers = nullptr;
     bool m_challengeCompleted = false;
     bool m_randomSpawning = true;
@@ -173,6 +180,7 @@ private:
     // random device; every other draw of the game is SeededRandom::game()'s.
     std::mt19937 m_enemySizes;
     bool m_hatchWaiting = false;  // the egg hatched while a page was open
+    int m_secondsSinceSave = 0;   // of play
     int m_tutorialPage = 0;       // the open page's number in its row of pages; 0 when none is open
     float m_pace = 1.0f;       // the game speed as a share of full speed
     float m_stepsOwed = 0.0f;  // of whole frame ticks, for the chances drawn once a tick

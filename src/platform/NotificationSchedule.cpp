@@ -1,5 +1,6 @@
 #include "platform/NotificationSchedule.h"
 
+#include "data/CloudSaveManager.h"
 #include "data/SeededRandom.h"
 #include "data/TranslateManager.h"
 #include "platform/NotificationsHelper.h"
@@ -27,6 +28,9 @@ void NotificationSchedule::run() {
     NotificationsHelper::sheduleNotification(secondsUntilNoonTomorrow(reef::Clock::getInstance().now()),
                                              text("notification_title_challenge"),
                                              text("notification_content_challenge"));
+    // The day flag is saved with the notifications it stands for, at once: a start that ends
+    // before the next save (a crash, a hang-up) must not schedule the day's three again.
+    CloudSaveManager::getInstance()->saveToCloud();
 }
 
 // Each invitation draws from a generator seeded with the clock's second, so both usually carry

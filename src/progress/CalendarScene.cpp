@@ -17,6 +17,7 @@
 #include "reef/Texture.h"  // completes the sprite's texture pointer
 #include "kit/ButtonWithText.h"
 #include "kit/CreateNode.h"
+#include "kit/DateText.h"
 #include "kit/Navigator.h"
 #include "kit/TextStyle.h"
 #include "kit/Tr.h"
@@ -278,8 +279,7 @@ void CalendarScene::addStatsBox(const CalendarLayout& layout) {
 }
 
 void CalendarScene::addTitles(const CalendarLayout& layout) {
-    reef::Label* month = label(tr("month_" + std::to_string(m_month), "calendar") + "/" + std::to_string(m_year), 40,
-                               m_textColor, 0, layout.headingWidth);
+    reef::Label* month = label(DateText::month(m_month, m_year), 40, m_textColor, 0, layout.headingWidth);
     month->setAnchorPoint(layout.monthAnchor);
     month->setPosition(layout.monthPosition);
     addChild(month);

@@ -8,14 +8,28 @@
 #include "reef/Sprite.h"
 #include "reef/Texture.h"  // completes the sprite's texture pointer
 #include "kit/CreatureArt.h"
+#include "kit/DateText.h"
+#include "kit/QuestText.h"
 #include "kit/TextStyle.h"
 #include "kit/Tr.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
 constexpr float kIconWidth = 40.0f;
+// The side box, from its top: the date, the goal's sentence (at most three lines of 20 points),
+// the pictures of what it names, then the day's four records of two lines each.
+constexpr float kKindWidth = 36.0f;
+constexpr float kKindGap = 8.0f;
+constexpr float kGoalSize = 20.0f;
+constexpr float kGoalWidth = 200.0f;
+constexpr float kGoalTop = 64.0f;
+constexpr float kGoalHeight = 76.0f;
+constexpr float kPicturesMiddle = 164.0f;
+constexpr float kFirstRecordTop = 200.0f;
+constexpr float kRecordStep = 82.0f;
 
 // The picture a quest shows, with the width it is measured by; null for a quest that measures
 // nothing the game knows.
@@ -78,6 +92,37 @@ reef::Node* CalendarSceneNodeCreator::createNodeForCalendarDay(const Quest* ques
     return node;
 }
 
+// The pictures beside a quest's sentence: every kind an enemy quest names, else its one icon.
+reef::Node* CalendarSceneNodeCreator::createQuestPictures(const Quest* quest, const CreatureArt& art) {
+    reef::Node* row = reef::Node::create();
+    if (!quest) return row;
+    std::vector<reef::Node*> pictures;
+    auto add = [&](reef::Node* picture, float width) {
+        if (!picture) return;
+        if (width > 0) picture->setScale(kKindWidth / width);
+        pictures.push_back(picture);
+    };
+    if (quest->m_category.firstOf({QuestMeasure::Time, QuestMeasure::Enemy, QuestMeasure::Swim, QuestMeasure::Xp}) ==
+        QuestMeasure::Enemy) {
+        for (int size : quest->missionSizes()) {
+            const CreatureIcon enemy = art.enemyIcon ? art.enemyIcon(size) : CreatureIcon();
+            add(enemy.node, enemy.pictureSize.width);
+        }
+    } else {
+        float width = 0.0f;
+        reef::Node* icon = questIcon(*quest, art, width);
+        add(icon, width);
+    }
+    const float step = kKindWidth + kKindGap;
+    float x = -(static_cast<float>(pictures.size()) - 1) * step / 2;
+    for (reef::Node* picture : pictures) {
+        picture->setPosition(x, 0);
+        row->addChild(picture);
+        x += step;
+    }
+    return row;
+}
+
 reef::Node* CalendarSceneNodeCreator::createNodeForDailyStats(int year, int month, int day, reef::Node* box,
                                                               const reef::Color3B& color, const CreatureArt& art) {
     const reef::LocalDate date{year, month, day};
@@ -93,16 +138,19 @@ reef::Node* CalendarSceneNodeCreator::createNodeForDailyStats(int year, int mont
         return place(createTextBlock(tr(key, "main") + ": \n" + value, 25, color, 180, 150), y);
     };
 
-    // One word: in a 180-wide box it would break between its digits; it shrinks instead.
-    const std::string dateText = std::to_string(day) + "/" + std::to_string(month) + "/" + std::to_string(year);
-    place(createTextBlock(dateText, 35, color, 0, 150), 20);
-    reef::Node* quest = createNodeForCalendarDay(DailyChallenge::questOfDay(date), color, art);
-    quest->setPosition(size.width / 2, size.height - 90);
-    node->addChild(quest);
+    place(createTextBlock(DateText::day(date), 35, color, 180, 150), 20)->setTag(kDateTag);
+    // The day's goal in words, with the kinds it names or its picture under it.
+    const Quest* quest = DailyChallenge::questOfDay(date);
+    reef::Label* goal = createTextBlock(quest ? QuestText::goal(*quest) : "", kGoalSize, color, kGoalWidth, 0);
+    place(goal, kGoalTop)->setTag(kGoalTag);
+    if (goal->getContentSize().height > kGoalHeight) goal->setScale(kGoalHeight / goal->getContentSize().height);
+    reef::Node* pictures = createQuestPictures(quest, art);
+    pictures->setPosition(size.width / 2, size.height - kPicturesMiddle);
+    node->addChild(pictures, 0, kPicturesTag);
 
     const DailyChallenge::Results results = DailyChallenge::resultsOfDay(date);
     const std::string best = TextNumbers::formatGeneral(results.score);
-    reef::Node* score = line("highest_xp", best, 160);
+    reef::Node* score = line("highest_xp", best, kFirstRecordTop);
     reef::Sprite* xp = reef::Sprite::create("images/game/xp.png");
     xp->setAnchorPoint(reef::Vec2(0, 0));
     // Beside the score's line, moved right when a long score would run under it.
@@ -110,8 +158,8 @@ reef::Node* CalendarSceneNodeCreator::createNodeForDailyStats(int year, int mont
     xp->setPosition(score->getContentSize().width / 2 + std::max(50.0f, bestWidth / 2 + 5), 0);
     if (xp->getContentSize().height > 0) xp->setScale(25 / xp->getContentSize().height);
     score->addChild(xp);
-    line("most_eaten_fishes", TextNumbers::formatGeneral(results.fishesEaten), 260);
-    line("longest_time", GameManager::formatTimeStats(results.time), 360);
-    line("meters_max_in_game", TextNumbers::formatTwoDecimals(results.swum), 460);
+    line("most_eaten_fishes", TextNumbers::formatGeneral(results.fishesEaten), kFirstRecordTop + kRecordStep);
+    line("longest_time", GameManager::formatTimeStats(results.time), kFirstRecordTop + 2 * kRecordStep);
+    line("meters_max_in_game", TextNumbers::formatTwoDecimals(results.swum), kFirstRecordTop + 3 * kRecordStep);
     return node;
 }

@@ -8,6 +8,7 @@
 #include "reef/Sprite.h"
 #include "reef/Texture.h"  // completes the sprite's texture pointer
 #include "kit/CreateNode.h"
+#include "kit/DateText.h"
 #include "kit/TextStyle.h"
 #include "kit/Tr.h"
 
@@ -25,6 +26,7 @@ constexpr float kHeaderY = 210;
 // A row's title, values and experience picture share one middle line.
 constexpr float kRowMiddleY = CalendarStatsTableView::kCellHeight / 2;
 constexpr float kValueWidth = 95;
+constexpr const char* kNoDay = "\u2013";  // an en dash: no day holds the record yet
 
 struct RecordRow {
     DailyChallenge::Record record;
@@ -60,9 +62,6 @@ reef::Label* addValue(reef::Node* row, const std::string& text, float x, float f
     return value;
 }
 
-std::string dateText(const reef::LocalDate& day) {
-    return std::to_string(day.year) + "/" + std::to_string(day.month) + "/" + std::to_string(day.day);
-}
 
 }  // namespace
 
@@ -98,10 +97,11 @@ void CalendarStatsTableView::createRowWithID(reef::TableViewCell* row, std::size
     title->setPosition(kTitleX, kRowMiddleY);
     row->addChild(title);
 
-    // With no record yet the row shows 0/0/0 and zeros, without reading (and so storing) a day 0.
+    // With no record yet the row shows a dash for the date and zeros, without reading (and so
+    // storing) a day 0.
     const std::optional<reef::LocalDate> day = DailyChallenge::recordDay(shown.record);
     const DailyChallenge::Results results = day ? DailyChallenge::resultsOfDay(*day) : DailyChallenge::Results{};
-    addValue(row, dateText(day.value_or(reef::LocalDate{0, 0, 0})), kDateX, 18);
+    addValue(row, day ? DateText::day(*day) : kNoDay, kDateX, 18);
     reef::Label* score = addValue(row, TextNumbers::formatGeneral(results.score), kScoreX, 20);
     reef::Sprite* xp = reef::Sprite::create("images/game/xp.png");
     xp->setAnchorPoint(reef::Vec2(0, 0.5f));

@@ -20,6 +20,7 @@
 #include "kit/CreateNode.h"
 #include "kit/GameSound.h"
 #include "kit/ModalPopup.h"
+#include "kit/QuestText.h"
 #include "kit/Navigator.h"
 #include "kit/TextStyle.h"
 #include "kit/Tr.h"
@@ -32,6 +33,7 @@ const Color3B kGreen(6, 117, 0);
 const Color3B kRed(212, 0, 0);
 constexpr float kScreenMargin = 10;
 constexpr float kButtonsRowY = -100;  // the row under the results box, which stands on the centre
+constexpr float kMissingY = -190;     // under the row
 
 struct Title {
     const char* key;
@@ -75,6 +77,7 @@ bool EndGameScene::init(const EndGameRecords::Outcome& outcome) {
     background->setVisibleAnchor(VisibleRect::kCenterAnchor);
     addChild(background);
     addTitle(outcome.result);
+    if (outcome.result == EndGameRecords::Result::ChallengeNotComplete) addMissing();
     EndGameBox* box = EndGameBox::create();
     box->setAnchorPoint(Vec2(0.5f, 0.0f));
     box->setPosition(VisibleRect::center());
@@ -96,6 +99,17 @@ void EndGameScene::addTitle(EndGameRecords::Result result) {
     label->setPosition(VisibleRect::center() + Vec2(0, 300));
     label->setVisibleAnchor(VisibleRect::kCenterAnchor);
     addChild(label);
+}
+
+// Under the buttons, where nothing else stands: the failed challenge's shortfall in words.
+void EndGameScene::addMissing() {
+    const Quest* quest = DailyChallenge::quest();
+    const std::string missing = quest ? QuestText::missing(*quest) : "";
+    if (missing.empty()) return;
+    Label* label = styledLabel(missing, TextStyle{36, Color3B::WHITE, VisibleRect::getVisibleRect().size.width - 4 * kScreenMargin});
+    label->setPosition(VisibleRect::center() + Vec2(0, kMissingY));
+    label->setVisibleAnchor(VisibleRect::kCenterAnchor);
+    addChild(label, 0, MISSING_TAG);
 }
 
 void EndGameScene::addButtons() {
@@ -158,8 +172,8 @@ void EndGameScene::showLevelUp() {
 void EndGameScene::openPlayerCallback(Ref*) {
     AnalyticsHelper::logEvent("ui", "button_press", "end_game_open_player");
     PlayerUpgradeBox* box = PlayerUpgradeBox::create([this](Ref* sender) { closePlayerCallback(sender); });
-    // The back key closes the box as its close button does.
-    box->setOnBack([this] { closePlayerCallback(nullptr); });
+    // The back key leaves the results as it always does: it saves and opens the menu.
+    box->passBackKeyOn();
     box->setPosition(VisibleRect::center());
     box->setVisibleAnchor(VisibleRect::kCenterAnchor);
     fitToScreen(box);

@@ -19,6 +19,7 @@ public:
         MENU_TAG = 201,
         UPGRADE_BOX_TAG = 202,
         LEVEL_BUTTON_MENU_TAG = 203,
+        MISSING_TAG = 205,  // what a failed challenge still lacked
         RATING_BOX_TAG = 10112,
     };
     static constexpr float kLevelUpDelay = 2.0f;
@@ -37,6 +38,7 @@ public:
     reef::Menu* getMenu() const { return m_menu; }
 
 private:
+    void addMissing();
     void addTitle(EndGameRecords::Result result);
     void addButtons();
     void listenForBackKey();

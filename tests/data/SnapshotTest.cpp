@@ -2,6 +2,7 @@
 // own separators, texts that are not snapshots, and which copy (local or cloud) is used.
 #include "data/CloudSaveManager.h"
 #include "reef/FileUtils.h"
+#include "reef/Notices.h"
 #include "reef/UserDefault.h"
 #include "support/GameDataFixture.h"
 
@@ -251,6 +252,23 @@ TEST_F(SnapshotTest, CloudSavesOnOrOffUseOnlyTheirOwnCopy) {
     EXPECT_EQ(store.getStringForKey("game"), "later");
     EXPECT_TRUE(bridge.calls.empty()) << "the cloud copy was touched with cloud saves off";
     EXPECT_TRUE(store.isDataValid());
+}
+
+// A hand-edited store: a number that is not finite is its default, saved back as a number,
+// and reported once however often it is loaded.
+TEST_F(SnapshotTest, NumbersThatAreNotFiniteReadAsAbsentAndAreReportedOnce) {
+    prefs.setStringForKey("data", ";;bad_nan:nan,bad_inf:inf,bad_minus:-inf,good:1.5,;huge:-INF,fine:2,;;");
+    store.loadFromCloud();
+    store.loadFromCloud();
+    EXPECT_EQ(store.getFloatForKey("bad_nan", 3.0f), 3.0f);
+    EXPECT_EQ(store.getFloatForKey("bad_inf", 4.0f), 4.0f);
+    EXPECT_EQ(store.getFloatForKey("bad_minus", 0.0f), 0.0f);
+    EXPECT_EQ(store.getDoubleForKey("huge", 5.0), 5.0);
+    EXPECT_EQ(store.serializeToString(), ";;bad_inf:4,bad_minus:0,bad_nan:3,good:1.5,;fine:2,huge:5,;;");
+    ASSERT_EQ(reef::Notices::getInstance().reported().size(), 1u);
+    const std::string notice = reef::Notices::getInstance().reported().front();
+    for (const char* key : {"bad_nan", "bad_inf", "bad_minus", "huge"}) EXPECT_NE(notice.find(key), std::string::npos) << key;
+    EXPECT_EQ(notice.find("good"), std::string::npos);
 }
 
 TEST_F(SnapshotTest, WithoutThePlatformTheCloudCopyIsEmptyAndNeverValid) {

@@ -9,6 +9,9 @@
 #include "game/GameScene.h"
 #include "game/Player.h"
 #include "platform/GameServiceIds.h"
+#include "reef/Label.h"
+#include "screens/ChallengeGoalSign.h"
+#include "screens/GameInfoBox.h"
 
 namespace {
 
@@ -51,6 +54,31 @@ protected:
         return found;
     }
 };
+
+// The challenge opens with its goal in words under the bar, with the kinds it names; the sign
+// waits while play is held and leaves after five seconds of play.
+TEST_F(QuestTest, AChallengeOpensWithItsGoalInWordsThatLeavesAfterFiveSecondsOfPlay) {
+    startChallenge("enemy", "0,1", 12);
+    auto sign = [this] { return dynamic_cast<ChallengeGoalSign*>(scene->getChildByTag(ChallengeGoalSign::TAG)); };
+    ASSERT_NE(sign(), nullptr);
+    EXPECT_EQ(dynamic_cast<reef::Label*>(sign()->getSentence())->getString(), "Goal: Eat 12 fish of these kinds:");
+    EXPECT_EQ(sign()->getPictures()->getChildrenCount(), 2u);  // sizes 0 and 1
+    EXPECT_GE(screenBox(scene->getInfoBox()).getMinY(), screenBox(sign()).getMaxY()) << "under the bar";
+    game().m_bonusTimeImmortality = 100.0f;
+    game().m_gameRunning = false;  // a page holds play: the sign stays
+    stepSeconds(6.0f);
+    ASSERT_NE(sign(), nullptr);
+    game().m_gameRunning = true;
+    stepSeconds(4.5f);
+    EXPECT_NE(sign(), nullptr);
+    stepSeconds(1.5f);
+    EXPECT_EQ(sign(), nullptr);
+}
+
+TEST_F(QuestTest, AnOrdinaryGameShowsNoGoalSign) {
+    scene = continueGame(2);
+    EXPECT_EQ(scene->getChildByTag(ChallengeGoalSign::TAG), nullptr);
+}
 
 TEST_F(QuestTest, TimeAndSwimWordsBothFeedOneQuest) {
     startChallenge("time_swim", "", 1000);

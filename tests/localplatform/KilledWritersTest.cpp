@@ -3,6 +3,7 @@
 // version that some writer wrote completely, never a mix or a torn end.
 #include "localplatform/SavedGamesFolder.h"
 #include "reef/FileUtils.h"
+#include "reef/SaveWriter.h"
 #include "reef/UserDefault.h"
 #include "support/TempDir.h"
 
@@ -47,6 +48,15 @@ bool wholePreferences(const std::string& bytes) {
     return values->at("payload") == payloadFor(std::stoi(values->at("writer")), std::stol(values->at("version")));
 }
 
+[[noreturn]] void writeSnapshotsForever(const std::string& folder, int writer) {
+    desktop::SavedGamesFolder saves(folder);
+    for (long version = 0;; ++version) {
+        std::string snapshot = "s:writer:" + std::to_string(writer) + ",version:" + std::to_string(version) +
+                               ",payload:" + payloadFor(writer, version) + ",;";
+        if (!saves.writeData(snapshot)) _exit(1);
+    }
+}
+
 const SaveKind kKinds[] = {
     {"preferences", "preferences.txt",
      [](const std::string& folder, int writer) {
@@ -62,12 +72,14 @@ const SaveKind kKinds[] = {
      wholePreferences},
     {"snapshot", "snapshot.txt",
      [](const std::string& folder, int writer) {
-         desktop::SavedGamesFolder saves(folder);
-         for (long version = 0;; ++version) {
-             std::string snapshot = "s:writer:" + std::to_string(writer) + ",version:" + std::to_string(version) +
-                                    ",payload:" + payloadFor(writer, version) + ",;";
-             if (!saves.writeData(snapshot)) _exit(1);
-         }
+         writeSnapshotsForever(folder, writer);
+     },
+     wholeSnapshot},
+    // As the game saves: on the writer's thread, a newer save replacing one not begun yet.
+    {"snapshot_in_background", "snapshot.txt",
+     [](const std::string& folder, int writer) {
+         reef::SaveWriter::getInstance().start();
+         writeSnapshotsForever(folder, writer);
      },
      wholeSnapshot},
 };
@@ -122,7 +134,8 @@ TEST_P(KilledWritersTest, EverySaveFileIsAWholeVersion) {
 
 INSTANTIATE_TEST_SUITE_P(Saves, KilledWritersTest,
                          ::testing::Values(CrashCase{&kKinds[0], 1}, CrashCase{&kKinds[0], 2}, CrashCase{&kKinds[1], 1},
-                                           CrashCase{&kKinds[1], 2}),
+                                           CrashCase{&kKinds[1], 2}, CrashCase{&kKinds[2], 1},
+                                           CrashCase{&kKinds[2], 2}),
                          [](const ::testing::TestParamInfo<CrashCase>& info) {
                              return std::string(info.param.kind->name) + (info.param.writers == 1 ? "_OneWriter" : "_TwoWriters");
                          });

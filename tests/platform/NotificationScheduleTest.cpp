@@ -90,4 +90,15 @@ TEST_F(NotificationScheduleTest, ASecondStartOnTheSameDaySchedulesNothingButTheN
     EXPECT_EQ(bridge.calls.size(), 3u);
 }
 
+// A start killed right after scheduling, before anything else saved the store.
+TEST_F(NotificationScheduleTest, TheDayFlagIsSavedWithTheNotifications) {
+    reef::Clock::getInstance().setFixedTime(localTime(2024, 3, 5, 9, 0));
+    NotificationSchedule::run();
+    CloudSaveManager::resetForTests();
+    CloudSaveManager::getInstance()->loadFromCloud();
+    bridge.calls.clear();
+    NotificationSchedule::run();
+    EXPECT_TRUE(bridge.calls.empty()) << "the day's notifications were scheduled twice";
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include "data/CloudSaveManager.h"
 #include "data/QuestXMLReader.h"
 #include "data/Quest.h"
+#include "kit/QuestText.h"
 #include "progress/CalendarScene.h"
 #include "progress/CalendarSceneNodeCreator.h"
 #include "progress/DailyChallenge.h"
@@ -216,7 +217,7 @@ TEST_F(CalendarSceneTest, TodayIsSelectableAndTomorrowLocked) {
               reef::Vec2(box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2));
     std::vector<std::string> stats = textsUnder(calendar->getStatsBox());
     ASSERT_FALSE(stats.empty());
-    EXPECT_EQ(stats.front(), "17/5/2026");
+    EXPECT_EQ(stats.front(), "5/17/2026");  // as English writes a date
 }
 
 TEST_F(CalendarSceneTest, PagingCrossesYearsAndForgetsTheSelection) {
@@ -252,7 +253,7 @@ TEST_F(CalendarSceneTest, AResizedWindowKeepsTheChosenDay) {
               reef::Vec2(box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2));
     std::vector<std::string> stats = textsUnder(calendar->getStatsBox());
     ASSERT_FALSE(stats.empty());
-    EXPECT_EQ(stats.front(), "17/5/2026");
+    EXPECT_EQ(stats.front(), "5/17/2026");  // as English writes a date
 }
 
 // The buttons rebuild the screen that holds them.
@@ -283,12 +284,12 @@ TEST_F(CalendarSceneTest, FinishedDaysShowTheirBestScore) {
     EXPECT_EQ(textsUnder(cellOfDay(4)).back(), "1234");
     EXPECT_EQ(textsUnder(calendar->getStatsBox()).back(), "Days completed:\n2");
 
-    // The side box then shows the day's date, its quest with its target, and its records.
+    // The side box then shows the day's date, its goal in words, and its records.
     calendar->selectDayCallback(cellOfDay(4));
     std::vector<std::string> box = textsUnder(calendar->getStatsBox());
     const Quest* quest = DailyChallenge::quest();
     ASSERT_NE(quest, nullptr);
-    const std::vector<std::string> expected = {"4/5/2026", std::to_string(quest->m_count), "Best XP: \n1234",
+    const std::vector<std::string> expected = {"5/4/2026", QuestText::goal(*quest), "Best XP: \n1234",
                                                "Most fish eaten: \n9", "Longest game: \n00:01:15.50",
                                                "Longest distance: \n140.25"};
     EXPECT_EQ(box, expected);

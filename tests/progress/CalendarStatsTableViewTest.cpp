@@ -32,7 +32,8 @@ protected:
 
 TEST_F(CalendarStatsTableViewTest, WithoutChallengesEveryRowShowsZeros) {
     const std::size_t keys = CloudSaveManager::getInstance()->getFloatValues().size();
-    const std::vector<std::string> zeros = {"0/0/0", "0", "0", "00:00:0.00", "0.00"};
+    // No placeholder date: a dash, as no day holds a record.
+    const std::vector<std::string> zeros = {"\u2013", "0", "0", "00:00:0.00", "0.00"};
     for (int i = 0; i < CalendarStatsTableView::kRows; ++i) {
         std::vector<std::string> texts = row(i);
         EXPECT_EQ(std::vector<std::string>(texts.begin() + 1, texts.end()), zeros) << "row " << i;
@@ -47,7 +48,7 @@ TEST_F(CalendarStatsTableViewTest, OneFinishedDayHoldsEveryRecord) {
     for (int i = 0; i < CalendarStatsTableView::kRows; ++i) {
         std::vector<std::string> texts = row(i);
         EXPECT_EQ(std::vector<std::string>(texts.begin() + 1, texts.end()),
-                  (std::vector<std::string>{"2021/3/7", "250", "12", "00:01:15.50", "140.25"}))
+                  (std::vector<std::string>{"3/7/2021", "250", "12", "00:01:15.50", "140.25"}))
             << "row " << i;
     }
 }
@@ -56,7 +57,7 @@ TEST_F(CalendarStatsTableViewTest, EachRowFindsItsOwnRecordDay) {
     finish({2021, 3, 7}, {100, 4, 300, 50});
     finish({2021, 5, 1}, {200, 20, 60, 80});
     // Rows: least/most metres, shortest/longest time, fewest/most fish.
-    const char* expected[] = {"2021/3/7", "2021/5/1", "2021/5/1", "2021/3/7", "2021/3/7", "2021/5/1"};
+    const char* expected[] = {"3/7/2021", "5/1/2021", "5/1/2021", "3/7/2021", "3/7/2021", "5/1/2021"};
     for (int i = 0; i < CalendarStatsTableView::kRows; ++i) EXPECT_EQ(row(i)[1], expected[i]) << "row " << i;
 }
 

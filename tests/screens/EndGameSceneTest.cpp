@@ -15,6 +15,7 @@
 #include "data/GameManager.h"
 #include "data/Quest.h"
 #include "data/QuestManager.h"
+#include "kit/QuestText.h"
 #include "platform/AchievementHelper.h"
 #include "platform/GameServiceIds.h"
 #include "platform/QuorvexLeaderboardHelper.h"
@@ -465,6 +466,30 @@ TEST_F(EndGameTest, ReplayAfterAChallengeStartsItAgainFromZero) {
     EXPECT_EQ(store().getIntegerForKey("current_xp", -1), 0);
 }
 
+// A failed challenge says what it lacked, under the buttons, in every language; a complete one
+// and an ordinary game say nothing of the kind.
+TEST_F(EndGameTest, AFailedChallengeSaysWhatWasMissing) {
+    store().setBoolForKey("can_rate_app", false);
+    endGame({250, 4, 3, false, Mode::ChallengeFailed});  // 2 of 5 meals
+    runInEveryLanguage([this](const std::string& language) {
+        DailyChallenge::quest()->m_progress = 2.0f;
+        EndGameScene* results = showResults();
+        auto* missing = dynamic_cast<reef::Label*>(results->getChildByTag(EndGameScene::MISSING_TAG));
+        ASSERT_NE(missing, nullptr) << language;
+        EXPECT_EQ(missing->getString(), QuestText::missing(*DailyChallenge::quest()));
+        if (language == "en") {
+            EXPECT_EQ(missing->getString(), "Still missing: 3 fish");
+        }
+        expectInside(missing, results);
+        for (reef::Node* button : results->getMenu()->getChildren())
+            EXPECT_LE(screenBox(missing).getMaxY(), screenBox(button).getMinY()) << language;
+    });
+    for (Mode mode : {Mode::ChallengeComplete, Mode::Survive}) {
+        endGame({250, 4, 3, false, mode});
+        EXPECT_EQ(showResults()->getChildByTag(EndGameScene::MISSING_TAG), nullptr);
+    }
+}
+
 TEST_F(EndGameTest, MenuLeadsToTheMainMenu) {
     endGame({50});
     EndGameScene* results = showResults();
@@ -526,18 +551,13 @@ TEST_F(EndGameUpgradeTest, TheLevelButtonOpensTheUpgradesAndClosingRemovesBoth) 
     EXPECT_EQ(labels.back(), "end_game_close_player");
 }
 
-// The back key closes the open upgrade box as its close button does, and stays on the results.
-TEST_F(EndGameUpgradeTest, BackClosesTheUpgradeBoxFirst) {
+// The back key saves and leaves for the menu even with the upgrade box open.
+TEST_F(EndGameUpgradeTest, BackSavesAndLeavesEvenWithTheUpgradeBoxOpen) {
     EndGameScene* results = openUpgrades();
     ASSERT_NE(upgradeBoxOf(results), nullptr);
     pressBack();
-    stepFrames(1);
-    EXPECT_EQ(results->getChildByTag(EndGameScene::UPGRADE_BOX_TAG), nullptr);
-    EXPECT_EQ(results->getChildByTag(EndGameScene::LEVEL_BUTTON_MENU_TAG), nullptr);
-    EXPECT_EQ(analyticsLabels().back(), "end_game_close_player");
-    EXPECT_TRUE(navigator.visits.empty());
-    pressBack();
     EXPECT_EQ(navigator.visits, std::vector<std::string>{"showMainMenu"});
+    EXPECT_EQ(analyticsLabels().back(), "end_game");
 }
 
 TEST_F(EndGameTest, TheResultsBoxShowsThisGame) {

@@ -38,7 +38,9 @@ def texts(folder):
 
 def words_of(text):
     # Letters, with the apostrophes and hyphens inside words; digits, signs and format marks go.
-    return re.findall(r"[^\W\d_]+(?:['’-][^\W\d_]+)*", text.replace("%d", " ").replace("%s", " "))
+    # Placeholders ("{month}") are filled in by the game.
+    text = re.sub(r"\{\w+\}", " ", text.replace("%d", " ").replace("%s", " "))
+    return re.findall(r"[^\W\d_]+(?:['’-][^\W\d_]+)*", text)
 
 
 def unknown(language, words, extra):

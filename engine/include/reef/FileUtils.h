@@ -1,7 +1,9 @@
 #pragma once
 // Access to the game's Resources folder (a search path rooted there, the full path of a
 // relative name, whole files as bytes or text), plus the few file writes the game and the
-// platform side need: folders and atomic replacement of a file.
+// platform side need: folders and atomic replacement of a file. Those writes and the reads of
+// save files reach a path inside a locked data folder through the lock (FolderLock::hostPath).
+#include <chrono>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -21,6 +23,13 @@ public:
     // Absolute names are returned as they are when they exist.
     std::string fullPathForFilename(const std::string& name) const;
     bool isFileExist(const std::string& name) const;
+    // In a browser part of the Resources may still be on its way while the game starts: the
+    // share of it that has arrived, 0 to 1 (always 1 elsewhere). A screen that needs those
+    // files waits for them, showing how far along they are.
+    void setArrivedShare(float share) { m_arrivedShare = share; }
+    float getArrivedShare() const { return m_arrivedShare; }
+    bool haveAllArrived() const { return m_arrivedShare >= 1.0f; }
+
     // The whole file; empty when it is missing or unreadable.
     std::vector<unsigned char> getDataFromFile(const std::string& name) const;
     std::string getStringFromFile(const std::string& name) const;
@@ -35,6 +44,9 @@ public:
     // any moment, or another writer at the same time, leaves the old content or a new one.
     // On failure errno says why.
     static bool writeFileAtomically(const std::string& path, const std::string& bytes);
+    // Makes each fsync of writeFileAtomically (the file's and the folder's) take this much
+    // longer, as on a slow disk: how benchmarks and tests play on an SD card. 0 by default.
+    static void setExtraSyncTime(std::chrono::microseconds extra);
     // Whether a file can be created and written in the folder (created when missing): tried
     // with a temporary file, removed again. false with problem saying why.
     static bool isWritableFolder(const std::string& folder, std::string& problem);
@@ -57,6 +69,7 @@ public:
 
 private:
     std::string m_root = "Resources";
+    float m_arrivedShare = 1.0f;
 };
 
 }  // namespace reef

@@ -16,9 +16,23 @@ public:
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
+    // Where the engine's file layer reads and writes a path: a path inside a locked folder
+    // goes to the folder the lock is in, through the open folder itself, wherever it has been
+    // moved since; a deleted one takes no new file, and nothing makes an unlocked folder in
+    // its place. A held folder found moved or deleted is reported once (on screen and on
+    // stderr). Any other path is returned as it is. Safe from any thread.
+    static std::string hostPath(const std::string& path);
+
 private:
-    explicit FolderLock(int fd) : m_fd(fd) {}
-    int m_fd;
+    FolderLock(int lockFd, int folderFd, std::string folder);
+    // The folder's place now: a moved or deleted folder is reported, once each.
+    void checkPlace();
+
+    int m_lockFd;
+    int m_folderFd;
+    std::string m_folder;
+    bool m_reportedMoved = false;
+    bool m_reportedGone = false;
 };
 
 }  // namespace reef

@@ -15,12 +15,13 @@ public:
 
     explicit SaveFile(std::string path, WholeCheck isWhole = nullptr);
 
-    // The main file's bytes, or the backup's when the main file is missing, refused or not
+    // (Waits for the saves on their way first.) The main file's bytes, or the backup's when the main file is missing, refused or not
     // whole; "" when neither can be used.
     std::string load();
-    // Keeps the previous content as the backup, then replaces the main file atomically.
-    // false, reported, when the main file could not be written; the caller keeps its data and
-    // may simply save again later.
+    // Keeps the previous content as the backup, then replaces the main file atomically,
+    // through the SaveWriter (on its thread once started). false, reported, when the main file
+    // is known not to be written (a write on the writer's thread reports when it fails); the
+    // caller keeps its data and may simply save again later.
     bool save(const std::string& bytes);
     const std::string& path() const { return m_path; }
     std::string backupPath() const { return m_path + ".bak"; }

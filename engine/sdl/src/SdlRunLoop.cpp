@@ -1,5 +1,6 @@
 #include "reef/SdlRunLoop.h"
 
+#include <csignal>
 #include <cstdio>
 #include <optional>
 #include <vector>
@@ -36,6 +37,19 @@ constexpr int kMinimumWindowHeight = 180;
 constexpr int kMaxFramesBehind = 4;
 // While frames are paused the loop sleeps on events, waking this often (ms) to check for quit.
 constexpr int kPausedWaitMs = 250;
+
+// SDL turns SIGINT and SIGTERM into a quit event; a hang-up (the terminal closed) is one more
+// way to be asked to quit, and ends the game the same way: saved, with its exit code.
+volatile std::sig_atomic_t hangUpReceived = 0;
+
+void onHangUp(int) { hangUpReceived = 1; }
+
+void quitOnHangUp() {
+    struct sigaction action {};
+    action.sa_handler = onHangUp;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGHUP, &action, nullptr);
+}
 
 // A press of any kind: the player is at the window, whether or not it has the focus.
 bool isPress(const SDL_Event& event) {
@@ -98,6 +112,7 @@ bool SdlRunLoop::stepFrame() {
 bool SdlRunLoop::start() {
     // The mouse is finger 0 already; SDL must not invent a second touch from it.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (m_host == LoopHost::Desktop) quitOnHangUp();
     if (m_options.headless) {
         if (SDL_Init(SDL_INIT_EVENTS) != 0) {
             report(std::string("SDL would not start: ") + SDL_GetError());
@@ -210,6 +225,7 @@ void SdlRunLoop::savePlace() const {
 // The game may change the design resolution when it launches, so the view exists before.
 void SdlRunLoop::installViewAndRenderer(const Size& framePixels) {
     GLView* view = GLView::create(m_options.title, framePixels);
+    view->setTouchScreen(m_sdlStarted && SDL_GetNumTouchDevices() > 0);
     view->setFullScreenAnswer([this](bool on) { setFullscreen(on); });
     Director* director = Director::getInstance();
     director->setOpenGLView(view);
@@ -229,6 +245,7 @@ bool SdlRunLoop::pumpEvents() {
     // A page must never block: the browser calls again on its next refresh.
     bool wait = !director->isAnimating() && m_host == LoopHost::Desktop;
     bool pending = wait ? SDL_WaitEventTimeout(&event, kPausedWaitMs) : SDL_PollEvent(&event);
+    if (hangUpReceived) return false;
     for (; pending; pending = SDL_PollEvent(&event)) {
         if (!handleEvent(event)) return false;
     }
@@ -246,6 +263,7 @@ bool SdlRunLoop::handleEvent(const SDL_Event& event) {
     } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat) {
         toggleFullscreen();
     } else if (m_window && director->getOpenGLView()) {
+        if (event.type == SDL_FINGERDOWN) director->getOpenGLView()->setTouchScreen(true);
         m_input.handle(event, m_window, *director->getOpenGLView(), *director->getEventDispatcher());
     }
     return true;
