@@ -2,9 +2,7 @@
 
 #include "data/CloudSaveManager.h"
 #include "data/GameManager.h"
-#include "data/QuestManager.h"
 #include "game/GameScene.h"
-#include "platform/AnalyticsHelper.h"
 #include "progress/CalendarScene.h"
 #include "progress/DailyChallenge.h"
 #include "reef/Clock.h"
@@ -119,8 +117,4 @@ void GameFlow::quit() {
     reef::Director::getInstance()->end();
 }
 
-void GameFlow::startDailyChallenge() {
-    const reef::LocalDate day = DailyChallenge::chosenDay();
-    AnalyticsHelper::logEvent("ui", "button_press", "challenge_play", QuestManager::daySeed(day.year, day.month, day.day));
-    DailyChallenge::start();
-}
+void GameFlow::startDailyChallenge() { DailyChallenge::start(); }
