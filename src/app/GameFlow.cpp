@@ -86,10 +86,12 @@ void GameFlow::playDailyChallenge() {
 // The calendar stores the chosen day; its play button starts the challenge as the menu does.
 void GameFlow::showCalendar() { show(CalendarScene::scene(&MainMenuScene::startChallengeCallback, true)); }
 
-// The game is booked once, here, before its results are built. After the won screen the
+// The game is booked once, here, before its results are built, and just after the results'
+// first event. (A won game booked while the game was in the background was booked earlier.) After the won screen the
 // results fade in; straight from a game they replace it at once.
 void GameFlow::showEndOfGame() {
     const bool fromWonScreen = game().m_gameWon;
+    EndGameScene::announce();
     const EndGameRecords::Outcome outcome = m_bookedWin ? *m_bookedWin : EndGameRecords::book(today());
     m_bookedWin.reset();
     reef::Scene* results = EndGameScene::scene(outcome);
