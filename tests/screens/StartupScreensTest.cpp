@@ -372,7 +372,7 @@ TEST_F(StartupScreensTest, EveryFlagNamesItsLanguageInThatLanguageAndTheOneInUse
                     EXPECT_EQ(codes[k], inUse);
                     // The ring stays on its flag, off the name and inside the row.
                     EXPECT_LE(nameBox.getMaxY(), screenBox(frame).getMinY());
-                    EXPECT_LE(screenBox(frame).getMaxY(), screenBox(row).getMaxY());
+                    EXPECT_LE(screenBox(frame).getMaxY(), screenBox(row).getMinY() + TranslateScene::kRowHeight);
                 }
             }
         }
