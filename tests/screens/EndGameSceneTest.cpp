@@ -572,6 +572,14 @@ TEST_F(EndGameTest, TheResultsBoxShowsThisGame) {
     EXPECT_TRUE(has("1234"));
     EXPECT_TRUE(has("Time: 01:02:5.50"));
     EXPECT_TRUE(has("Distance: 512.25m"));
+    // The bottom line keeps off the two bubbles the box's picture draws in its lower right corner.
+    EndGameBox* box = boxOf(results);
+    for (reef::Node* child : box->getChildren()) {
+        auto* label = dynamic_cast<reef::Label*>(child);
+        if (label && label->getString().rfind("Distance", 0) == 0) {
+            EXPECT_LE(label->getBoundingBox().getMaxX(), box->getContentSize().width - 60);
+        }
+    }
     EXPECT_TRUE(has("2\n"));  // slow bonus
     EXPECT_EQ(EndGameBox::formatTimeStats(59.999f), "00:00:60.00");
     EXPECT_EQ(EndGameBox::formatTimeStats(3725.5f), GameManager::formatTimeStats(3725.5f));
@@ -616,8 +624,9 @@ protected:
             expectButtonsFit(levelMenu);
             // The level button with its warning icon lies on the screen, clear of the box, the title and the buttons.
             std::vector<const reef::Node*> screenParts = drawnUnder(levelMenu);
-            for (const reef::Node* node : {static_cast<const reef::Node*>(box), static_cast<const reef::Node*>(title(results))})
-                screenParts.push_back(node);
+            for (const reef::Node* node : {static_cast<const reef::Node*>(box), static_cast<const reef::Node*>(title(results)),
+                                           static_cast<const reef::Node*>(results->getChildByTag(EndGameScene::CAUSE_TAG))})
+                if (node) screenParts.push_back(node);
             for (reef::Node* button : results->getMenu()->getChildren()) screenParts.push_back(button);
             expectApartInside(screenParts, results, drawnUnder(levelMenu).size());
         }
@@ -697,6 +706,7 @@ TEST_F(EndGameTextsTest, EveryTextFitsItsPlaceInEveryLanguage) {
     game().setStatsPlayerInGameBonusSpeedEaten(8888);
     game().setStatsPlayerInGameBonusSlowEaten(8888);
     game().setStatsPlayerInGameBonusDeathEaten(8888);
+    game().m_death = GameManager::Death::Harpoon;  // the longest cause in most languages
     for (reef::Size window : {reef::Size(1366, 768), reef::Size(768, 1024)}) {
         SCOPED_TRACE(window.width > window.height ? "landscape" : "portrait");
         setFrameSize(window);
