@@ -1,7 +1,7 @@
 #include "game/GameFixture.h"
 
 #include <algorithm>
-#include <regex>
+#include <cstdlib>
 #include <variant>
 
 #include "data/CloudSaveManager.h"
@@ -136,7 +136,9 @@ std::vector<int> GameFixture::openedAchievements() const {
 
 int GameFixture::savedInt(const std::string& key) {
     const std::string snapshot = reef::UserDefault::getInstance().getStringForKey("data");
-    std::smatch found;
-    if (!std::regex_search(snapshot, found, std::regex("(^|[,;])" + key + ":(-?[0-9]+),"))) return -1;
-    return std::stoi(found[2]);
+    for (std::size_t at = snapshot.find(key + ":"); at != std::string::npos; at = snapshot.find(key + ":", at + 1)) {
+        if (at > 0 && snapshot[at - 1] != ',' && snapshot[at - 1] != ';') continue;  // the end of a longer key
+        return std::atoi(snapshot.c_str() + at + key.size() + 1);
+    }
+    return -1;
 }
