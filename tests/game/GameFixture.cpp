@@ -1,7 +1,7 @@
 #include "game/GameFixture.h"
 
 #include <algorithm>
-#include <regex>
+#include <cctype>
 #include <variant>
 
 #include "data/CloudSaveManager.h"
@@ -136,7 +136,17 @@ std::vector<int> GameFixture::openedAchievements() const {
 
 int GameFixture::savedInt(const std::string& key) {
     const std::string snapshot = reef::UserDefault::getInstance().getStringForKey("data");
-    std::smatch found;
-    if (!std::regex_search(snapshot, found, std::regex("(^|[,;])" + key + ":(-?[0-9]+),"))) return -1;
-    return std::stoi(found[2]);
+    // The key's entry: at the start of the text or after "," or ";", then ":", digits and ",".
+    // (std::regex trips GCC 12's maybe-uninitialized warning in the sanitizer build.)
+    const std::string entry = key + ":";
+    for (std::size_t at = snapshot.find(entry); at != std::string::npos; at = snapshot.find(entry, at + 1)) {
+        if (at != 0 && snapshot[at - 1] != ',' && snapshot[at - 1] != ';') continue;
+        const std::size_t digits = at + entry.size();
+        std::size_t end = digits + (digits < snapshot.size() && snapshot[digits] == '-' ? 1 : 0);
+        const std::size_t first = end;
+        while (end < snapshot.size() && std::isdigit(static_cast<unsigned char>(snapshot[end]))) ++end;
+        if (end > first && end < snapshot.size() && snapshot[end] == ',')
+            return std::stoi(snapshot.substr(digits, end - digits));
+    }
+    return -1;
 }
