@@ -1,7 +1,7 @@
 #include "game/GameFixture.h"
 
 #include <algorithm>
-#include <regex>
+#include <cctype>
 #include <variant>
 
 #include "data/CloudSaveManager.h"
@@ -136,7 +136,15 @@ std::vector<int> GameFixture::openedAchievements() const {
 
 int GameFixture::savedInt(const std::string& key) {
     const std::string snapshot = reef::UserDefault::getInstance().getStringForKey("data");
-    std::smatch found;
-    if (!std::regex_search(snapshot, found, std::regex("(^|[,;])" + key + ":(-?[0-9]+),"))) return -1;
-    return std::stoi(found[2]);
+    // The entry "key:value," at the start or after another entry's ',' or a section's ';'.
+    const std::string entry = key + ":";
+    for (std::size_t at = snapshot.find(entry); at != std::string::npos; at = snapshot.find(entry, at + 1)) {
+        if (at > 0 && snapshot[at - 1] != ',' && snapshot[at - 1] != ';') continue;
+        const std::size_t start = at + entry.size();
+        std::size_t end = start + (start < snapshot.size() && snapshot[start] == '-' ? 1 : 0);
+        const std::size_t digits = end;
+        while (end < snapshot.size() && std::isdigit(static_cast<unsigned char>(snapshot[end]))) ++end;
+        if (end > digits && end < snapshot.size() && snapshot[end] == ',') return std::stoi(snapshot.substr(start, end - start));
+    }
+    return -1;
 }
