@@ -15,6 +15,7 @@
 #include "data/TutorialInfo.h"
 #include "data/TutorialManager.h"
 #include "game/AchievementRules.h"
+#include "game/EdgeWarnings.h"
 #include "game/Enemy.h"
 #include "game/Fisherman.h"
 #include "game/GameCreatureArt.h"
@@ -60,6 +61,9 @@ constexpr float kChallengeDelay = 2.0f;
 // The timer that leaves a game that is over for the results.
 constexpr const char* kLeaveKey = "leave_game";
 constexpr int kPauseSignZ = 5000;  // over the pages and the HUD
+// With the creatures but added before them: the one coming in swims over its own warning.
+constexpr int kEdgeWarningsZ = 0;
+constexpr int kCatchBurstZ = 90;     // over the creatures and the fish, under the HUD
 constexpr int kPauseButtonZ = 100;  // with the HUD, under the pages
 constexpr float kPauseButtonInset = 20.0f;
 constexpr const char* kPauseButton = "images/game/buttons/pause.png";
@@ -144,6 +148,8 @@ void GameScene::buildField() {
     placePauseButton();
     placeChallengeGoal();
     placeMarkers();
+    m_edgeWarnings = EdgeWarnings::create();
+    addChild(m_edgeWarnings, kEdgeWarningsZ);
 
     schedule([this](float dt) { tick(dt); }, 0.0f, "game_tick");
     schedule([this](float dt) { oneSecondTick(dt); }, 1.0f, "game_second");
@@ -158,6 +164,8 @@ void GameScene::settleLoadedState() {
     // A store edited by hand may hold any size; play goes on at the nearest size the game has.
     state.m_playerSize = std::clamp(state.m_playerSize, kFirstSize, kLastSize);
     state.m_bonusTimeImmortality = 0.0f;  // never saved: a continued game starts without it
+    state.m_death = GameManager::Death::None;
+    state.m_deathBySize = 0;
 }
 
 // A continued game goes on with its fish; a new one starts from the egg.
@@ -490,6 +498,7 @@ void GameScene::stepField() {
     placeHudBar();
     creaturePass();
     followMarkers();
+    if (game().m_gameRunning) m_edgeWarnings->follow(m_enemies, m_player->getSize(), VisibleRect::getVisibleRect());
 }
 
 void GameScene::countTime(float dt) {
@@ -535,7 +544,10 @@ void GameScene::checkFishermanAgainstPlayer() {
     if (!fisherman.touches(*m_player) || m_player->getSize() >= fisherman.getSize() || !fisherman.canEat(m_player.get()))
         return;
     AnalyticsHelper::logEvent("game", "game_user", "fisherman_catched:player");
+    state.m_death = GameManager::Death::Caught;
+    const Vec2 where = m_player->getPosition();
     fisherman.eatFish(m_player.get());
+    showCatchMoment(where);
     leaveAfterDeath();
     AchievementRules::openCaught();
 }
@@ -695,14 +707,18 @@ void GameScene::playerDies(Enemy* killer) {
     int p = m_player->getSize();
     int n = killer->getSize();
     std::string size = std::to_string(p);
+    state.m_death = GameManager::Death::EatenBy;
+    state.m_deathBySize = n;
     switch (killer->getType()) {
     case NPC::BONUS_DEATH:
+        state.m_death = GameManager::Death::Poisoned;
         state.increaseStatsPlayerOnLevelBonusDeathEatenBy(p);
         state.increaseStatsPlayerInGameBonusDeathEatenBy();
         state.increaseStatsPlayerBonusDeathEatenByTotal();
         AnalyticsHelper::logEvent("game", "game_user", "bonus_death:player_size:" + size);
         break;
     case NPC::HARPOON:
+        state.m_death = GameManager::Death::Harpoon;
         AchievementRules::openCaught();
         AnalyticsHelper::logEvent("game", "game_user", "bonus_harpoon:player_size:" + size);
         break;
@@ -712,13 +728,31 @@ void GameScene::playerDies(Enemy* killer) {
     }
     state.increaseStatsPlayerEatenByFishWithID(p, n);
     state.m_gameRunning = false;
+    const Vec2 where = m_player->getPosition();
     killer->eatFish(m_player.get());
+    showCatchMoment(where);
     leaveAfterDeath();
+}
+
+// Over the spot where the fish was taken; it stays readable however it is taken (swallowed,
+// hooked, speared), and the 0.4 s before the results are its whole length.
+void GameScene::showCatchMoment(Vec2 where) {
+    m_player->stopActionByTag(BLINK_ACTION_TAG);
+    m_player->setOpacity(255);
+    m_player->setCascadeColorEnabled(true);
+    m_player->setColor(Color3B(255, 120, 110));
+    Sprite* burst = Sprite::create("images/game/catch_burst.png");
+    burst->setPosition(where);
+    burst->setScale(0.4f);
+    burst->setOpacity(230);
+    addChild(burst, kCatchBurstZ);
+    burst->runAction(Spawn::create(ScaleTo::create(kDeathDelay, 1.2f), FadeOut::create(kDeathDelay)));
 }
 
 // The fish was eaten or caught: play stops, the store is saved and the results follow.
 void GameScene::leaveAfterDeath() {
     game().m_gameRunning = false;
+    m_edgeWarnings->removeAll();
     store().saveToCloud();
     scheduleOnce([this](float) { switchToEndScene(); }, kDeathDelay, kLeaveKey);
 }

@@ -24,6 +24,7 @@ class Player;
 class PlayerEgg;
 class TutorialInfo;
 class WhoEatsWhomMarkers;
+class EdgeWarnings;
 
 class GameScene : public reef::Layer {
 public:
@@ -99,6 +100,7 @@ public:
     reef::MenuItem* getPauseButton() const { return m_pauseButton; }
     // The who-eats-whom markers while that option is on, else nullptr.
     WhoEatsWhomMarkers* getMarkers() const { return m_markers; }
+    EdgeWarnings* getEdgeWarnings() const { return m_edgeWarnings; }
     int getLevel() const { return m_level; }
 
 private:
@@ -146,6 +148,8 @@ private:
     void eatBonus(Enemy* creature);
     void playerDies(Enemy* killer);
     void leaveAfterDeath();
+    // The catch, readable in the time before the results: a burst over the fish, tinted red.
+    void showCatchMoment(reef::Vec2 where);
     // A game that is over and waits for its results goes to them now; false if none waits.
     bool leaveForResultsNow();
     bool hasLeftField(const Enemy* creature) const;
@@ -174,6 +178,7 @@ private:
     reef::Menu* m_bubbleMenu = nullptr;
     reef::MenuItem* m_pauseButton = nullptr;
     WhoEatsWhomMarkers* m_markers = nullptr;
+    EdgeWarnings* m_edgeWarnings = nullptr;  // a child
     bool m_challengeCompleted = false;
     bool m_randomSpawning = true;
     // Enemy sizes alone come from a Mersenne Twister, seeded once a game from the system's

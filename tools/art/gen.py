@@ -202,6 +202,8 @@ SIMPLE = {
     "images/game/warning": things.warning,
     "images/game/marker_prey": things.marker_prey,
     "images/game/marker_danger": things.marker_danger,
+    "images/game/edge_warning": things.edge_warning,
+    "images/game/catch_burst": things.catch_burst,
     "images/game/buttons/button": lambda d, w, h: ui.pill(d, w, h, "#ff8a3d"),
     "images/game/buttons/button_hover": lambda d, w, h: ui.pill(d, w, h, "#ff8a3d", True),
     "images/game/buttons/button_player_info": ui.player_info,
