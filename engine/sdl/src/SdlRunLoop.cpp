@@ -155,10 +155,10 @@ bool SdlRunLoop::startVideo() {
 }
 
 bool SdlRunLoop::openWindow() {
-    // A page draws at its CSS size and the browser scales that to the screen: at a phone's
-    // 3 device pixels per CSS pixel, drawing them all takes nine times the fill, too slow
-    // for 60 fps where WebGL runs in software.
-    Uint32 highDensity = m_host == LoopHost::Desktop ? SDL_WINDOW_ALLOW_HIGHDPI : 0;
+    // Drawn at the screen's own pixels. In a page that is as many per CSS pixel as the page
+    // script's drawing scale says (SDL reads it as the device pixel ratio), which the browser
+    // host steps down when frames get slow.
+    Uint32 highDensity = SDL_WINDOW_ALLOW_HIGHDPI;
     Uint32 flags = SDL_WINDOW_RESIZABLE | highDensity;
     if (m_offscreen) flags |= SDL_WINDOW_HIDDEN;
     else if (m_options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
