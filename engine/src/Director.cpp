@@ -5,6 +5,7 @@
 #include "reef/ActionManager.h"
 #include "reef/AutoreleasePool.h"
 #include "reef/EventDispatcher.h"
+#include "reef/FontCache.h"
 #include "reef/GLView.h"
 #include "reef/Renderer.h"
 #include "reef/Scene.h"
@@ -14,7 +15,6 @@
 namespace reef {
 
 namespace {
-const Size DEFAULT_DESIGN_SIZE(1366, 768);
 const Color4B CLEAR_COLOR(0, 0, 0, 255);
 }  // namespace
 
@@ -49,7 +49,7 @@ void Director::setRenderer(Renderer* renderer) {
 
 Vec2 Director::getVisibleOrigin() const { return m_view ? m_view->getVisibleOrigin() : Vec2(); }
 
-Size Director::getVisibleSize() const { return m_view ? m_view->getVisibleSize() : DEFAULT_DESIGN_SIZE; }
+Size Director::getVisibleSize() const { return m_view ? m_view->getVisibleSize() : Size(); }
 
 Size Director::getWinSize() const { return getVisibleSize(); }
 
@@ -103,11 +103,17 @@ void Director::followVisibleRect() {
 
 void Director::mainLoop(float dt) {
     followVisibleRect();
-    if (m_nextScene) setNextScene();
+    const bool sceneChanged = m_nextScene != nullptr;
+    if (sceneChanged) setNextScene();
     m_scheduler->update(dt);
     if (m_renderer && (m_frameStale || m_drawEveryFrame || m_renderer->isCaptureRequested())) drawScene();
     else if (m_renderer) m_renderer->frameSkipped();
     AutoreleasePool::getInstance().clear();
+    // Once the old scene is gone for good (after the drain): its pictures and fonts go with it.
+    if (sceneChanged) {
+        TextureCache::getInstance().removeUnusedTextures();
+        FontCache::getInstance().closeFonts();
+    }
     ++m_totalFrames;
 }
 

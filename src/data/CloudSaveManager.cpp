@@ -1,5 +1,6 @@
 #include "data/CloudSaveManager.h"
 
+#include "data/DevicePreferences.h"
 #include "data/SingletonRegistry.h"
 #include "data/TextNumbers.h"
 #include "reef/Bridge.h"
@@ -18,11 +19,9 @@
 
 namespace {
 
-constexpr const char* kCloudSavesEnabledKey = "cloudsaves_enabled";
-constexpr const char* kLocalSnapshotKey = "data";
 constexpr std::string_view kCalendarMark = "calendar";
 // Snapshot entries that read back as their default anyway are left out.
-constexpr std::string_view kFinishedDayMark = "calendar_challange_finished";
+constexpr std::string_view kFinishedDayMark = keys::calendarChallengeFinished.prefix;
 constexpr std::string_view kChallengeScoreMark = "calendar_challange_score";
 // After the fifth ';': the string values of this snapshot are escaped.
 constexpr char kEscapedStringsMark = '%';
@@ -279,6 +278,27 @@ std::optional<std::string> CloudSaveManager::getStringForKey(std::string_view ke
     return findValue(m_stringValues, key);
 }
 
+namespace {
+template <class T>
+std::vector<std::string> keysOf(const CloudSaveManager::ValueMap<T>& values) {
+    std::vector<std::string> keys;
+    keys.reserve(values.size());
+    for (const auto& entry : values) keys.push_back(entry.first);
+    return keys;
+}
+}  // namespace
+
+std::vector<std::string> CloudSaveManager::keys(SettingType type) const {
+    switch (type) {
+    case SettingType::Bool: return keysOf(m_boolValues);
+    case SettingType::Int: return keysOf(m_intValues);
+    case SettingType::Float: return keysOf(m_floatValues);
+    case SettingType::Double: return keysOf(m_doubleValues);
+    case SettingType::String: return keysOf(m_stringValues);
+    }
+    return {};
+}
+
 void CloudSaveManager::setBoolForKey(std::string_view key, bool value) { setValue(m_boolValues, key, value); }
 void CloudSaveManager::setIntegerForKey(std::string_view key, int value) { setValue(m_intValues, key, value); }
 void CloudSaveManager::setFloatForKey(std::string_view key, float value) { setValue(m_floatValues, key, value); }
@@ -347,21 +367,19 @@ void CloudSaveManager::deserialize(std::string_view snapshot) {
 
 void CloudSaveManager::saveToCloud() {
     std::string snapshot = serializeToString();
-    reef::UserDefault& preferences = reef::UserDefault::getInstance();
-    if (preferences.getIntegerForKey(kCloudSavesEnabledKey, 0) != 0) {
+    if (DevicePreferences::get(preferenceKeys::cloudSavesEnabled) != 0) {
         writeData(snapshot);
         return;
     }
-    preferences.setStringForKey(kLocalSnapshotKey, snapshot);
-    preferences.flush();
+    DevicePreferences::set(preferenceKeys::localSnapshot, snapshot);
+    reef::UserDefault::getInstance().flush();
 }
 
 // A cloud with no save yet (cloud saves were just switched on) starts from this computer's
 // progress, which the next save then puts in the cloud: switching never starts over.
 void CloudSaveManager::loadFromCloud() {
-    reef::UserDefault& preferences = reef::UserDefault::getInstance();
-    const std::string cloud = preferences.getIntegerForKey(kCloudSavesEnabledKey, 0) != 0 ? loadSnapshot() : "";
-    deserialize(cloud.empty() ? preferences.getStringForKey(kLocalSnapshotKey, "") : cloud);
+    const std::string cloud = DevicePreferences::get(preferenceKeys::cloudSavesEnabled) != 0 ? loadSnapshot() : "";
+    deserialize(cloud.empty() ? DevicePreferences::get(preferenceKeys::localSnapshot) : cloud);
     reportNonFiniteNumbers();
 }
 
@@ -383,7 +401,7 @@ void CloudSaveManager::writeData(const std::string& snapshot) {
 }
 
 bool CloudSaveManager::isDataValid() {
-    if (reef::UserDefault::getInstance().getIntegerForKey(kCloudSavesEnabledKey, 0) == 0) return true;
+    if (DevicePreferences::get(preferenceKeys::cloudSavesEnabled) == 0) return true;
     return reef::Bridge::getInstance().call(mSavedGamesClassName, "isDataValid", "()Z").asBool();
 }
 

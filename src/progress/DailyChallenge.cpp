@@ -4,13 +4,10 @@
 #include "data/CloudSaveManager.h"
 #include "data/Quest.h"
 #include "data/QuestManager.h"
+#include "platform/AnalyticsHelper.h"
 
 namespace {
 
-constexpr const char* kStartedKey = "calendar_challange_started";
-constexpr const char* kYearKey = "calendar_challange_currentYear";
-constexpr const char* kMonthKey = "calendar_challange_currentMonth";
-constexpr const char* kDayKey = "calendar_challange_currentDay";
 
 // The calendar's names of a day's results.
 constexpr const char* kScore = "score";
@@ -34,19 +31,19 @@ Quest* runningQuest() { return DailyChallenge::isRunning() ? DailyChallenge::que
 
 }  // namespace
 
-bool DailyChallenge::isRunning() { return store().getBoolForKey(kStartedKey, false); }
+bool DailyChallenge::isRunning() { return store().get(keys::calendarChallengeStarted); }
 
-void DailyChallenge::stop() { store().setBoolForKey(kStartedKey, false); }
+void DailyChallenge::stop() { store().set(keys::calendarChallengeStarted, false); }
 
 reef::LocalDate DailyChallenge::chosenDay() {
-    return {store().getIntegerForKey(kYearKey, 0), store().getIntegerForKey(kMonthKey, 0),
-            store().getIntegerForKey(kDayKey, 0)};
+    return {store().get(keys::calendarChallengeYear), store().get(keys::calendarChallengeMonth),
+            store().get(keys::calendarChallengeDay)};
 }
 
 void DailyChallenge::chooseDay(const reef::LocalDate& day) {
-    store().setIntegerForKey(kYearKey, day.year);
-    store().setIntegerForKey(kMonthKey, day.month);
-    store().setIntegerForKey(kDayKey, day.day);
+    store().set(keys::calendarChallengeYear, day.year);
+    store().set(keys::calendarChallengeMonth, day.month);
+    store().set(keys::calendarChallengeDay, day.day);
 }
 
 std::string DailyChallenge::chosenDayText(char separator) {
@@ -55,7 +52,7 @@ std::string DailyChallenge::chosenDayText(char separator) {
 }
 
 Quest* DailyChallenge::start() {
-    store().setBoolForKey(kStartedKey, true);
+    store().set(keys::calendarChallengeStarted, true);
     return questOfDay(chosenDay());
 }
 
@@ -84,7 +81,10 @@ bool DailyChallenge::isQuestComplete() {
     return current && current->m_progress >= static_cast<float>(current->m_count);
 }
 
+// Every draw is reported with the day's seed: each day the calendar shows, each selection and
+// each start.
 Quest* DailyChallenge::questOfDay(const reef::LocalDate& day) {
+    AnalyticsHelper::logEvent("ui", "button_press", "challenge_play", QuestManager::daySeed(day.year, day.month, day.day));
     QuestManager* quests = QuestManager::getInstance();
     quests->generateRandomDailyQuest(day.year, day.month, day.day);
     quests->m_currentQuest = quests->m_dailyQuest;
