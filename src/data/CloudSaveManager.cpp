@@ -1,5 +1,6 @@
 #include "data/CloudSaveManager.h"
 
+#include "data/ProgressMerge.h"
 #include "data/SingletonRegistry.h"
 #include "data/TextNumbers.h"
 #include "reef/Bridge.h"
@@ -345,24 +346,60 @@ void CloudSaveManager::deserialize(std::string_view snapshot) {
     });
 }
 
+namespace {
+
+bool cloudSavesOn() { return reef::UserDefault::getInstance().getIntegerForKey(kCloudSavesEnabledKey, 0) != 0; }
+
+}  // namespace
+
+// Another computer's snapshot in the cloud folder is merged in first, never written over.
 void CloudSaveManager::saveToCloud() {
-    std::string snapshot = serializeToString();
     reef::UserDefault& preferences = reef::UserDefault::getInstance();
-    if (preferences.getIntegerForKey(kCloudSavesEnabledKey, 0) != 0) {
-        writeData(snapshot);
+    if (cloudSavesOn()) {
+        if (snapshotChanged()) mergeFromAnotherComputer(loadSnapshot());
+        writeData(serializeToString());
         return;
     }
-    preferences.setStringForKey(kLocalSnapshotKey, snapshot);
+    preferences.setStringForKey(kLocalSnapshotKey, serializeToString());
     preferences.flush();
+}
+
+bool CloudSaveManager::cloudChangedSinceSaved() { return cloudSavesOn() && m_holdsSavedProgress && snapshotChanged(); }
+
+void CloudSaveManager::mergeFromAnotherComputer(const std::string& snapshot) {
+    if (snapshot.empty()) return;
+    ProgressMerge::mergeInto(*this, snapshot);
+    if (m_reportedMerge) return;
+    m_reportedMerge = true;
+    reef::Notices::getInstance().report("Progress from another computer was merged with this one's.");
+}
+
+// The copies a folder synchroniser left when two computers' saves clashed.
+bool CloudSaveManager::mergeConflictCopies() {
+    bool merged = false;
+    constexpr int kMostCopiesAStart = 100;
+    for (int i = 0; i < kMostCopiesAStart; ++i) {
+        const std::string copy =
+            reef::Bridge::getInstance().call(mSavedGamesClassName, "takeConflictCopy", "()Ljava/lang/String;").asString();
+        if (copy.empty()) break;
+        mergeFromAnotherComputer(copy);
+        merged = true;
+    }
+    return merged;
+}
+
+bool CloudSaveManager::snapshotChanged() {
+    return reef::Bridge::getInstance().call(mSavedGamesClassName, "snapshotChanged", "()Z").asBool();
 }
 
 // A cloud with no save yet (cloud saves were just switched on) starts from this computer's
 // progress, which the next save then puts in the cloud: switching never starts over.
 void CloudSaveManager::loadFromCloud() {
     reef::UserDefault& preferences = reef::UserDefault::getInstance();
-    const std::string cloud = preferences.getIntegerForKey(kCloudSavesEnabledKey, 0) != 0 ? loadSnapshot() : "";
+    const std::string cloud = cloudSavesOn() ? loadSnapshot() : "";
     deserialize(cloud.empty() ? preferences.getStringForKey(kLocalSnapshotKey, "") : cloud);
     reportNonFiniteNumbers();
+    if (cloudSavesOn() && mergeConflictCopies()) saveToCloud();
 }
 
 void CloudSaveManager::reportNonFiniteNumbers() {
@@ -383,7 +420,7 @@ void CloudSaveManager::writeData(const std::string& snapshot) {
 }
 
 bool CloudSaveManager::isDataValid() {
-    if (reef::UserDefault::getInstance().getIntegerForKey(kCloudSavesEnabledKey, 0) == 0) return true;
+    if (!cloudSavesOn()) return true;
     return reef::Bridge::getInstance().call(mSavedGamesClassName, "isDataValid", "()Z").asBool();
 }
 

@@ -2,8 +2,10 @@
 
 #include "data/CloudSaveManager.h"
 #include "data/ExperienceCurve.h"
+#include "data/ProgressMerge.h"
 #include "data/SingletonRegistry.h"
 #include "data/TextNumbers.h"
+#include "reef/Clock.h"
 
 #include <algorithm>
 #include <climits>
@@ -113,7 +115,13 @@ void GameManager::saveGame() {
     s.setFloatForKey("bonus_time_speed", m_bonusTimeSpeed);
     s.setFloatForKey("bonus_time_slow", m_bonusTimeSlow);
     s.setStringForKey(kFishesEatenKey, formatMeals(m_fishesEaten));
+    stampGameInProgress();
     s.saveToCloud();
+}
+
+// Two computers' games in progress: the one saved last is kept (ProgressMerge).
+void GameManager::stampGameInProgress() {
+    store().setIntegerForKey(ProgressMerge::kGameSavedAtKey, static_cast<int>(reef::Clock::getInstance().now()));
 }
 
 void GameManager::loadGame() {
@@ -144,6 +152,7 @@ void GameManager::resetLoadedGame() {
     s.setIntegerForKey("player_size", clampToInt(s.getIntegerForKey("start_level", 0) + 1LL));
     s.setIntegerForKey("current_xp", 0);
     s.setStringForKey(kFishesEatenKey, "");
+    stampGameInProgress();
     s.saveToCloud();
     m_bonusTimeSpeed = 0.0f;
     m_bonusTimeSlow = 0.0f;

@@ -118,6 +118,7 @@ public:
     void addPlayTime(const std::string& key, float seconds);
 
 private:
+    void stampGameInProgress();
     struct ExactTime {
         float stored = 0;  // what this sum last wrote to the store
         double exact = 0;
