@@ -17,6 +17,9 @@ struct DesktopOptions {
     // Show notifications with notify-send and open pages with xdg-open when they are
     // installed; tests switch this off.
     bool useDesktopTools = true;
+    // Ask at the first start whether saves go to the cloud folder. A page has no folder to
+    // synchronise: the browser's storage is its save, so the browser says no.
+    bool offerCloudFolder = true;
     // The page a rating request opens; empty: the build's project page, if any.
     std::string projectUrl;
 };

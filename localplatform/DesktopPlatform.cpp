@@ -50,11 +50,13 @@ void add(const std::string& helper, const std::string& method, const std::string
 
 std::string withDefault(const std::string& value, const std::string& fallback) { return value.empty() ? fallback : value; }
 
-void registerSignIn() {
-    // The local user is always signed in.
+void registerSignIn(bool offerCloudFolder) {
+    // The local user is always signed in. Without a cloud folder to offer, sign-in is not
+    // used, so the start asks no cloud-save question.
     auto yes = [](const BridgeArgs&) { return BridgeValue(true); };
     add("signin/SignInHelper", "useSignInValid", "()Z", yes);
-    add("signin/SignInHelper", "useSignIn", "()Z", yes);
+    add("signin/SignInHelper", "useSignIn", "()Z",
+        [offerCloudFolder](const BridgeArgs&) { return BridgeValue(offerCloudFolder); });
     add("signin/SignInHelper", "isSignedIn", "()Z", yes);
     add("signin/SignInHelper", "signIn", "()V", [](const BridgeArgs&) { return BridgeValue(); });
 }
@@ -167,7 +169,7 @@ bool analyticsOptedIn() {
 void registerPlatformServices(const DesktopOptions& options) {
     const std::string& dataDir = options.dataDir;
     reef::FileUtils::createFolders(dataDir);
-    registerSignIn();
+    registerSignIn(options.offerCloudFolder);
     registerSavedGames(withDefault(options.cloudDir, dataDir + "/cloud"));
     registerGameServices(dataDir + "/game_services.txt");
     registerNotifications(dataDir + "/notifications.txt", options.useDesktopTools);

@@ -84,7 +84,8 @@ void writeButtons(std::ostringstream& out, const reef::Scene* scene) {
 
 }  // namespace
 
-// {"frames", "fish": {"x", "y"} or null, "tutorialClose": {"x", "y"} or null, "buttons":
+// {"frames", "fish": {"x", "y"} or null, "tutorialClose": {"x", "y"} or null, "pauseButton":
+//  {"x", "y"} or null, "paused", "buttons":
 //  [{"text", "x", "y"}] (positions in design units, origin bottom left), "xp", "size",
 //  "gameStarted", "visible": {"width", "height"}}.
 // The text stays valid until the next call.
@@ -100,6 +101,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* gillcrest_debug_state() {
     out << ",";
     writePoint(out, "tutorialClose", tutorialCloseButton(game, close) ? &close : nullptr);
     out << ",";
+    reef::MenuItem* pause = game ? game->getPauseButton() : nullptr;
+    reef::Vec2 pauseAt = pause ? centreOf(*pause) : reef::Vec2();
+    writePoint(out, "pauseButton", pause ? &pauseAt : nullptr);
+    out << ",\"paused\":" << (game && game->isPaused() ? "true" : "false") << ",";
     writeButtons(out, director->getRunningScene());
     GameManager* state = GameManager::getInstance();
     out << ",\"xp\":" << state->m_currentXP << ",\"size\":" << state->m_playerSize

@@ -20,6 +20,7 @@ int main() {
     desktop::DesktopOptions platform;
     platform.dataDir = kDataFolder;
     platform.useDesktopTools = false;  // a page has no notifier or opener to start
+    platform.offerCloudFolder = false;  // the browser's storage is the save
     desktop::registerPlatformServices(platform);
     // The page calls back into the game after main has returned, so the application stays.
     static AppDelegate application;

@@ -29,6 +29,11 @@ public:
     bool m_gameWon = false;
     // One point (size id, 0) per creature eaten in this game, in order.
     std::vector<reef::Vec2> m_fishesEaten;
+    // What ended the game being played, for its results (never saved: a game continued later
+    // is alive). None while it goes on, and for a game won or a challenge completed.
+    enum class Death { None, EatenBy, Caught, Harpoon, Poisoned };
+    Death m_death = Death::None;
+    int m_deathBySize = 0;  // of the enemy fish that ate the fish
 
     void saveGame();
     void loadGame();

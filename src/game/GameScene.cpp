@@ -15,6 +15,7 @@
 #include "data/TutorialInfo.h"
 #include "data/TutorialManager.h"
 #include "game/AchievementRules.h"
+#include "game/EdgeWarnings.h"
 #include "game/Enemy.h"
 #include "game/Fisherman.h"
 #include "game/GameCreatureArt.h"
@@ -60,6 +61,16 @@ constexpr float kChallengeDelay = 2.0f;
 // The timer that leaves a game that is over for the results.
 constexpr const char* kLeaveKey = "leave_game";
 constexpr int kPauseSignZ = 5000;  // over the pages and the HUD
+// With the creatures but added before them: the one coming in swims over its own warning.
+constexpr int kEdgeWarningsZ = 0;
+constexpr int kCatchBurstZ = 90;     // over the creatures and the fish, under the HUD
+constexpr int kPauseButtonZ = 100;  // with the HUD, under the pages
+constexpr float kPauseButtonInset = 20.0f;
+constexpr const char* kPauseButton = "images/game/buttons/pause.png";
+constexpr const char* kPauseButtonPressed = "images/game/buttons/pause_hover.png";
+// A game being played is saved this often (seconds of play), so a process killed without
+// warning (a phone's browser dropping a hidden tab) loses at most that much.
+constexpr int kSaveEverySeconds = 10;
 constexpr int kGoalSignZ = 900;    // over the field and the bar, under the pages
 constexpr float kSpeedMarkHeight = 30.0f;
 
@@ -134,8 +145,11 @@ void GameScene::buildField() {
     m_level = game().m_playerSize;
     game().openKnownEnemy(0);
     placeInfoBox();
+    placePauseButton();
     placeChallengeGoal();
     placeMarkers();
+    m_edgeWarnings = EdgeWarnings::create();
+    addChild(m_edgeWarnings, kEdgeWarningsZ);
 
     schedule([this](float dt) { tick(dt); }, 0.0f, "game_tick");
     schedule([this](float dt) { oneSecondTick(dt); }, 1.0f, "game_second");
@@ -150,6 +164,8 @@ void GameScene::settleLoadedState() {
     // A store edited by hand may hold any size; play goes on at the nearest size the game has.
     state.m_playerSize = std::clamp(state.m_playerSize, kFirstSize, kLastSize);
     state.m_bonusTimeImmortality = 0.0f;  // never saved: a continued game starts without it
+    state.m_death = GameManager::Death::None;
+    state.m_deathBySize = 0;
 }
 
 // A continued game goes on with its fish; a new one starts from the egg.
@@ -189,6 +205,18 @@ void GameScene::placeInfoBox() {
     m_infoBox->setVisibleAnchor(VisibleRect::kTopAnchor);
     addChild(m_infoBox, 100);
     m_infoBox->showEnemies(game().m_playerSize);
+}
+
+// A finger has no pause key: a button in the top left corner, clear of the bar, pauses.
+void GameScene::placePauseButton() {
+    if (!Director::getInstance()->getOpenGLView()->hasTouchScreen()) return;
+    m_pauseButton = MenuItemImage::create(kPauseButton, kPauseButtonPressed, [this](Ref*) { pausePlay(); });
+    m_pauseButton->setAnchorPoint(Vec2(0, 1));
+    auto* menu = Menu::create(m_pauseButton);
+    menu->setKeyboardFocusable(false);  // the keyboard has its pause key
+    menu->setPosition(VisibleRect::leftTop() + Vec2(kPauseButtonInset, -kPauseButtonInset));
+    menu->setVisibleAnchor(VisibleRect::kLeftTopAnchor);
+    addChild(menu, kPauseButtonZ);
 }
 
 // A daily challenge opens with its goal in words under the bar.
@@ -256,13 +284,18 @@ void GameScene::pausePlay() {
     if (isPaused() || isTutorialOpen() || isScheduled(kLeaveKey)) return;
     pauseTree();
     runClockAtGameSpeed(false);
-    PauseSign* sign = PauseSign::create(
-        [this] {
-            resumeTree();
-            runClockAtGameSpeed(true);  // a speed chosen under the sign holds from now
-        },
-        [this] { openOptions(); });
-    addChild(sign, kPauseSignZ, PauseSign::TAG);
+    PauseSign::Choices choices;
+    choices.resume = [this] {
+        resumeTree();
+        runClockAtGameSpeed(true);  // a speed chosen under the sign holds from now
+    };
+    choices.menu = [this] {
+        resumeTree();
+        runClockAtGameSpeed(true);
+        backToMenu();
+    };
+    choices.options = [this] { openOptions(); };
+    addChild(PauseSign::create(std::move(choices)), kPauseSignZ, PauseSign::TAG);
 }
 
 // The language screen would leave the game: the game is saved and continues from the menu.
@@ -465,6 +498,7 @@ void GameScene::stepField() {
     placeHudBar();
     creaturePass();
     followMarkers();
+    if (game().m_gameRunning) m_edgeWarnings->follow(m_enemies, m_player->getSize(), VisibleRect::getVisibleRect());
 }
 
 void GameScene::countTime(float dt) {
@@ -510,7 +544,10 @@ void GameScene::checkFishermanAgainstPlayer() {
     if (!fisherman.touches(*m_player) || m_player->getSize() >= fisherman.getSize() || !fisherman.canEat(m_player.get()))
         return;
     AnalyticsHelper::logEvent("game", "game_user", "fisherman_catched:player");
+    state.m_death = GameManager::Death::Caught;
+    const Vec2 where = m_player->getPosition();
     fisherman.eatFish(m_player.get());
+    showCatchMoment(where);
     leaveAfterDeath();
     AchievementRules::openCaught();
 }
@@ -670,14 +707,18 @@ void GameScene::playerDies(Enemy* killer) {
     int p = m_player->getSize();
     int n = killer->getSize();
     std::string size = std::to_string(p);
+    state.m_death = GameManager::Death::EatenBy;
+    state.m_deathBySize = n;
     switch (killer->getType()) {
     case NPC::BONUS_DEATH:
+        state.m_death = GameManager::Death::Poisoned;
         state.increaseStatsPlayerOnLevelBonusDeathEatenBy(p);
         state.increaseStatsPlayerInGameBonusDeathEatenBy();
         state.increaseStatsPlayerBonusDeathEatenByTotal();
         AnalyticsHelper::logEvent("game", "game_user", "bonus_death:player_size:" + size);
         break;
     case NPC::HARPOON:
+        state.m_death = GameManager::Death::Harpoon;
         AchievementRules::openCaught();
         AnalyticsHelper::logEvent("game", "game_user", "bonus_harpoon:player_size:" + size);
         break;
@@ -687,13 +728,31 @@ void GameScene::playerDies(Enemy* killer) {
     }
     state.increaseStatsPlayerEatenByFishWithID(p, n);
     state.m_gameRunning = false;
+    const Vec2 where = m_player->getPosition();
     killer->eatFish(m_player.get());
+    showCatchMoment(where);
     leaveAfterDeath();
+}
+
+// Over the spot where the fish was taken; it stays readable however it is taken (swallowed,
+// hooked, speared), and the 0.4 s before the results are its whole length.
+void GameScene::showCatchMoment(Vec2 where) {
+    m_player->stopActionByTag(BLINK_ACTION_TAG);
+    m_player->setOpacity(255);
+    m_player->setCascadeColorEnabled(true);
+    m_player->setColor(Color3B(255, 120, 110));
+    Sprite* burst = Sprite::create("images/game/catch_burst.png");
+    burst->setPosition(where);
+    burst->setScale(0.4f);
+    burst->setOpacity(230);
+    addChild(burst, kCatchBurstZ);
+    burst->runAction(Spawn::create(ScaleTo::create(kDeathDelay, 1.2f), FadeOut::create(kDeathDelay)));
 }
 
 // The fish was eaten or caught: play stops, the store is saved and the results follow.
 void GameScene::leaveAfterDeath() {
     game().m_gameRunning = false;
+    m_edgeWarnings->removeAll();
     store().saveToCloud();
     scheduleOnce([this](float) { switchToEndScene(); }, kDeathDelay, kLeaveKey);
 }
@@ -744,7 +803,11 @@ void GameScene::addCreature(Enemy* creature) {
 // --- scoring and growth -------------------------------------------------------------------
 
 void GameScene::oneSecondTick(float) {
-    if (m_player && game().m_gameRunning) increaseScore(1);
+    if (!m_player || !game().m_gameRunning) return;
+    increaseScore(1);
+    if (++m_secondsSinceSave < kSaveEverySeconds || !game().m_gameRunning) return;
+    m_secondsSinceSave = 0;
+    game().saveGame();
 }
 
 void GameScene::increaseScore(int points) {

@@ -12,6 +12,7 @@
 
 namespace reef {
 class Menu;
+class MenuItem;
 class Scene;
 class Sprite;
 }  // namespace reef
@@ -23,6 +24,7 @@ class Player;
 class PlayerEgg;
 class TutorialInfo;
 class WhoEatsWhomMarkers;
+class EdgeWarnings;
 
 class GameScene : public reef::Layer {
 public:
@@ -56,8 +58,9 @@ public:
     // A bot's game plays the same on every run when the enemy sizes' generator is fixed too.
     void seedEnemySizes(unsigned seed) { m_enemySizes.seed(seed); }
 
-    // P, the pause key or a controller's Start, and the window losing focus: play holds under
-    // the pause sign until a click or a key. Nothing happens under a page or once play is over.
+    // P, the pause key or a controller's Start, the HUD's pause button and the window losing
+    // focus: play holds under the pause sign until the player resumes or leaves for the menu.
+    // Nothing happens under a page or once play is over.
     void pausePlay();
     bool isPaused() const;
     // The options over the pause sign.
@@ -93,8 +96,11 @@ public:
     GameInfoBox* getInfoBox() const { return m_infoBox; }
     reef::Sprite* getBackground() const { return m_background; }
     reef::Menu* getBubbleMenu() const { return m_bubbleMenu; }
+    // Null unless the screen takes fingers.
+    reef::MenuItem* getPauseButton() const { return m_pauseButton; }
     // The who-eats-whom markers while that option is on, else nullptr.
     WhoEatsWhomMarkers* getMarkers() const { return m_markers; }
+    EdgeWarnings* getEdgeWarnings() const { return m_edgeWarnings; }
     int getLevel() const { return m_level; }
 
 private:
@@ -108,6 +114,7 @@ private:
     void placeFishOrEgg();
     void placeBackgroundAndBoat();
     void placeInfoBox();
+    void placePauseButton();
     void placeMarkers();
     void showSpeedMark();
     void followMarkers();
@@ -141,6 +148,8 @@ private:
     void eatBonus(Enemy* creature);
     void playerDies(Enemy* killer);
     void leaveAfterDeath();
+    // The catch, readable in the time before the results: a burst over the fish, tinted red.
+    void showCatchMoment(reef::Vec2 where);
     // A game that is over and waits for its results goes to them now; false if none waits.
     bool leaveForResultsNow();
     bool hasLeftField(const Enemy* creature) const;
@@ -167,13 +176,16 @@ private:
     Fisherman* m_fisherman = nullptr;
     PlayerEgg* m_egg = nullptr;
     reef::Menu* m_bubbleMenu = nullptr;
+    reef::MenuItem* m_pauseButton = nullptr;
     WhoEatsWhomMarkers* m_markers = nullptr;
+    EdgeWarnings* m_edgeWarnings = nullptr;  // a child
     bool m_challengeCompleted = false;
     bool m_randomSpawning = true;
     // Enemy sizes alone come from a Mersenne Twister, seeded once a game from the system's
     // random device; every other draw of the game is SeededRandom::game()'s.
     std::mt19937 m_enemySizes;
     bool m_hatchWaiting = false;  // the egg hatched while a page was open
+    int m_secondsSinceSave = 0;   // of play
     int m_tutorialPage = 0;       // the open page's number in its row of pages; 0 when none is open
     float m_pace = 1.0f;       // the game speed as a share of full speed
     float m_stepsOwed = 0.0f;  // of whole frame ticks, for the chances drawn once a tick

@@ -120,7 +120,8 @@ void NPC::eatFish(NPC* victim) {
     RefPtr<NPC> keep(victim);
     Vec2 offset = victim->getPosition() - getPosition();
     victim->removeFromParentAndCleanup(false);
-    addChild(victim, -1, VICTIM_TAG);
+    // The player's fish is swallowed in front of its eater, so the player sees it happen.
+    addChild(victim, victim->m_type == PLAYER ? 1 : -1, VICTIM_TAG);
     victim->setPosition(offset.x / safeDivisor(getScaleX()), offset.y / safeDivisor(getScaleY()));
     victim->setScale(victim->getScaleY() / safeDivisor(getScaleY()));
 

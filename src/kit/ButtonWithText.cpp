@@ -4,7 +4,8 @@
 #include "kit/TextStyle.h"
 
 namespace {
-constexpr float kSideMargin = 10.0f;
+// The plates end in half circles: a text kept this far in stays off their curve.
+constexpr float kSideMargin = 20.0f;
 }  // namespace
 
 ButtonWithText* ButtonWithText::create(const char* text, const char* normalImage, const char* selectedImage,

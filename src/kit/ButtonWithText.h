@@ -1,6 +1,6 @@
 #pragma once
 // The game's text button: an image button with a centred label that shrinks to fit, keeping
-// 10 points clear of each side of the picture.
+// 20 points clear of each side of the picture.
 #include <string>
 
 #include "reef/MenuItem.h"

@@ -6,13 +6,19 @@
 #include "reef/UserDefault.h"
 #include "kit/TextStyle.h"
 
+namespace {
+constexpr float kLabelGap = 12.0f;
+}  // namespace
+
 reef::MenuItemImage* CheckBox::create(const std::string& uncheckedImage, const std::string& text,
                                       const reef::MenuCallback& callback) {
     auto* box = reef::MenuItemImage::create(uncheckedImage, uncheckedImage, uncheckedImage, callback);
     TextStyle style{40, reef::Color3B::BLACK, 0, reef::TextHAlignment::LEFT, TextFit::Shrink};
     reef::Label* label = styledLabel(text, style);
+    // Beside the box, on its middle line, so the two read as one.
+    const reef::Size boxSize = box->getContentSize();
     label->setAnchorPoint(reef::Vec2(0, 0.5f));
-    label->setPosition(50, -10);
+    label->setPosition(boxSize.width + kLabelGap, boxSize.height / 2);
     box->addChild(label, 0, kLabelTag);
     return box;
 }

@@ -33,6 +33,9 @@ const Color3B kGreen(6, 117, 0);
 const Color3B kRed(212, 0, 0);
 constexpr float kScreenMargin = 10;
 constexpr float kButtonsRowY = -100;  // the row under the results box, which stands on the centre
+constexpr float kCauseY = -288;  // the cause's line: under the level button's warning, over the banners
+constexpr float kCauseTextSize = 36;
+constexpr float kCausePictureSize = 70;
 constexpr float kMissingY = -190;     // under the row
 
 struct Title {
@@ -49,6 +52,27 @@ Title titleOf(EndGameRecords::Result result) {
         case EndGameRecords::Result::Lost: break;
     }
     return {"you_were_eaten", "main", kRed};
+}
+
+// What ended the game: a text of group "main" and the picture beside it ("" for the eater's own).
+struct Cause {
+    const char* key;
+    const char* picture;
+};
+
+const Cause* causeOf(GameManager::Death death) {
+    static const Cause eaten{"death_eaten_by", ""};
+    static const Cause caught{"death_caught", "images/game/bonus/boat.png"};
+    static const Cause harpoon{"death_harpoon", "images/game/bonus/harpoon.png"};
+    static const Cause poisoned{"death_poisoned", "images/game/bonus/blowfish.png"};
+    switch (death) {
+        case GameManager::Death::EatenBy: return &eaten;
+        case GameManager::Death::Caught: return &caught;
+        case GameManager::Death::Harpoon: return &harpoon;
+        case GameManager::Death::Poisoned: return &poisoned;
+        case GameManager::Death::None: break;
+    }
+    return nullptr;
 }
 
 // Grows the node from nothing to the scale it has now.
@@ -77,6 +101,7 @@ bool EndGameScene::init(const EndGameRecords::Outcome& outcome) {
     background->setVisibleAnchor(VisibleRect::kCenterAnchor);
     addChild(background);
     addTitle(outcome.result);
+    addCause();
     if (outcome.result == EndGameRecords::Result::ChallengeNotComplete) addMissing();
     EndGameBox* box = EndGameBox::create();
     box->setAnchorPoint(Vec2(0.5f, 0.0f));
@@ -99,6 +124,35 @@ void EndGameScene::addTitle(EndGameRecords::Result result) {
     label->setPosition(VisibleRect::center() + Vec2(0, 300));
     label->setVisibleAnchor(VisibleRect::kCenterAnchor);
     addChild(label);
+}
+
+// Under the buttons, where the results box leaves room: the text, then the picture of what
+// did it, as one line centred on the screen.
+void EndGameScene::addCause() {
+    const GameManager& game = *GameManager::getInstance();
+    const Cause* cause = causeOf(game.m_death);
+    if (!cause) return;
+    const std::string picture = *cause->picture
+                                    ? std::string(cause->picture)
+                                    : "images/game/enemies/" + std::to_string(game.m_deathBySize) + ".png";
+    Node* line = Node::create();
+    Label* text = styledLabel(tr(cause->key, "main"), TextStyle{kCauseTextSize, Color3B::WHITE});
+    text->setAnchorPoint(Vec2(0, 0.5f));
+    line->addChild(text);
+    Sprite* image = Sprite::create(picture);
+    const Size size = image->getContentSize();
+    image->setScale(kCausePictureSize / std::max({size.width, size.height, 1.0f}));
+    image->setAnchorPoint(Vec2(0, 0.5f));
+    image->setPosition(text->getContentSize().width + 16, 0);
+    line->addChild(image, 0, CAUSE_PICTURE_TAG);
+    const float width = image->getPositionX() + kCausePictureSize;
+    line->setContentSize(Size(width, kCausePictureSize));
+    line->setAnchorPoint(Vec2(0.5f, 0));
+    for (Node* part : line->getChildren()) part->setPositionY(kCausePictureSize / 2);
+    line->setPosition(VisibleRect::center() + Vec2(0, kCauseY));
+    line->setVisibleAnchor(VisibleRect::kCenterAnchor);
+    fitToScreen(line);
+    addChild(line, 0, CAUSE_TAG);
 }
 
 // Under the buttons, where nothing else stands: the failed challenge's shortfall in words.

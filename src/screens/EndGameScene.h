@@ -21,6 +21,8 @@ public:
         LEVEL_BUTTON_MENU_TAG = 203,
         MISSING_TAG = 205,  // what a failed challenge still lacked
         RATING_BOX_TAG = 10112,
+        CAUSE_TAG = 10113,  // the line that says what ended the game
+        CAUSE_PICTURE_TAG = 1,  // in it
     };
     static constexpr float kLevelUpDelay = 2.0f;
 
@@ -40,6 +42,7 @@ public:
 private:
     void addMissing();
     void addTitle(EndGameRecords::Result result);
+    void addCause();
     void addButtons();
     void listenForBackKey();
     void backCallback();

@@ -9,6 +9,7 @@
 #include "reef/Texture.h"  // completes the sprite's texture pointer
 #include "kit/ButtonWithText.h"
 #include "kit/CreateNode.h"
+#include "kit/PopupHeader.h"
 #include "kit/TextStyle.h"
 #include "kit/Tr.h"
 
@@ -17,7 +18,6 @@ using reef::KeyCode;
 namespace {
 
 constexpr const char* kBox = "images/game/player_upgrade_box.png";
-constexpr float kTitleSize = 50;
 constexpr float kTextSize = 30;
 constexpr float kLabelX = 80;
 constexpr float kLabelWidth = 400;
@@ -53,7 +53,7 @@ bool KeysPopup::init(GameOptions* options) {
     m_menu = reef::Menu::create();
     m_menu->setPosition(0, 0);
     addChild(m_menu, 1, kMenuTag);
-    addTitle();
+    addPopupHeader(this, m_menu, optionText("keys"), kCloseTag);
     addRows();
     addBottomRow();
     listenForKeys();
@@ -71,20 +71,6 @@ const std::string& KeysPopup::getMessage() const { return m_message->getString()
 std::string KeysPopup::keyName(KeyCode key) {
     if (const char* textKey = KeyBindings::textKeyOfKey(key)) return optionText(textKey);
     return KeyBindings::nameOf(key);
-}
-
-void KeysPopup::addTitle() {
-    const reef::Size size = getContentSize();
-    reef::Label* title = styledLabel(optionText("keys"), TextStyle{kTitleSize, reef::Color3B::WHITE, size.width - 300});
-    title->setAnchorPoint(reef::Vec2(0.5f, 1));
-    title->setPosition(size.width / 2, size.height - 25);
-    addChild(title);
-    auto* closeButton = reef::MenuItemImage::create("images/game/buttons/close.png", "images/game/buttons/close_hover.png",
-                                              "images/game/buttons/close_hover.png", [this](reef::Ref*) { close(); });
-    closeButton->setAnchorPoint(reef::Vec2(1, 1));
-    closeButton->setPosition(size.width - 40, size.height - 20);
-    closeButton->setTag(kCloseTag);
-    m_menu->addChild(closeButton);
 }
 
 void KeysPopup::addRows() {

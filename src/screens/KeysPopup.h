@@ -45,7 +45,6 @@ private:
     template <class T, class... Args>
     friend T* reef::makeAutoreleased(Args&&... args);
 
-    void addTitle();
     void addRows();
     void addBottomRow();
     void listenForKeys();

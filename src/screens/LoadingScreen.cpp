@@ -7,6 +7,7 @@
 #include "platform/SignInHelper.h"
 #include "platform/VisibleRect.h"
 #include "progress/PopupPictures.h"
+#include "reef/FileUtils.h"
 #include "reef/Sprite.h"
 #include "reef/Texture.h"  // completes the sprite's texture pointer
 #include "reef/UserDefault.h"
@@ -14,10 +15,15 @@
 #include "kit/CreateNode.h"
 #include "kit/Navigator.h"
 #include "kit/SceneWith.h"
+#include "kit/TextStyle.h"
+#include "kit/Tr.h"
 
 namespace {
 
 constexpr float kPollInterval = 0.5f;
+constexpr float kArrivalPoll = 0.1f;
+constexpr float kProgressSize = 40;
+constexpr float kProgressBelowLogo = 40;
 
 bool cloudSavesEnabled() { return reef::UserDefault::getInstance().getIntegerForKey("cloudsaves_enabled", 0) != 0; }
 
@@ -39,8 +45,8 @@ bool LoadingScreen::init() {
     logo->setVisibleAnchor(VisibleRect::kCenterAnchor);
     addChild(logo, 0, kLogoTag);
     // Decoded while this screen waits for the store (half a second at least), so that no
-    // popup's first opening decodes them.
-    runAfter(this, 0, [] { PopupPictures::preload(); });
+    // popup's first opening decodes them; files still arriving are decoded once they are in.
+    if (reef::FileUtils::getInstance().haveAllArrived()) runAfter(this, 0, [] { PopupPictures::preload(); });
     if (!cloudSavesEnabled()) {
         store()->loadFromCloud();  // this computer's copy
         after(kPollInterval, &LoadingScreen::changeScreen);
@@ -72,6 +78,10 @@ void LoadingScreen::loadData() {
 }
 
 void LoadingScreen::changeScreen() {
+    if (!resourcesArrived()) {
+        after(kArrivalPoll, &LoadingScreen::changeScreen);
+        return;
+    }
     if (!store()->isDataValid()) {
         store()->loadFromCloud();
         after(kPollInterval, &LoadingScreen::changeScreen);
@@ -82,6 +92,31 @@ void LoadingScreen::changeScreen() {
     useLoadedStore();
     if (toMenu) Navigator::get().showMainMenu();
     else Navigator::get().showTranslate();
+}
+
+bool LoadingScreen::resourcesArrived() {
+    const float share = reef::FileUtils::getInstance().getArrivedShare();
+    auto* progress = static_cast<reef::Label*>(getChildByTag(kProgressTag));
+    if (share >= 1.0f) {
+        if (progress) {
+            progress->removeFromParent();
+            PopupPictures::preload();
+        }
+        return true;
+    }
+    if (!progress) {
+        progress = styledLabel("", TextStyle{kProgressSize, reef::Color3B::WHITE});
+        const reef::Node* logo = getChildByTag(kLogoTag);
+        progress->setAnchorPoint(reef::Vec2(0.5f, 1.0f));
+        progress->setPosition(logo->getPositionX(),
+                              logo->getPositionY() - logo->getContentSize().height / 2 - kProgressBelowLogo);
+        progress->setVisibleAnchor(VisibleRect::kCenterAnchor);
+        addChild(progress, 0, kProgressTag);
+    }
+    const int percent = static_cast<int>(share * 100.0f);
+    setStyledText(progress, tr("loading", "main") + " " + std::to_string(percent) + " %",
+                  TextStyle{kProgressSize, reef::Color3B::WHITE});
+    return false;
 }
 
 void LoadingScreen::after(float delay, void (LoadingScreen::*step)()) {

@@ -11,6 +11,7 @@
 #include "kit/ButtonWithText.h"
 #include "kit/CreateNode.h"
 #include "kit/GameSound.h"
+#include "kit/PopupHeader.h"
 #include "kit/TextStyle.h"
 #include "kit/Tr.h"
 
@@ -18,7 +19,6 @@ namespace {
 
 constexpr const char* kBox = "images/game/player_upgrade_box.png";
 constexpr const char* kEffectSample = "sounds/ham.mp3";
-constexpr float kTitleSize = 50;
 constexpr float kTextSize = 30;
 // Two columns of four rows; a column's label starts at its x and its control is centred
 // kControlOffset further right.
@@ -58,26 +58,10 @@ bool OptionsPopup::init(Hooks hooks) {
     m_menu = reef::Menu::create();
     m_menu->setPosition(0, 0);
     addChild(m_menu, 1, kMenuTag);
-    addTitle();
+    addPopupHeader(this, m_menu, optionText("options"), kCloseTag);
     addRows();
     refresh();
     return true;
-}
-
-void OptionsPopup::addTitle() {
-    const reef::Size size = getContentSize();
-    reef::Label* title = styledLabel(optionText("options"), TextStyle{kTitleSize, reef::Color3B::WHITE, size.width - 300});
-    title->setAnchorPoint(reef::Vec2(0.5f, 1));
-    title->setPosition(size.width / 2, size.height - 25);
-    addChild(title);
-
-    auto* closeButton = reef::MenuItemImage::create("images/game/buttons/close.png", "images/game/buttons/close_hover.png",
-                                              "images/game/buttons/close_hover.png",
-                                              [this](reef::Ref*) { close(); });
-    closeButton->setAnchorPoint(reef::Vec2(1, 1));
-    closeButton->setPosition(size.width - 40, size.height - 20);
-    closeButton->setTag(kCloseTag);
-    m_menu->addChild(closeButton);
 }
 
 void OptionsPopup::addRows() {

@@ -53,7 +53,6 @@ private:
     template <class T, class... Args>
     friend T* reef::makeAutoreleased(Args&&... args);
 
-    void addTitle();
     void addRows();
     void addVolumeRow(const char* textKey, float y, int downTag, int upTag, int valueTag);
     // A label on the left of a column and its button centred at controlX.

@@ -3,6 +3,9 @@
 #include "data/GameManager.h"
 #include "data/TranslateManager.h"
 #include "platform/AnalyticsHelper.h"
+#include "reef/Director.h"
+#include "reef/FileUtils.h"
+#include "reef/GLView.h"
 #include "reef/Label.h"
 #include "reef/Texture.h"  // completes the sprite's texture pointer
 #include "reef/Menu.h"
@@ -23,6 +26,27 @@ constexpr float kPageNumberLeft = 45.0f;
 
 std::string tutorialText(const std::string& key) {
     return TranslateManager::getInstance()->readTextValue(key, "tutorial");
+}
+
+bool fingersPlay() {
+    const reef::GLView* view = reef::Director::getInstance()->getOpenGLView();
+    return view && view->hasTouchScreen();
+}
+
+// Where fingers play, a page may have words and a picture of its own for them: its text key
+// followed by "_touch", its picture with "_touch" before ".png".
+std::string pageText(const TutorialInfo& info) {
+    const std::string touchText = fingersPlay() ? tutorialText(info.text + "_touch") : "";
+    return touchText.empty() ? tutorialText(info.text) : touchText;
+}
+
+std::string pagePicture(const TutorialInfo& info) {
+    const std::string suffix = ".png";
+    const std::string& image = info.image;
+    if (!fingersPlay() || image.size() < suffix.size() || image.compare(image.size() - suffix.size(), suffix.size(), suffix) != 0)
+        return image;
+    const std::string touchImage = image.substr(0, image.size() - suffix.size()) + "_touch" + suffix;
+    return reef::FileUtils::getInstance().isFileExist(touchImage) ? touchImage : image;
 }
 
 }  // namespace
@@ -53,14 +77,14 @@ bool TutorialBox::initWithInfo(TutorialInfo* info, const reef::MenuCallback& cal
     // Text and picture share the height left under the title, each centred in it.
     const float areaTop = m_titleLabel->getPositionY() - m_titleLabel->getContentSize().height;
     const float areaMiddle = (areaTop + kBottomMargin) / 2;
-    m_textLabel = reef::Label::createWithTTF(tutorialText(info->text), kGameFont, kLargestText, kTextWidth);
+    m_textLabel = reef::Label::createWithTTF(pageText(*info), kGameFont, kLargestText, kTextWidth);
     while (m_textLabel->getContentSize().height > areaTop - kBottomMargin && m_textLabel->getFontSize() > kSmallestText)
         m_textLabel->setFontSize(m_textLabel->getFontSize() - 1);
     m_textLabel->setAnchorPoint(reef::Vec2(0, 0.5f));
     m_textLabel->setPosition(kTextLeft, areaMiddle);
     addChild(m_textLabel);
 
-    m_picture = reef::Sprite::create(info->image);
+    m_picture = reef::Sprite::create(pagePicture(*info));
     m_picture->setPosition(size.width - kPictureRight - kPictureWidth / 2, areaMiddle);
     addChild(m_picture);
 

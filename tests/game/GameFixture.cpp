@@ -1,6 +1,7 @@
 #include "game/GameFixture.h"
 
 #include <algorithm>
+#include <regex>
 #include <variant>
 
 #include "data/CloudSaveManager.h"
@@ -13,6 +14,7 @@
 #include "reef/Director.h"
 #include "reef/Scene.h"
 #include "reef/TransitionFade.h"
+#include "reef/UserDefault.h"
 #include "screens/EndGameScene.h"
 #include "screens/GameWonScene.h"
 #include "screens/MainMenuScene.h"
@@ -130,4 +132,11 @@ std::vector<int> GameFixture::openedAchievements() const {
             if (GameServiceIds::identifier(serial) == identifier) serials.push_back(serial);
     }
     return serials;
+}
+
+int GameFixture::savedInt(const std::string& key) {
+    const std::string snapshot = reef::UserDefault::getInstance().getStringForKey("data");
+    std::smatch found;
+    if (!std::regex_search(snapshot, found, std::regex("(^|[,;])" + key + ":(-?[0-9]+),"))) return -1;
+    return std::stoi(found[2]);
 }

@@ -35,6 +35,10 @@ protected:
     // Puts the fish there, with nowhere to swim.
     void putPlayer(reef::Vec2 position);
 
+    // An integer (or a bool, as 0 or 1) of the snapshot the last save left for the next start;
+    // -1 when it holds none under that key.
+    static int savedInt(const std::string& key);
+
     // Labels of the analytics events sent, in order.
     std::vector<std::string> eventLabels() const;
     int eventCount(const std::string& label) const;

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -25,10 +26,12 @@
 #include "reef/GLView.h"
 #include "reef/Menu.h"
 #include "reef/Scheduler.h"
-#include "reef/SdlInput.h"
 #include "reef/UserDefault.h"
+#include "screens/MainMenuScene.h"
 #include "screens/OptionsPopup.h"
+#include "screens/TranslateScene.h"
 #include "screens/PauseSign.h"
+#include "support/SdlKeyboard.h"
 
 using reef::KeyCode;
 using reef::Vec2;
@@ -41,29 +44,6 @@ GameOptions& options() { return *GameOptions::getInstance(); }
 
 class OptionsInPlayTest : public GameFixture {
 protected:
-    void SetUp() override {
-        GameFixture::SetUp();
-        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
-        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-    }
-    void TearDown() override {
-        SDL_QuitSubSystem(SDL_INIT_EVENTS);
-        GameFixture::TearDown();
-    }
-    void pushKey(SDL_Keycode key, bool down) {
-        SDL_Event event{};
-        event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-        event.key.keysym.sym = key;
-        SDL_PushEvent(&event);
-        reef::Director* director = reef::Director::getInstance();
-        SDL_Event queued;
-        while (SDL_PollEvent(&queued))
-            input.handle(queued, nullptr, *director->getOpenGLView(), *director->getEventDispatcher());
-    }
-    void typeKey(SDL_Keycode key) {
-        pushKey(key, true);
-        pushKey(key, false);
-    }
     Player* fish() const { return gameScene()->getPlayer(); }
     // Frames the fish takes from x 200 to x 1100, swimming right at full cruise.
     int framesToCross() {
@@ -97,7 +77,7 @@ protected:
         return game().m_bonusTimeSpeed;
     }
 
-    reef::SdlInput input;
+    SdlKeyboard keyboard;
 };
 
 TEST_F(OptionsInPlayTest, EveryOptionAtItsDefaultPlaysAsTheGameAlwaysPlayed) {
@@ -123,11 +103,11 @@ TEST_F(OptionsInPlayTest, EveryOptionAtItsDefaultPlaysAsTheGameAlwaysPlayed) {
              options().applyKeys();
              continueGame(3);
              putPlayer(Vec2(600, 300));
-             pushKey(SDLK_w, true);
+             keyboard.press(SDLK_w);
              stepFrames(5);
-             pushKey(SDLK_w, false);
+             keyboard.release(SDLK_w);
              const bool upByW = fish()->getPositionY() > 300;
-             typeKey(SDLK_p);
+             keyboard.type(SDLK_p);
              return upByW && gameScene()->isPaused();
          }},
     };
@@ -177,18 +157,18 @@ TEST_F(OptionsInPlayTest, ARemappedKeySteersAndPausesTheOldOneNoLongerDoesAndItS
     putPlayer(Vec2(600, 300));
     auto swimFor = [this](SDL_Keycode key) {
         const float before = fish()->getPositionY();
-        pushKey(key, true);
+        keyboard.press(key);
         stepFrames(10);
-        pushKey(key, false);
+        keyboard.release(key);
         stepFrames(30);
         return fish()->getPositionY() - before;
     };
     EXPECT_GT(swimFor(SDLK_i), 20.0f);
     EXPECT_EQ(swimFor(SDLK_UP), 0.0f);  // the old key is free now
     EXPECT_GT(swimFor(SDLK_w), 20.0f);  // the second key of "up" was kept
-    typeKey(SDLK_p);
+    keyboard.type(SDLK_p);
     EXPECT_FALSE(gameScene()->isPaused());
-    typeKey(SDLK_q);
+    keyboard.type(SDLK_q);
     EXPECT_TRUE(gameScene()->isPaused());
 }
 
@@ -297,6 +277,38 @@ TEST_F(OptionsInPlayTest, TheHudMarksASlowerGameOnly) {
         continueGame(2);
         EXPECT_EQ(gameScene()->getInfoBox()->getChildByTag(GameScene::SPEED_MARK_TAG) != nullptr, speed < 100) << speed;
     }
+}
+
+// From the menu and from a paused game: the language screen, then the menu with the options
+// open again, in the language chosen; the game left for it can be continued.
+TEST_F(OptionsInPlayTest, TheLanguageButtonComesBackToTheOptionsInTheChosenLanguage) {
+    auto chooseGerman = [this] {
+        EXPECT_TRUE(stepUntil([this] { return screen<TranslateScene>() != nullptr; }, 2.0f));
+        const std::vector<std::string> codes = languages();
+        reef::Node* flag = reef::Node::create();
+        flag->setTag(static_cast<int>(std::find(codes.begin(), codes.end(), "de") - codes.begin()));
+        screen<TranslateScene>()->menuCloseCallback(flag);
+        stepFrames(2);
+        auto* menu = findByTag<MainMenuScene>(MainMenuScene::kLayerTag);
+        EXPECT_NE(menu, nullptr);
+        return menu ? dynamic_cast<OptionsPopup*>(menu->getChildByTag(MainMenuScene::kOptionsPopupTag)) : nullptr;
+    };
+    flow.showMainMenu();
+    stepFrames(1);
+    tap(findByTag(MainMenuScene::kOptionsTag));
+    stepSeconds(0.5f);  // grown to its size
+    tap(findByTag<OptionsPopup>(MainMenuScene::kOptionsPopupTag)->getMenu()->getChildByTag(OptionsPopup::kLanguageTag));
+    OptionsPopup* popup = chooseGerman();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(CloudSaveManager::getInstance()->getStringForKey("language", ""), "de");
+
+    continueGame(3);
+    gameScene()->pausePlay();
+    tap(findByTag(PauseSign::kOptionsButtonTag));
+    auto* sign = findByTag<PauseSign>(PauseSign::TAG);
+    tap(dynamic_cast<OptionsPopup*>(sign->getChildByTag(PauseSign::kPopupTag))->getMenu()->getChildByTag(OptionsPopup::kLanguageTag));
+    ASSERT_NE(chooseGerman(), nullptr);
+    EXPECT_NE(findByTag(MainMenuScene::kContinueTag), nullptr);  // the game was saved to go on with
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 // sign, and playing with the keyboard and a controller's stick and A button.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/AppDelegate.h"
 #include "data/CloudSaveManager.h"
@@ -16,9 +18,11 @@
 #include "game/Player.h"
 #include "reef/Director.h"
 #include "reef/EventDispatcher.h"
+#include "reef/GLView.h"
 #include "reef/Label.h"
 #include "reef/Menu.h"
 #include "screens/BubbleWithXP.h"
+#include "screens/GameInfoBox.h"
 #include "screens/PauseSign.h"
 
 using reef::KeyCode;
@@ -117,20 +121,86 @@ TEST_F(PauseAndControlsTest, NoSignOverAPageOrAGameThatIsOver) {
     EXPECT_EQ(sign(), nullptr);
 }
 
-TEST_F(PauseAndControlsTest, TheSignSaysPausedInEveryLanguage) {
+// The sign names itself and says how to go on, and its buttons and texts stay on the screen.
+TEST_F(PauseAndControlsTest, TheSignSaysPausedAndHowToGoOnInEveryLanguage) {
     runInEveryLanguage([this](const std::string& language) {
         playing();
         pressKey(KeyCode::KEY_P);
         ASSERT_NE(sign(), nullptr);
-        const std::string text = TranslateManager::getInstance()->readTextValue("paused", "main");
-        EXPECT_FALSE(text.empty()) << language;
-        EXPECT_NE(text, "paused") << language;
-        bool shown = false;
-        for (reef::Node* child : sign()->getChildren())
-            if (auto* label = dynamic_cast<reef::Label*>(child)) shown = shown || label->getString() == text;
-        EXPECT_TRUE(shown) << language;
-        expectInside(sign()->getChildren().front(), sign());
+        std::vector<std::string> shown;
+        for (reef::Node* child : sign()->getChildren()) {
+            auto* label = dynamic_cast<reef::Label*>(child);
+            if (!label) continue;
+            shown.push_back(label->getString());
+            expectInside(label, sign());
+        }
+        for (const char* key : {"paused", "pause_hint"}) {
+            const std::string text = TranslateManager::getInstance()->readTextValue(key, "main");
+            EXPECT_FALSE(text.empty()) << language << " " << key;
+            EXPECT_NE(std::find(shown.begin(), shown.end(), text), shown.end()) << language << " " << key;
+        }
+        // Resume, Menu and the options, side by side.
+        const std::vector<reef::MenuItem*>& buttons = sign()->getButtons();
+        ASSERT_EQ(buttons.size(), 3u);
+        for (std::size_t i = 0; i < buttons.size(); ++i) {
+            expectInside(buttons[i], sign());
+            for (std::size_t j = i + 1; j < buttons.size(); ++j)
+                EXPECT_FALSE(screenBox(buttons[i]).intersectsRect(screenBox(buttons[j]))) << language;
+        }
     });
+}
+
+// "Resume" goes on where play stood; "Menu" and the back key leave as the back key in a game
+// does: saved, so "Continue" picks the game up.
+TEST_F(PauseAndControlsTest, TheSignsButtonsResumeOrSaveAndLeaveForTheMenu) {
+    struct Choice {
+        const char* how;
+        std::function<void(PauseSign&)> choose;
+        bool leaves;
+    };
+    const Choice choices[] = {
+        {"Resume", [this](PauseSign& s) { tap(s.getButtons()[0]); }, false},
+        {"Menu", [this](PauseSign& s) { tap(s.getButtons()[1]); }, true},
+        {"the back key", [this](PauseSign&) { pressBack(); }, true},
+    };
+    for (const Choice& c : choices) {
+        SCOPED_TRACE(c.how);
+        CloudSaveManager::getInstance()->setHoldsSavedProgress();
+        GameScene* scene = playing();
+        scene->increaseScore(40);
+        pressKey(KeyCode::KEY_P);
+        ASSERT_NE(sign(), nullptr);
+        c.choose(*sign());
+        stepFrames(2);
+        EXPECT_EQ(sign(), nullptr);
+        EXPECT_EQ(gameScene() == nullptr, c.leaves);
+        if (!c.leaves) {
+            const float played = playTime();
+            stepSeconds(1.0f);
+            EXPECT_GT(playTime(), played) << "play did not go on";
+            continue;
+        }
+        EXPECT_EQ(savedInt("game_started"), 1);
+        EXPECT_GE(savedInt("current_xp"), 40);
+    }
+}
+
+// Fingers have no pause key: where they play, the HUD has a pause button, and only there.
+TEST_F(PauseAndControlsTest, WhereFingersPlayTheHudsButtonPauses) {
+    reef::GLView* view = reef::Director::getInstance()->getOpenGLView();
+    view->setTouchScreen(false);
+    EXPECT_EQ(playing()->getPauseButton(), nullptr);
+
+    view->setTouchScreen(true);
+    GameScene* scene = playing();
+    ASSERT_NE(scene->getPauseButton(), nullptr);
+    expectInside(scene->getPauseButton(), scene);
+    EXPECT_FALSE(screenBox(scene->getPauseButton()).intersectsRect(screenBox(scene->getInfoBox())));
+    const Vec2 fishAt = fish()->getPosition();
+    tap(scene->getPauseButton());
+    EXPECT_TRUE(scene->isPaused());
+    EXPECT_EQ(fish()->getPosition(), fishAt) << "the tap steered the fish";
+    view->setTouchScreen(false);
 }
 
 // Heading is the velocity's direction, speed its length; the fish cruises at 5 a frame.

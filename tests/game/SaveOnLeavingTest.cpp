@@ -37,6 +37,26 @@ protected:
     }
 };
 
+// A tab or process killed without a word loses at most the last ten seconds of play; time
+// under the pause sign is not play.
+TEST_F(SaveOnLeavingTest, AGameBeingPlayedIsSavedEveryTenSecondsOfPlay) {
+    GameScene* scene = playOnTo150();
+    const int savedBefore = savedInt("current_xp");
+    ASSERT_LT(savedBefore, 150);
+    scene->pausePlay();
+    stepSeconds(30.0f);
+    EXPECT_EQ(savedInt("current_xp"), savedBefore) << "paused time counted as play";
+    pressKey(reef::KeyCode::KEY_P);
+    stepSeconds(9.5f);
+    EXPECT_EQ(savedInt("current_xp"), savedBefore);
+    stepSeconds(1.0f);
+    EXPECT_EQ(savedInt("current_xp"), GameManager::getInstance()->m_currentXP);
+    EXPECT_GE(savedInt("current_xp"), 160);  // a point a second
+    EXPECT_EQ(savedInt("game_started"), 1);
+    CloudSaveManager& store = reloadedStore();
+    EXPECT_EQ(store.getIntegerForKey("current_xp", 0), savedInt("current_xp"));
+}
+
 TEST_F(SaveOnLeavingTest, LeavingMidGameKeepsItsExperienceForContinuing) {
     struct Leave {
         const char* how;

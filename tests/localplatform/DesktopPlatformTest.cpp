@@ -28,12 +28,13 @@ namespace {
 
 class DesktopPlatformTest : public GameDataFixture {
 protected:
-    void start(bool analytics = false) {
+    void start(bool analytics = false, bool offerCloudFolder = true) {
         desktop::DesktopOptions options;
         options.dataDir = dataDir.path();
         options.cloudDir = cloudDir.path();
         options.analyticsEnabled = analytics;
         options.useDesktopTools = false;
+        options.offerCloudFolder = offerCloudFolder;
         desktop::registerPlatformServices(options);
     }
     std::string read(const std::string& name) const { return reef::FileUtils::readFile(dataDir.file(name)); }
@@ -45,6 +46,13 @@ TEST_F(DesktopPlatformTest, TheLocalUserIsSignedIn) {
     EXPECT_TRUE(SignInHelper::useSignInValid());
     EXPECT_TRUE(SignInHelper::useSignIn());
     EXPECT_TRUE(SignInHelper::isSignedIn());
+}
+
+// A browser page has no folder to synchronise: sign-in is not used, so no cloud question.
+TEST_F(DesktopPlatformTest, WithoutACloudFolderToOfferSignInIsNotUsed) {
+    start(false, false);
+    EXPECT_TRUE(SignInHelper::useSignInValid());
+    EXPECT_FALSE(SignInHelper::useSignIn());
 }
 
 TEST_F(DesktopPlatformTest, CloudSavesLiveInTheCloudFolder) {

@@ -616,8 +616,9 @@ protected:
             expectButtonsFit(levelMenu);
             // The level button with its warning icon lies on the screen, clear of the box, the title and the buttons.
             std::vector<const reef::Node*> screenParts = drawnUnder(levelMenu);
-            for (const reef::Node* node : {static_cast<const reef::Node*>(box), static_cast<const reef::Node*>(title(results))})
-                screenParts.push_back(node);
+            for (const reef::Node* node : {static_cast<const reef::Node*>(box), static_cast<const reef::Node*>(title(results)),
+                                           static_cast<const reef::Node*>(results->getChildByTag(EndGameScene::CAUSE_TAG))})
+                if (node) screenParts.push_back(node);
             for (reef::Node* button : results->getMenu()->getChildren()) screenParts.push_back(button);
             expectApartInside(screenParts, results, drawnUnder(levelMenu).size());
         }
@@ -697,6 +698,7 @@ TEST_F(EndGameTextsTest, EveryTextFitsItsPlaceInEveryLanguage) {
     game().setStatsPlayerInGameBonusSpeedEaten(8888);
     game().setStatsPlayerInGameBonusSlowEaten(8888);
     game().setStatsPlayerInGameBonusDeathEaten(8888);
+    game().m_death = GameManager::Death::Harpoon;  // the longest cause in most languages
     for (reef::Size window : {reef::Size(1366, 768), reef::Size(768, 1024)}) {
         SCOPED_TRACE(window.width > window.height ? "landscape" : "portrait");
         setFrameSize(window);

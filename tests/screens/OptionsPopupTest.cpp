@@ -3,8 +3,7 @@
 // switch still silences both), the keys popup (press to assign, a clash refused, the defaults
 // back), the language screen and back, and every text inside its box in every language.
 #include "support/ScreenFixture.h"
-
-#include <SDL.h>
+#include "support/SdlKeyboard.h"
 
 #include <string>
 #include <vector>
@@ -18,7 +17,6 @@
 #include "reef/GLView.h"
 #include "reef/Label.h"
 #include "reef/Menu.h"
-#include "reef/SdlInput.h"
 #include "reef/UserDefault.h"
 #include "screens/KeysPopup.h"
 #include "screens/MainMenuScene.h"
@@ -36,13 +34,7 @@ class OptionsPopupTest : public ScreenFixture {
 protected:
     void SetUp() override {
         ScreenFixture::SetUp();
-        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
-        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
         expectNoLeaks();
-    }
-    void TearDown() override {
-        SDL_QuitSubSystem(SDL_INIT_EVENTS);
-        ScreenFixture::TearDown();
     }
 
     MainMenuScene* showMenu() {
@@ -58,18 +50,6 @@ protected:
     }
     void press(OptionsPopup* popup, int tag, int times = 1) {
         for (int i = 0; i < times; ++i) tap(popup->getMenu()->getChildByTag(tag));
-    }
-    // A key typed on the keyboard, through SDL's queue and the engine's input.
-    void typeKey(SDL_Keycode key) {
-        for (bool down : {true, false}) {
-            SDL_Event event{};
-            event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-            event.key.keysym.sym = key;
-            SDL_PushEvent(&event);
-        }
-        reef::Director* director = reef::Director::getInstance();
-        SDL_Event event;
-        while (SDL_PollEvent(&event)) input.handle(event, nullptr, *director->getOpenGLView(), *director->getEventDispatcher());
     }
     // What the preferences file holds, read as the next start reads it.
     static GameOptions& optionsAfterRestart() {
@@ -93,7 +73,7 @@ protected:
         return volume;
     }
 
-    reef::SdlInput input;
+    SdlKeyboard keyboard;
 };
 
 TEST_F(OptionsPopupTest, EveryChoiceIsStoredAtOnceAndReadAtTheNextStart) {
@@ -161,27 +141,27 @@ TEST_F(OptionsPopupTest, AKeyIsAssignedByPressingItAClashIsRefusedAndTheDefaults
 
     tap(slot(Action::Up, 0));
     EXPECT_TRUE(keys->isListening());
-    typeKey(SDLK_i);
+    keyboard.type(SDLK_i);
     EXPECT_EQ(options().keys().key(Action::Up, 0), KeyCode::KEY_I);
     EXPECT_EQ(keys->getMessage(), "");
 
     // W steers left now: the old meaning is taken over, and the left arrow is heard as it.
     tap(slot(Action::Left, 1));
-    typeKey(SDLK_w);
+    keyboard.type(SDLK_w);
     EXPECT_NE(keys->getMessage(), "");  // W is the second key of "up"
     EXPECT_EQ(options().keys().key(Action::Left, 1), KeyCode::KEY_A);
 
     // A key that serves another action is refused, and nothing changes.
     tap(slot(Action::Pause, 0));
-    typeKey(SDLK_RIGHT);
+    keyboard.type(SDLK_RIGHT);
     EXPECT_EQ(keys->getMessage(), "Already used for: Swim right");
     EXPECT_EQ(options().keys().key(Action::Pause, 0), KeyCode::KEY_P);
     // Enter belongs to the menus; Escape pressed while a slot waits goes to the slot, not back.
     tap(slot(Action::Pause, 1));
-    typeKey(SDLK_RETURN);
+    keyboard.type(SDLK_RETURN);
     EXPECT_EQ(keys->getMessage(), "This key cannot be used");
     tap(slot(Action::Back, 1));
-    typeKey(SDLK_ESCAPE);
+    keyboard.type(SDLK_ESCAPE);
     EXPECT_EQ(keys->getMessage(), "Already used for: Back");
     EXPECT_NE(popup->getChildByTag(KeysPopup::kTag), nullptr);
 

@@ -51,7 +51,7 @@ protected:
     reef::Scene* scene = nullptr;
 };
 
-TEST_F(ScreenKitTest, AButtonLabelShrinksToTheButtonLessTwentyAndAShortOneKeepsItsSize) {
+TEST_F(ScreenKitTest, AButtonLabelShrinksToTheButtonLessFortyAndAShortOneKeepsItsSize) {
     struct Case {
         std::string text;
         bool shrinks;
@@ -64,7 +64,7 @@ TEST_F(ScreenKitTest, AButtonLabelShrinksToTheButtonLessTwentyAndAShortOneKeepsI
         reef::Label* label = button->getLabel();
         const float shown = label->getContentSize().width * label->getScale();
         if (c.shrinks) {
-            EXPECT_NEAR(shown, size.width - 20, 0.01f) << c.text;
+            EXPECT_NEAR(shown, size.width - 40, 0.01f) << c.text;  // clear of the plate's round ends
         } else {
             EXPECT_FLOAT_EQ(label->getScale(), 1.0f) << c.text;
         }

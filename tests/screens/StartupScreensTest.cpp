@@ -5,6 +5,7 @@
 #include "progress/PlayerUpgradeBox.h"
 #include "progress/StatisticsBox.h"
 #include "reef/Director.h"
+#include "reef/FileUtils.h"
 #include "reef/Label.h"
 #include "reef/Menu.h"
 #include "reef/Sprite.h"
@@ -167,6 +168,28 @@ TEST_F(StartupScreensTest, WithCloudSavesOffLoadingReadsThisComputersCopyWithout
     stepSeconds(0.1f);
     EXPECT_EQ(navigator.visits, std::vector<std::string>{"showTranslate"});
     EXPECT_EQ(bridge.count("isSignedIn") + bridge.count("signIn") + bridge.count("loadSnapshot"), 0u);
+}
+
+// In a browser the pictures and sounds past the loading screen may still be arriving: it
+// waits for them as long as it takes, saying how far along they are.
+TEST_F(StartupScreensTest, LoadingWaitsForFilesStillArrivingAndShowsHowFarAlong) {
+    saveLocalCopy(42, "en");
+    reef::FileUtils& files = reef::FileUtils::getInstance();
+    struct AllArriveAfterwards {
+        ~AllArriveAfterwards() { reef::FileUtils::getInstance().setArrivedShare(1.0f); }
+    } forTheNextTests;
+    files.setArrivedShare(0.0f);
+    runScene(LoadingScreen::scene());
+    files.setArrivedShare(0.374f);
+    stepSeconds(5.0f);
+    EXPECT_TRUE(navigator.visits.empty());
+    auto* progress = static_cast<reef::Label*>(findByTag(LoadingScreen::kProgressTag));
+    ASSERT_NE(progress, nullptr);
+    EXPECT_EQ(progress->getString(), "Loading\u2026 37 %");
+    expectInside(progress, runningScene());
+    files.setArrivedShare(1.0f);
+    stepSeconds(0.2f);
+    EXPECT_EQ(navigator.visits, std::vector<std::string>{"showTranslate"});
 }
 
 // The popups' pictures are decoded while the loading screen waits, so that the first opening of
@@ -411,7 +434,14 @@ TEST_F(StartupScreensTest, NoStartUpTextRunsOutOfItsBoxInAnyLanguage) {
             // The question stays clear of the answers under it.
             EXPECT_GE(screenBox(question).getMinY(), screenBox(button).getMaxY());
         }
-        expectInside(findByTag(SavedGamesPopup::kCheckboxTag)->getChildByTag(CheckBox::kLabelTag), popup);
+        reef::Node* box = findByTag(SavedGamesPopup::kCheckboxTag);
+        reef::Node* label = box->getChildByTag(CheckBox::kLabelTag);
+        expectInside(label, popup);
+        // The label reads with its box: beside it, on its middle line, clear of the popup's edge.
+        EXPECT_NEAR(screenBox(label).getMidY(), screenBox(box).getMidY(), 1.0f);
+        EXPECT_GE(screenBox(label).getMinX() - screenBox(box).getMaxX(), 5.0f);
+        EXPECT_LE(screenBox(label).getMinX() - screenBox(box).getMaxX(), 20.0f);
+        EXPECT_GE(screenBox(label).getMinY() - screenBox(popup).getMinY(), 15.0f);
 
         auto* languages = TranslateScene::create();
         runningScene()->addChild(languages);

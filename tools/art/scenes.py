@@ -306,19 +306,30 @@ def _drawn_at_400x340(doc, w, h, draw):
     doc.add(group(parts, transform="scale(%s %s)" % (f(w / 400.0), f(h / 340.0))))
 
 
-def tutorial_move(doc, w, h):
-    """The fish swims to the point shown: by the mouse, by a finger or by the keys."""
+def tutorial_move(doc, w, h, touch=False):
+    """The fish swims to the point shown: by the mouse, by a finger or by the keys (where
+    fingers play, by the finger alone)."""
     _window(doc, w, h)
-    _drawn_at_400x340(doc, w, h, lambda: _move_drawing(doc))
+    _drawn_at_400x340(doc, w, h, lambda: _move_drawing(doc, touch))
 
 
-def _move_drawing(doc):
+def _move_drawing(doc, touch):
     hero = fishes.hero(2)
     _fish_in(doc, hero, 95, 170, 110, 84)
     doc.add(path("M150,170 C210,120 250,230 300,150", fill="none", stroke="#ffffff", stroke_width=6,
                  stroke_dasharray="4 14", stroke_linecap="round"))
     doc.add(circle(300, 150, 24, fill="none", stroke="#ffffff", stroke_width=5, opacity=0.9))
     doc.add(circle(300, 150, 40, fill="none", stroke="#ffffff", stroke_width=3, opacity=0.5))
+    if not touch:
+        _mouse_and_keys(doc)
+    # a pointing finger touching the target
+    hand = ("M296,152 C292,140 306,136 310,148 L318,176 C322,170 334,172 334,180 C338,174 350,178 350,188 "
+            "C354,184 364,188 364,198 L364,236 C364,262 340,280 316,276 C296,272 286,256 282,240 L274,206 "
+            "C270,196 282,190 288,198 L296,212 Z")
+    doc.add(path(hand, fill="#ffe0c4", stroke=OUTLINE, stroke_width=5, stroke_linejoin="round"))
+
+
+def _mouse_and_keys(doc):
     # the mouse pointer clicking on the target, and the mouse with its left button pressed
     tip_x, tip_y = 252, 104
     doc.add(polygon([(tip_x + dx * 1.2, tip_y + dy * 1.2) for dx, dy in
@@ -332,11 +343,6 @@ def _move_drawing(doc):
     doc.add(path("M322,56 V50 C322,40 330,33 341,32 V56 Z", fill="#ffd23a"))
     doc.add(path("M343,30 C343,18 330,14 318,16", fill="none", stroke=OUTLINE, stroke_width=3.5,
                  stroke_linecap="round"))
-    # a pointing finger touching the target
-    hand = ("M296,152 C292,140 306,136 310,148 L318,176 C322,170 334,172 334,180 C338,174 350,178 350,188 "
-            "C354,184 364,188 364,198 L364,236 C364,262 340,280 316,276 C296,272 286,256 282,240 L274,206 "
-            "C270,196 282,190 288,198 L296,212 Z")
-    doc.add(path(hand, fill="#ffe0c4", stroke=OUTLINE, stroke_width=5, stroke_linejoin="round"))
     # the arrow keys, and W A S D in the same cross beside them: both steer
     for x, y, rot in ((70, 262, 0), (40, 296, -90), (70, 296, 180), (100, 296, 90)):
         doc.add(rect(x - 14, y - 14, 28, 28, 7, fill="#ffffff", stroke=OUTLINE, stroke_width=3.5))

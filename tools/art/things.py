@@ -353,3 +353,28 @@ def bubble(doc, w, h):
     doc.add(ellipse(cx - r * 0.35, cy - r * 0.4, r * 0.32, r * 0.18, fill="#ffffff", opacity=0.9,
                     transform="rotate(-35 %s %s)" % (f(cx - r * 0.35), f(cy - r * 0.4))))
     doc.add(circle(cx + r * 0.45, cy + r * 0.35, r * 0.1, fill="#ffffff", opacity=0.8))
+
+
+def edge_warning(doc, w, h):
+    """At the edge of the field where a creature that can eat the fish comes in: a dark red
+    arrow pointing out to that edge, with a white bar and dot, in the danger marker's colours."""
+    s = min(w / 96.0, h / 72.0)
+    g = [path("M14,8 H60 L90,36 L60,64 H14 Q4,64 4,54 V18 Q4,8 14,8 Z", fill="#b3122a", stroke=OUTLINE,
+              stroke_width=4, stroke_linejoin="round"),
+         path("M14,12 H58 L70,24 H12 Q8,24 8,20 V16 Q8,12 14,12 Z", fill="#ffffff", opacity=0.25),
+         rect(36, 17, 9, 27, 4.5, fill="#ffffff"), circle(40.5, 53, 5, fill="#ffffff")]
+    doc.add(group(g, transform="scale(%s)" % f(s)))
+
+
+def catch_burst(doc, w, h):
+    """The moment the fish is caught: a white and yellow burst ringed in red, over the spot."""
+    s = min(w, h) / 160.0
+    points = []
+    for i in range(24):
+        a = math.radians(i * 15)
+        r = 74 if i % 2 == 0 else 44
+        points.append("%s,%s" % (f(80 + r * math.cos(a)), f(80 + r * math.sin(a))))
+    star = "M" + " L".join(points) + " Z"
+    g = [path(star, fill="#ffe46b", stroke="#d8232a", stroke_width=6, stroke_linejoin="round"),
+         circle(80, 80, 30, fill="#ffffff", opacity=0.9)]
+    doc.add(group(g, transform="scale(%s)" % f(s)))

@@ -153,6 +153,12 @@ def icon_plus(doc):
             path(d, stroke="#ffffff", stroke_width=8, stroke_linecap="round")]
 
 
+def icon_pause(doc):
+    d = "M41,34 L41,66 M59,34 L59,66"
+    return [path(d, stroke=OUTLINE, stroke_width=18, stroke_linecap="round"),
+            path(d, stroke="#ffffff", stroke_width=10, stroke_linecap="round")]
+
+
 def icon_minus(doc):
     d = "M32,50 L68,50"
     return [path(d, stroke=OUTLINE, stroke_width=16, stroke_linecap="round"),
@@ -192,6 +198,9 @@ ROUND_BUTTONS = {
     "new_game": ("#ff9f2e", icon_new_game),
     "close": ("#ff5a5a", icon_close),
     "plus": ("#54c93a", icon_plus),
+    "pause": ("#3fb0ff", icon_pause),
+
+
     "minus": ("#54c93a", icon_minus),
     "options": ("#4f8df0", icon_options),
     "next": ("#54c93a", icon_arrow(1)),

@@ -6,7 +6,9 @@
 #include "reef/SdlRunLoop.h"
 #include "reef/Application.h"
 #include "reef/Director.h"
+#include "reef/FileUtils.h"
 #include "reef/FramePacer.h"
+#include "reef/GLView.h"
 
 namespace reef {
 
@@ -24,6 +26,11 @@ void endGame() {
     emscripten_run_script("if (Module.reefGameEnded) Module.reefGameEnded()");
 }
 
+// The page knows a finger screen before its first touch; SDL learns of one only with it.
+bool pageHasTouchScreen() {
+    return emscripten_run_script_int("matchMedia('(pointer: coarse)').matches || navigator.maxTouchPoints > 0 ? 1 : 0") != 0;
+}
+
 void onDisplayRefresh() {
     if (!g_loop->handleEvents()) return endGame();
     int steps = g_pacer.stepsDue(emscripten_get_now() / 1000.0, Director::getInstance()->getAnimationInterval());
@@ -36,10 +43,13 @@ void onDisplayRefresh() {
 
 int Application::run(const RunOptions& options) {
     if (g_loop) return 1;  // one game per page
+    // The page fetches what the game can start without once it runs (reef-page.js).
+    if (emscripten_run_script_int("Module.reefLaterFiles ? 1 : 0") != 0) FileUtils::getInstance().setArrivedShare(0.0f);
     // The page's WebGL when the browser offers it; SDL falls back to drawing in software.
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
     g_loop = new SdlRunLoop(*this, options, LoopHost::BrowserPage);
     if (!g_loop->launch()) return 1;
+    if (pageHasTouchScreen()) Director::getInstance()->getOpenGLView()->setTouchScreen(true);
     emscripten_set_main_loop(onDisplayRefresh, 0, false);
     return 0;
 }
@@ -56,4 +66,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE void reef_page_shown() {
     if (!reef::g_loop) return;
     reef::g_pacer.restart();
     reef::g_loop->enterForeground();
+}
+
+// Called by the page script as the files the game started without arrive: the share that
+// has, and 1 once they are all in the file system.
+extern "C" EMSCRIPTEN_KEEPALIVE void reef_resources_arrived(double share) {
+    reef::FileUtils::getInstance().setArrivedShare(static_cast<float>(share));
 }

@@ -23,6 +23,13 @@ public:
     // Absolute names are returned as they are when they exist.
     std::string fullPathForFilename(const std::string& name) const;
     bool isFileExist(const std::string& name) const;
+    // In a browser part of the Resources may still be on its way while the game starts: the
+    // share of it that has arrived, 0 to 1 (always 1 elsewhere). A screen that needs those
+    // files waits for them, showing how far along they are.
+    void setArrivedShare(float share) { m_arrivedShare = share; }
+    float getArrivedShare() const { return m_arrivedShare; }
+    bool haveAllArrived() const { return m_arrivedShare >= 1.0f; }
+
     // The whole file; empty when it is missing or unreadable.
     std::vector<unsigned char> getDataFromFile(const std::string& name) const;
     std::string getStringFromFile(const std::string& name) const;
@@ -62,6 +69,7 @@ public:
 
 private:
     std::string m_root = "Resources";
+    float m_arrivedShare = 1.0f;
 };
 
 }  // namespace reef

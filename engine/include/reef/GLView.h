@@ -43,6 +43,11 @@ public:
     // Design point -> window pixel (origin top left).
     Vec2 designToPixel(const Vec2& design) const;
 
+    // The screen takes fingers (a phone, a touch screen, or a finger was seen): screens then
+    // show what a finger needs, such as a pause button in place of a pause key.
+    void setTouchScreen(bool touch) { m_touchScreen = touch; }
+    bool hasTouchScreen() const { return m_touchScreen; }
+
     // Asks for the window to fill the screen (or not): the run loop that made the window
     // answers (a desktop window switches, a page asks its browser); without one nothing happens.
     void requestFullScreen(bool on) const {
@@ -60,8 +65,9 @@ private:
     float m_minimumVisibleWidth = 0.0f;
     float m_scaleX = 1.0f;
     float m_scaleY = 1.0f;
-    Vec2 m_viewPortOffset;
-    std::function<void(bool)> m_fullScreenAnswer;  // pixels of letterboxing (SHOW_ALL, a narrow FIXED_HEIGHT window)
+    Vec2 m_viewPortOffset;  // pixels of letterboxing (SHOW_ALL, a narrow FIXED_HEIGHT window)
+    std::function<void(bool)> m_fullScreenAnswer;
+    bool m_touchScreen = false;
 };
 
 }  // namespace reef

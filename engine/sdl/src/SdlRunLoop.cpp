@@ -225,6 +225,7 @@ void SdlRunLoop::savePlace() const {
 // The game may change the design resolution when it launches, so the view exists before.
 void SdlRunLoop::installViewAndRenderer(const Size& framePixels) {
     GLView* view = GLView::create(m_options.title, framePixels);
+    view->setTouchScreen(m_sdlStarted && SDL_GetNumTouchDevices() > 0);
     view->setFullScreenAnswer([this](bool on) { setFullscreen(on); });
     Director* director = Director::getInstance();
     director->setOpenGLView(view);
@@ -262,6 +263,7 @@ bool SdlRunLoop::handleEvent(const SDL_Event& event) {
     } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat) {
         toggleFullscreen();
     } else if (m_window && director->getOpenGLView()) {
+        if (event.type == SDL_FINGERDOWN) director->getOpenGLView()->setTouchScreen(true);
         m_input.handle(event, m_window, *director->getOpenGLView(), *director->getEventDispatcher());
     }
     return true;

@@ -4,11 +4,10 @@
 // the saved progress. With --perf it also plays for a minute and reports frame times.
 // Usage: node play.mjs [--perf] [--screenshots DIR]
 import { spawn, execFileSync } from 'node:child_process';
-import { mkdtempSync, mkdirSync, rmSync, writeFileSync, statSync, readFileSync } from 'node:fs';
+import { existsSync, mkdtempSync, mkdirSync, readFileSync, rmSync, writeFileSync, statSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, dirname } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { gzipSync } from 'node:zlib';
 import puppeteer from 'puppeteer-core';
 
 const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..', '..');
@@ -36,22 +35,33 @@ function findChromium() {
   return '';
 }
 
-// tools/web/serve on a free port of 127.0.0.1; resolves with its address once it prints it.
-function startServer() {
-  const server = spawn(join(root, 'tools', 'web', 'serve'), ['--host', '127.0.0.1', '--port', '0'],
+// tools/web/serve on 127.0.0.1 (port 0: a free one); resolves with its address once it
+// prints it. A server started again on the same port serves the same origin.
+function startServer(port = 0) {
+  const server = spawn(join(root, 'tools', 'web', 'serve'), ['--host', '127.0.0.1', '--port', String(port)],
                        { stdio: ['ignore', 'pipe', 'inherit'] });
   return new Promise((resolve, reject) => {
     server.stdout.on('data', (chunk) => {
-      const address = /http:\/\/[\d.]+:\d+\//.exec(chunk.toString());
-      if (address) resolve({ server, url: address[0] });
+      const address = /http:\/\/[\d.]+:(\d+)\//.exec(chunk.toString());
+      if (address) resolve({ server, url: address[0], port: Number(address[1]) });
     });
     server.on('exit', (code) => reject(new Error(`tools/web/serve ended with ${code}`)));
   });
 }
 
-async function launchBrowser(executablePath, profile) {
+function stopServer(server) {
+  return new Promise((resolve) => {
+    server.removeAllListeners('exit');
+    server.on('exit', resolve);
+    server.kill();
+  });
+}
+
+// language: as a browser whose user prefers it sets it (its interface and Accept-Language).
+async function launchBrowser(executablePath, profile, language) {
   const flags = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
                  '--disable-component-update', '--disable-sync', '--autoplay-policy=user-gesture-required'];
+  if (language) flags.push(`--lang=${language}`, `--accept-lang=${language}`);
   // Chromium will not start as root without it; it weakens the browser, so only then.
   if (process.getuid?.() === 0) flags.push('--no-sandbox');
   return puppeteer.launch({ executablePath, headless: true, userDataDir: profile, args: flags,
@@ -127,9 +137,25 @@ async function startPlaying(page, arrived = swimming) {
 // Reloads the page and presses through to the menu, where the progress it loaded shows.
 async function reloadToTheMenu(page) {
   await page.reload({ waitUntil: 'load' });
+  return toTheMenu(page);
+}
+
+async function toTheMenu(page) {
   await page.waitForFunction(() => window.Module && Module.calledRun, { timeout: 30000 });
   return startPlaying(page, onTheMenu);
 }
+
+// A few seconds of play, so that the game has gathered experience it has not saved yet
+// (it saves every ten seconds of play, and as the page goes).
+async function playAWhile(page, seconds = 3) {
+  await startPlaying(page);
+  await new Promise((r) => setTimeout(r, seconds * 1000));
+  return state(page);
+}
+
+// What a save kept compared with the game as it was last seen: at least that experience (the
+// game plays on until the page is gone), and a game to continue.
+const keptAtLeast = (found, seen) => found.xp >= seen.xp && found.gameStarted === seen.gameStarted;
 
 // The progress a save keeps: the game's experience, and whether a game is left to continue.
 // (The fish may have been eaten meanwhile: then the game is over, and that is what is kept.)
@@ -228,23 +254,33 @@ function desktopBaseline() {
   }
 }
 
+// Bytes of the build as files and as sent (the brotli copy where there is one); first: what
+// the first frame waits for.
 function downloadSizes() {
-  let raw = 0;
-  let compressed = 0;
-  for (const file of ['index.html', 'gillcrest.js', 'gillcrest.wasm', 'gillcrest.data']) {
+  const sizes = { raw: 0, sent: 0, firstSent: 0 };
+  const first = ['index.html', 'gillcrest.js', 'gillcrest.wasm', 'gillcrest.data'];
+  for (const file of [...first, 'gillcrest-later.data', 'gillcrest-later.json']) {
     const path = join(root, 'build', 'web', file);
-    raw += statSync(path).size;
-    compressed += gzipSync(readFileSync(path), { level: 9 }).length;
+    const sent = existsSync(`${path}.br`) ? statSync(`${path}.br`).size : statSync(path).size;
+    sizes.raw += statSync(path).size;
+    sizes.sent += sent;
+    if (first.includes(file)) sizes.firstSent += sent;
   }
-  return { raw, compressed };
+  return sizes;
 }
 
+// Problems are not counted while serverDown is set (the offline reload). A request cut short
+// by the page going away (a reload, a closed tab) is no problem.
+let serverDown = false;
 function watchForProblems(page, problems) {
   page.on('console', (message) => {
-    if (message.type() === 'error') problems.push(`console: ${message.text()}`);
+    if (message.type() === 'error' && !serverDown) problems.push(`console: ${message.text()}`);
   });
   page.on('pageerror', (error) => problems.push(`page: ${error.message}`));
-  page.on('requestfailed', (request) => problems.push(`request: ${request.url()} ${request.failure()?.errorText}`));
+  page.on('requestfailed', (request) => {
+    const why = request.failure()?.errorText;
+    if (why !== 'net::ERR_ABORTED' && !serverDown) problems.push(`request: ${request.url()} ${why}`);
+  });
 }
 
 async function main() {
@@ -255,10 +291,10 @@ async function main() {
   }
   mkdirSync(screenshotFolder, { recursive: true });
   const profile = mkdtempSync(join(tmpdir(), 'gillcrest-chromium-'));
-  const { server, url } = await startServer();
-  const browser = await launchBrowser(chromium, profile);
+  let { server, url, port } = await startServer();
+  let browser = await launchBrowser(chromium, profile);
   try {
-    const page = await browser.newPage();
+    let page = await browser.newPage();
     const problems = [];
     watchForProblems(page, problems);
 
@@ -282,8 +318,9 @@ async function main() {
     check('a day\'s quest and target are the desktop\'s', quests.join('\n') === pinned.join('\n'),
           quests.join(', '));
 
-    const first = await pictureFigures(browser, await screenshot(page, 'first-frame'));
-    check('the first frame is drawn, not an empty page',
+    await new Promise((r) => setTimeout(r, 800));  // the logo fades in
+    const first = await pictureFigures(browser, await screenshot(page, 'splash'));
+    check('the splash is drawn, not an empty page',
           first.colours > 16 && first.drawnShare > 0.5,
           `${first.width}x${first.height} pixels, ${first.colours} colours, ${(100 * first.drawnShare).toFixed(0)} % drawn`);
     const canvas = await page.evaluate(() => {
@@ -322,46 +359,144 @@ async function main() {
           steered.fish && distance(steered.fish) < distance(fishAt) - 100,
           `${distance(fishAt).toFixed(0)} -> ${steered.fish ? distance(steered.fish).toFixed(0) : 'no fish'} design units from the finger`);
 
-    // Saving: the back key saves the game; once the copy reached IndexedDB, a reload finds it.
-    await new Promise((r) => setTimeout(r, 2500));
-    const writesBefore = await page.evaluate(() => Module.reefStorage().writes);
-    await page.keyboard.press('Escape');
-    await waitFor(page, 'the way out of the game', (s) => !s.fish);  // saved on the way out
-    await waitUntilKept(page, writesBefore);
-    const saved = await state(page);
+    // The pause button on the HUD (touch only: no Escape key) and the sign's "Menu", which
+    // saves the game and leaves for the menu as the back key does.
+    const beforePause = await playAWhile(page);
+    check('the HUD has a pause button where fingers play', beforePause.pauseButton !== null);
+    if (beforePause.pauseButton) await tap(page, beforePause.pauseButton, beforePause.visible);
+    const paused = await waitFor(page, 'the pause sign', (s) => s.paused, 3000).catch(() => null);
+    await new Promise((r) => setTimeout(r, 300));
+    await screenshot(page, 'pause-sign');
+    check('the pause button pauses, under a sign with Resume and Menu',
+          paused && ['Resume', 'Menu'].every((text) => paused.buttons.some((b) => b.text === text)),
+          paused ? paused.buttons.map((b) => b.text).join(', ') : 'no sign');
+    const menuButton = paused?.buttons.find((b) => b.text === 'Menu');
+    if (menuButton) await tap(page, menuButton, paused.visible);
+    const onMenu = await waitFor(page, 'the menu', onTheMenu, 5000).catch(() => null);
+    check('"Menu" on the pause sign saves and goes to the menu',
+          onMenu && onMenu.gameStarted && onMenu.buttons.some((b) => b.text === 'Continue') && onMenu.xp >= paused.xp,
+          onMenu ? progress(onMenu) : 'not on the menu');
+
+    // A reload and a closed tab in the middle of a game, without waiting for anything: the
+    // game saves as the page goes and journals what IndexedDB has not taken yet.
+    const beforeReload = await playAWhile(page);
     const reloaded = await reloadToTheMenu(page);
-    check('a reload after a save finds the saved progress', saved.xp > 0 && progress(reloaded) === progress(saved),
-          `saved ${progress(saved)}, found ${progress(reloaded)} after the reload`);
-    await startPlaying(page);
-    await screenshot(page, 'after-reload');
+    check('a reload in the middle of a game keeps its progress', keptAtLeast(reloaded, beforeReload),
+          `${progress(beforeReload)} before, ${progress(reloaded)} after the reload`);
+    const beforeClosing = await playAWhile(page);
+    await page.close({ runBeforeUnload: true });
+    let visit = await browser.newPage();
+    watchForProblems(visit, problems);
+    await visit.goto(url, { waitUntil: 'load' });
+    const afterClosing = await toTheMenu(visit);
+    check('a tab closed in the middle of a game keeps its progress', keptAtLeast(afterClosing, beforeClosing),
+          `${progress(beforeClosing)} when closed, ${progress(afterClosing)} on the next visit`);
 
-    // A phone hides the page (another app, the lock screen) and may end it unseen: the game
-    // saves as the page is hidden, and the next visit finds that too.
-    await new Promise((r) => setTimeout(r, 2500));
-    const { hidden, writesBeforeHiding } = await page.evaluate(() => {
-      const writes = Module.reefStorage().writes;
-      Object.defineProperty(document, 'hidden', { value: true, configurable: true });
-      document.dispatchEvent(new Event('visibilitychange'));  // the game saves in the handler
-      return { hidden: JSON.parse(Module.ccall('gillcrest_debug_state', 'string')), writesBeforeHiding: writes };
+    // A real tab switch hides the page (the game saves), then the browser is killed unseen.
+    const beforeSwitch = await playAWhile(visit);
+    const otherTab = await browser.newPage();
+    await otherTab.bringToFront();
+    await visit.waitForFunction(() => document.hidden, { timeout: 5000 }).catch(() => {});
+    const hiddenAfterSwitch = await visit.evaluate(() => document.hidden);
+    await new Promise((r) => setTimeout(r, 300));
+    browser.process().kill('SIGKILL');
+    browser = await launchBrowser(chromium, profile);
+    visit = await browser.newPage();
+    watchForProblems(visit, problems);
+    await visit.goto(url, { waitUntil: 'load' });
+    const afterKill = await toTheMenu(visit);
+    check('a tab switch, then a killed browser, keeps the progress',
+          hiddenAfterSwitch && keptAtLeast(afterKill, beforeSwitch),
+          `${progress(beforeSwitch)} at the switch (page ${hiddenAfterSwitch ? '' : 'not '}hidden), ` +
+          `${progress(afterKill)} after the kill`);
+
+    // Held upright, the phone shows the hint and the game waits behind it, paused.
+    const upright = { ...phone, width: phone.height, height: phone.width, isLandscape: false };
+    await startPlaying(visit);
+    await visit.setViewport(upright);
+    const behindHint = await waitFor(visit, 'the pause behind the hint', (s) => s.paused, 3000).catch(() => null);
+    await visit.setViewport(phone);
+    const turnedBack = await state(visit);
+    check('the game pauses behind the portrait hint', behindHint !== null && turnedBack.paused);
+    const resumeButton = turnedBack.buttons.find((b) => b.text === 'Resume');
+    if (resumeButton) await tap(visit, resumeButton, turnedBack.visible);
+    page = visit;
+
+    // Installable: chromium's own check of the manifest, icons and service worker.
+    await page.waitForFunction(async () => (await navigator.serviceWorker.ready) && navigator.serviceWorker.controller,
+                               { timeout: 30000 }).catch(() => {});
+    const devtools = await page.createCDPSession();
+    const { installabilityErrors } = await devtools.send('Page.getInstallabilityErrors');
+    check('the page passes the installability check', installabilityErrors.length === 0,
+          installabilityErrors.map((e) => e.errorId).join(', '));
+    const icon = await browser.newPage();
+    await icon.goto(`${url}icons/512.png`);
+    await screenshot(icon, 'installed-icon');
+    const favicon = await icon.goto(`${url}favicon.ico`);
+    check('/favicon.ico is there', favicon.ok() && favicon.headers()['content-type']?.includes('icon'),
+          `${favicon.status()} ${favicon.headers()['content-type']}`);
+    await icon.close();
+
+    // Offline: once the service worker has kept the build, a reload without any server plays.
+    const keptFiles = await page.evaluate(async () => {
+      const names = await caches.keys();
+      return names.length ? (await (await caches.open(names[0])).keys()).length : 0;
     });
-    await waitUntilKept(page, writesBeforeHiding);
-    const afterHiding = await reloadToTheMenu(page);
-    // waitUntilKept saw the game write as the page was hidden.
-    check('hiding the page saves the game', hidden.xp > 0 && progress(afterHiding) === progress(hidden),
-          `${progress(hidden)} when hidden, ${progress(afterHiding)} on the next visit`);
+    serverDown = true;
+    await stopServer(server);
+    let offlinePlay = null;
+    try {
+      await page.reload({ waitUntil: 'load' });
+      offlinePlay = await startPlaying(page);
+    } catch (error) {
+      console.log(`  offline: ${error.message}`);
+    }
+    check('an offline reload plays', offlinePlay !== null && swimming(offlinePlay), `${keptFiles} files kept`);
+    ({ server } = await startServer(port));
+    serverDown = false;
 
-    // The language comes from the browser: a visitor whose browser prefers German is asked
-    // the first question in German (a fresh profile, so nothing saved above is seen).
-    const german = await browser.createBrowserContext();
-    const germanPage = await german.newPage();
-    watchForProblems(germanPage, problems);
-    await germanPage.evaluateOnNewDocument(() =>
-      Object.defineProperty(navigator, 'languages', { get: () => ['de-DE', 'de', 'en'] }));
-    await germanPage.goto(url, { waitUntil: 'load' });
-    const asked = await waitFor(germanPage, 'the first question', (s) => s.buttons.length > 0);
-    check('the language comes from the browser', asked.buttons.some((b) => b.text === 'Nein'),
-          asked.buttons.map((b) => b.text).join(', '));
-    await german.close();
+    // A German browser (as its user sets it, not by script) sees German texts on the page:
+    // while it loads and on the hint, and the game's language screen in German.
+    const germanProfile = mkdtempSync(join(tmpdir(), 'gillcrest-chromium-de-'));
+    const germanBrowser = await launchBrowser(chromium, germanProfile, 'de-DE');
+    try {
+      const germanPage = await germanBrowser.newPage();
+      watchForProblems(germanPage, problems);
+      await germanPage.goto(url, { waitUntil: 'domcontentloaded' });
+      const loadingText = await germanPage.evaluate(() => document.getElementById('status').textContent);
+      await germanPage.setViewport(upright);
+      const hintText = await germanPage.evaluate(() => document.getElementById('turn').innerText.trim());
+      await new Promise((r) => setTimeout(r, 500));
+      await screenshot(germanPage, 'portrait-german');
+      check('a German browser sees German loading and portrait texts',
+            loadingText.startsWith('Wird geladen') && hintText === 'Dreh dein Handy zum Spielen',
+            `"${loadingText}", "${hintText}"`);
+      await germanPage.setViewport(phone);
+      const asked = await waitFor(germanPage, 'the first question', (s) => s.buttons.length > 0, 30000);
+      check('the game takes the browser\'s language, and asks no cloud question',
+            asked.buttons.some((b) => b.text === 'Nicht mehr fragen') && !asked.buttons.some((b) => b.text === 'Nein'),
+            asked.buttons.map((b) => b.text).filter(Boolean).join(', '));
+    } finally {
+      await germanBrowser.close();
+      rmSync(germanProfile, { recursive: true, force: true });
+    }
+
+    // The first frame over a phone's slow link (9 Mbit/s, 40 ms), from a fresh profile.
+    const slow = await browser.createBrowserContext();
+    const slowPage = await slow.newPage();
+    watchForProblems(slowPage, problems);
+    const slowLink = await slowPage.createCDPSession();
+    await slowLink.send('Network.enable');
+    await slowLink.send('Network.emulateNetworkConditions',
+                        { offline: false, latency: 40, downloadThroughput: 9e6 / 8, uploadThroughput: 9e6 / 8 });
+    const slowStart = Date.now();
+    await slowPage.goto(url, { waitUntil: 'load' });
+    await slowPage.waitForFunction(() => window.Module && Module.calledRun &&
+                                   JSON.parse(Module.ccall('gillcrest_debug_state', 'string')).frames > 0,
+                                   { polling: 'raf', timeout: 60000 });
+    const slowFirstFrame = Date.now() - slowStart;
+    check('first frame at most 2.5 s over 9 Mbit/s with 40 ms latency', slowFirstFrame <= 2500, `${slowFirstFrame} ms`);
+    await slow.close();
 
     if (perf) {
       await startPlaying(page);
@@ -375,7 +510,8 @@ async function main() {
     }
     const sizes = downloadSizes();
     check('total download under 15 MB', sizes.raw < 15e6,
-          `${(sizes.raw / 1e6).toFixed(2)} MB, ${(sizes.compressed / 1e6).toFixed(2)} MB gzip-compressed`);
+          `${(sizes.raw / 1e6).toFixed(2)} MB, ${(sizes.sent / 1e6).toFixed(2)} MB as sent, ` +
+          `${(sizes.firstSent / 1e6).toFixed(2)} MB of it before the first frame`);
     check('no console error, failed request or page error', problems.length === 0, problems.join('; '));
   } catch (error) {
     check('the browser test ran to its end', false, error.message);
