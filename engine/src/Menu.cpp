@@ -7,6 +7,7 @@
 #include "reef/Director.h"
 #include "reef/Event.h"
 #include "reef/EventDispatcher.h"
+#include "reef/FocusFrame.h"
 #include "reef/MenuItem.h"
 #include "reef/Scene.h"
 #include "reef/Sprite.h"
@@ -278,29 +279,24 @@ void Menu::focusOnly(const std::vector<Reachable>& items, const Reachable* chose
 }
 
 namespace {
-// Whether the item shows a picture of its own when selected (else the focus makes it grow).
-bool hasHoverPicture(const MenuItem* item) {
-    auto* image = dynamic_cast<const MenuItemImage*>(item);
-    return image && image->getNormalImage() && image->getSelectedImage() &&
-           image->getNormalImage()->getTexture() != image->getSelectedImage()->getTexture();
-}
 constexpr float kFocusGrowth = 1.1f;
+constexpr int kFocusFrameZ = 1000;  // over the item's label and pictures
 }  // namespace
 
+// The focused item keeps its own picture (its hover picture is also its disabled one), grows a
+// little and wears the focus frame.
 void Menu::focus(MenuItem* item) {
     MenuItem* old = getFocusedItem();
     if (old == item) return;
     if (old) {
-        if (old != pressedItem()) old->unselected();
-        if (!hasHoverPicture(old)) old->setScale(m_focusedItemScale.x, m_focusedItemScale.y);
+        old->removeChildByTag(FocusFrame::TAG);
+        old->setScale(m_focusedItemScale.x, m_focusedItemScale.y);
     }
     m_focusedItem = item;
     if (!item) return;
-    item->selected();
-    if (!hasHoverPicture(item)) {
-        m_focusedItemScale = Vec2(item->getScaleX(), item->getScaleY());
-        item->setScale(m_focusedItemScale.x * kFocusGrowth, m_focusedItemScale.y * kFocusGrowth);
-    }
+    m_focusedItemScale = Vec2(item->getScaleX(), item->getScaleY());
+    item->setScale(m_focusedItemScale.x * kFocusGrowth, m_focusedItemScale.y * kFocusGrowth);
+    item->addChild(FocusFrame::create(item->getContentSize()), kFocusFrameZ, FocusFrame::TAG);
 }
 
 // The item may close the menu's screen: both stay alive until it has run.

@@ -138,7 +138,8 @@ reef::Node* CalendarSceneNodeCreator::createNodeForDailyStats(int year, int mont
         return place(createTextBlock(tr(key, "main") + ": \n" + value, 25, color, 180, 150), y);
     };
 
-    place(createTextBlock(DateText::day(date), 35, color, 180, 150), 20)->setTag(kDateTag);
+    // One word: in a text box it would break between its digits; it shrinks instead.
+    place(createTextBlock(DateText::day(date), 35, color, 0, 150), 20)->setTag(kDateTag);
     // The day's goal in words, with the kinds it names or its picture under it.
     const Quest* quest = DailyChallenge::questOfDay(date);
     reef::Label* goal = createTextBlock(quest ? QuestText::goal(*quest) : "", kGoalSize, color, kGoalWidth, 0);

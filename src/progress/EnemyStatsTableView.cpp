@@ -15,6 +15,7 @@
 namespace {
 
 constexpr float kRowHeight = 100;
+constexpr float kCellWidth = 500;  // what the table is told; the values reach further, as the view does
 constexpr float kHeaderY = 200;
 constexpr float kEatenY = 50;    // bottom edges of the two counts
 constexpr float kEatenByY = 25;
@@ -43,12 +44,13 @@ bool EnemyStatsTableView::init(int height) {
     if (!Node::init()) return false;
     AnalyticsHelper::logEvent("ui", "create", "enemy_stats_entered");
     addHeader();
-    return initTableUnder(kViewTop, reef::Size(StatsColumns::kTableWidth, float(height)), kRowCount, reef::Size(StatsColumns::kTableWidth, kRowHeight));
+    return initTable(reef::Size(StatsColumns::kTableWidth, float(height)), reef::Vec2(0, 10), kRowCount,
+                     reef::Size(kCellWidth, kRowHeight));
 }
 
 // The sizes the player never reached show the lock, as of the moment the box opened.
 void EnemyStatsTableView::addHeader() {
-    const int reachedSize = CloudSaveManager::getInstance()->getIntegerForKey("max_player_level").value_or(0);
+    const int reachedSize = CloudSaveManager::getInstance()->getIntegerForKey("max_player_level", 0);
     for (int size = 1; size <= kPlayerSizes; ++size) {
         reef::Sprite* picture = reef::Sprite::create(
             size > reachedSize ? "images/game/lock.png" : "images/game/player/" + std::to_string(size) + ".png");

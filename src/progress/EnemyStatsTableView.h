@@ -14,9 +14,6 @@ public:
     static constexpr int kEatenByTag = 200;
     static constexpr int kHeaderTag = 300;  // the eight header pictures, size 1 first
 
-    // The view's top edge in this node, just under the header's pictures (80 high, centred
-    // 200 up); a view of any height hangs from it.
-    static constexpr float kViewTop = 160;
 
     static EnemyStatsTableView* create(int height);
     virtual bool init(int height);

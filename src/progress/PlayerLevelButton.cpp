@@ -13,8 +13,9 @@
 namespace {
 
 constexpr float kPictureMaxWidth = 100;
-constexpr float kLevelFontSize = 40;
-constexpr float kPlateMargin = 20;
+constexpr float kLevelFontSize = 36;
+// The plate's frame takes its outer 14 points: the level text stays inside it.
+constexpr float kPlateMargin = 2 * PlayerLevelButton::kFrameWidth;
 constexpr int kLevelTextZOrder = 1;
 
 }  // namespace
@@ -44,7 +45,7 @@ reef::Label* PlayerLevelButton::createLevelLabel(const std::string& text, float 
     style.boxWidth = plateWidth - kPlateMargin;
     reef::Label* label = styledLabel(text, style);
     label->setAnchorPoint(reef::Vec2(0.5f, 0));
-    label->setPosition(plateWidth / 2, 5);
+    label->setPosition(plateWidth / 2, PlayerLevelButton::kFrameWidth + 4);
     return label;
 }
 
@@ -57,7 +58,8 @@ void PlayerLevelButton::build() {
     fish->setPosition(size.width / 2, size.height / 2 + 20);
     addChild(fish);
     // The warning sits on the lower edge, across the level text: the text stays on top, readable.
-    addChild(createLevelLabel(tr("level", "main") + " " + std::to_string(playerLevel), size.width), kLevelTextZOrder);
+    addChild(createLevelLabel(tr("level", "main") + " " + std::to_string(playerLevel), size.width), kLevelTextZOrder,
+             kLevelTextTag);
 
     if (GameManager::getInstance()->getUpgradePointsAvailable() >= 1) {
         reef::Sprite* warning = reef::Sprite::create("images/game/warning.png");

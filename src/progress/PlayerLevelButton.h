@@ -14,6 +14,9 @@ class PlayerLevelButton : public reef::MenuItemImage {
 public:
     // The warning icon's tag.
     static constexpr int kWarningTag = 10;
+    static constexpr int kLevelTextTag = 11;
+    // The plate's frame, all round its picture.
+    static constexpr float kFrameWidth = 14;
 
     static PlayerLevelButton* create(const reef::MenuCallback& callback);
     bool init(const reef::MenuCallback& callback);

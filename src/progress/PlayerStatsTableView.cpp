@@ -20,6 +20,7 @@ constexpr const char* kHeaderKeys[kColumns] = {
     "average_xp",           "meters_swimmed", "average_meters_in_game", "total_time",           "average_time",
 };
 constexpr float kRowHeight = 100;
+constexpr float kCellWidth = 500;  // what the table is told; the values reach further, as the view does
 constexpr float kValueY = 40;  // the values' bottom edge
 constexpr float kXPY = 25;     // the XP pictures' centre, under the two XP values
 constexpr int kTotalXPColumn = 4;
@@ -36,14 +37,15 @@ bool PlayerStatsTableView::init(int height) {
     if (!Node::init()) return false;
     AnalyticsHelper::logEvent("ui", "create", "player_stats_entered");
     addHeader();
-    return initTableUnder(kViewTop, reef::Size(StatsColumns::kTableWidth, float(height)), kRowCount, reef::Size(StatsColumns::kTableWidth, kRowHeight));
+    return initTable(reef::Size(StatsColumns::kTableWidth, float(height)), reef::Vec2(0, 10), kRowCount,
+                     reef::Size(kCellWidth, kRowHeight));
 }
 
 void PlayerStatsTableView::addHeader() {
     for (int column = 0; column < kColumns; ++column) {
         TextStyle style;
         style.fontSize = 15;
-        style.boxWidth = StatsColumns::kColumnWidth;
+        style.boxWidth = StatsColumns::kHeaderWidth;
         style.fit = TextFit::Wrap;
         reef::Label* title = styledLabel(tr(kHeaderKeys[column], "main"), style);
         title->setPosition(StatsColumns::centre(column), StatsColumns::kHeaderY);
@@ -53,7 +55,7 @@ void PlayerStatsTableView::addHeader() {
 
 void PlayerStatsTableView::fillCell(reef::TableViewCell* cell, std::size_t idx) {
     const int size = int(kRowCount - idx);  // size 8 at the bottom
-    const bool reached = size <= CloudSaveManager::getInstance()->getIntegerForKey("max_player_level").value_or(0);
+    const bool reached = size <= CloudSaveManager::getInstance()->getIntegerForKey("max_player_level", 0);
     reef::Sprite* picture =
         reef::Sprite::create(reached ? "images/game/player/" + std::to_string(size) + ".png" : "images/game/lock.png");
     fitInto(picture, reef::Size(StatsColumns::kPictureSide, StatsColumns::kPictureSide));

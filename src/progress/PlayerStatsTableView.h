@@ -13,9 +13,6 @@ public:
     static constexpr int kValueTag = 100;
     static constexpr int kHeaderTag = 200;  // the ten header labels
 
-    // The view's top edge in this node, just under the header's lines in every language; a
-    // view of any height hangs from it.
-    static constexpr float kViewTop = 180;
 
     static PlayerStatsTableView* create(int height);
     virtual bool init(int height);

@@ -140,7 +140,7 @@ void PlayerUpgradeBox::addPointsLabel() {
     const reef::Size size = getContentSize();
     // A store changed by hand may hold more upgrades than points: that is no point to spend.
     const int points = std::max(0, GameManager::getInstance()->getUpgradePointsAvailable());
-    m_pointsLabel = boxLabel(mainText("available_points") + ":" + std::to_string(points), kTextSize, kPointsBoxWidth,
+    m_pointsLabel = boxLabel(mainText("available_points") + ": " + std::to_string(points), kTextSize, kPointsBoxWidth,
                              TextFit::Wrap);
     m_pointsLabel->setAnchorPoint(reef::Vec2(1, 0.5f));
     m_pointsLabel->setPosition(size.width - 80, size.height / 2 + 60);

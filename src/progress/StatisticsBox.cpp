@@ -24,16 +24,17 @@ namespace {
 constexpr const char* kBoxPicture = "images/game/player_upgrade_box.png";
 constexpr const char* kQuestionPicture = "images/game/new_game_box.png";
 constexpr float kTopMargin = 20;
-// The per-size tables are placed so that all their columns stay inside the box's picture.
-constexpr float kSizeTablesX = 20;
-// The height of the box's frame under its face, where a table's rows end.
-constexpr float kFrameBottom = 15;
+// The per-size tables stand 15 in from the box's left edge rather than at -50, where their
+// first column would lie over the frame: so every column stays on the box's face.
+constexpr float kSizeTablesX = 15;
 constexpr float kPlayerTableY = 100;
 constexpr float kEnemyTableY = 70;
-
-// The height of a table view whose top is viewTop up in its table placed tableY up in the box:
-// its rows fill the face from under the header down to the frame.
-int heightDownToFrame(float tableY, float viewTop) { return int(tableY + viewTop - kFrameBottom); }
+constexpr float kCalendarTableY = 100;
+constexpr int kPlayerTableHeight = 130;
+constexpr int kEnemyTableHeight = 100;
+constexpr int kCalendarTableHeight = 100;
+// The four tabs' pictures, in the order of the tables.
+constexpr const char* kTabPictures[] = {"statistics_math", "statistics_player", "statistics_enemy", "calendar"};
 
 ModalPopup* questionPopup() {
     auto* question = new ModalPopup();
@@ -80,11 +81,10 @@ void StatisticsBox::addTabMenu(const reef::MenuCallback& closeCallback) {
     const reef::Vec2 topLeft(0, 1);
     const reef::Vec2 topRight(1, 1);
     m_tabMenu = reef::Menu::create(
-        tabButton("statistics_math", topLeft, {40, top}, std::bind(&StatisticsBox::openMathStatsTableView, this, _1)),
-        tabButton("statistics_player", topLeft, {170, top},
-                  std::bind(&StatisticsBox::openPlayerStatsTableView, this, _1)),
-        tabButton("statistics_enemy", topLeft, {300, top}, std::bind(&StatisticsBox::openEnemyStatsTableView, this, _1)),
-        tabButton("calendar", topLeft, {430, top}, std::bind(&StatisticsBox::openCalendarStatsTableView, this, _1)),
+        tabButton(kTabPictures[0], topLeft, {40, top}, std::bind(&StatisticsBox::openMathStatsTableView, this, _1)),
+        tabButton(kTabPictures[1], topLeft, {170, top}, std::bind(&StatisticsBox::openPlayerStatsTableView, this, _1)),
+        tabButton(kTabPictures[2], topLeft, {300, top}, std::bind(&StatisticsBox::openEnemyStatsTableView, this, _1)),
+        tabButton(kTabPictures[3], topLeft, {430, top}, std::bind(&StatisticsBox::openCalendarStatsTableView, this, _1)),
         tabButton("new_game", topRight, {size.width - 170, top}, std::bind(&StatisticsBox::newGameCallback, this, _1)),
         tabButton("close", topRight, {size.width - 40, top}, closeCallback));
     m_tabMenu->setPosition(0, 0);
@@ -94,12 +94,12 @@ void StatisticsBox::addTabMenu(const reef::MenuCallback& closeCallback) {
 void StatisticsBox::addTables() {
     m_mathTable = MathStatsTableView::create(250);
     m_mathTable->setPosition(150, 70);
-    m_playerTable = PlayerStatsTableView::create(heightDownToFrame(kPlayerTableY, PlayerStatsTableView::kViewTop));
+    m_playerTable = PlayerStatsTableView::create(kPlayerTableHeight);
     m_playerTable->setPosition(kSizeTablesX, kPlayerTableY);
-    m_enemyTable = EnemyStatsTableView::create(heightDownToFrame(kEnemyTableY, EnemyStatsTableView::kViewTop));
+    m_enemyTable = EnemyStatsTableView::create(kEnemyTableHeight);
     m_enemyTable->setPosition(kSizeTablesX, kEnemyTableY);
-    m_calendarTable = CalendarStatsTableView::create(100);
-    m_calendarTable->setPosition(kSizeTablesX, 100);
+    m_calendarTable = CalendarStatsTableView::create(kCalendarTableHeight);
+    m_calendarTable->setPosition(kSizeTablesX, kCalendarTableY);
     for (reef::Node* table : tables()) addChild(table);
     showOnly(m_mathTable);
 }
@@ -108,9 +108,24 @@ std::array<reef::Node*, 4> StatisticsBox::tables() const {
     return {m_mathTable, m_playerTable, m_enemyTable, m_calendarTable};
 }
 
-// A hidden table keeps its cells and its scroll position.
+// A hidden table keeps its cells and its scroll position. The open table's tab shows its
+// brighter picture for good, so the row of tabs says which one is open.
 void StatisticsBox::showOnly(reef::Node* shown) {
-    for (reef::Node* table : tables()) table->setVisible(table == shown);
+    const std::array<reef::Node*, 4> all = tables();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const bool open = all[i] == shown;
+        all[i]->setVisible(open);
+        auto* tab = dynamic_cast<reef::MenuItemImage*>(m_tabMenu->getChildren().at(i));
+        const std::string picture = std::string("images/game/buttons/") + kTabPictures[i] + (open ? "_hover" : "");
+        if (tab) tab->setNormalImage(reef::Sprite::create(picture + ".png"));
+    }
+}
+
+bool StatisticsBox::isTabShownOpen(int tab) const {
+    auto* button = dynamic_cast<reef::MenuItemImage*>(m_tabMenu->getChildren().at(std::size_t(tab)));
+    const std::string hover = std::string("images/game/buttons/") + kTabPictures[tab] + "_hover.png";
+    return button && button->getNormalImage() &&
+           button->getNormalImage()->getTexture() == reef::Sprite::create(hover)->getTexture();
 }
 
 void StatisticsBox::openTab(reef::Node* table, const char* analyticsLabel) {

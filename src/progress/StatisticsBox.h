@@ -44,6 +44,8 @@ public:
     PlayerStatsTableView* getPlayerTable() const { return m_playerTable; }
     EnemyStatsTableView* getEnemyTable() const { return m_enemyTable; }
     CalendarStatsTableView* getCalendarTable() const { return m_calendarTable; }
+    // Whether tab 0-3 (overall, sizes, enemies, challenges) shows itself as the open one.
+    bool isTabShownOpen(int tab) const;
 
 private:
     void addTabMenu(const reef::MenuCallback& closeCallback);

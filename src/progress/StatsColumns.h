@@ -6,8 +6,10 @@ namespace StatsColumns {
 
 constexpr float kTableWidth = 1000;
 constexpr float kColumnWidth = 100;
-// A value is shrunk to this width, so neighbouring values keep a gap.
-constexpr float kValueMaxWidth = 95;
+// A value is shrunk to this width and a header broken at this one, so that neighbours keep a
+// gap and the last column stays clear of the box's frame.
+constexpr float kValueMaxWidth = 90;
+constexpr float kHeaderWidth = 88;
 constexpr float kPictureSide = 80;
 constexpr float kHeaderY = 210;
 

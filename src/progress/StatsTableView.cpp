@@ -15,11 +15,6 @@ bool StatsTableView::initTable(const reef::Size& viewSize, const reef::Vec2& pos
     return true;
 }
 
-bool StatsTableView::initTableUnder(float viewTop, const reef::Size& viewSize, std::size_t cellCount,
-                                    const reef::Size& cellSize) {
-    return initTable(viewSize, reef::Vec2(0, viewTop - viewSize.height), cellCount, cellSize);
-}
-
 reef::TableViewCell* StatsTableView::getCell(std::size_t idx) {
     if (idx >= m_cells.size()) return nullptr;
     if (!m_cells[idx]) {

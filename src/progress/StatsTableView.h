@@ -25,9 +25,6 @@ protected:
     // The table view of viewSize at position in this node, with cellCount cells of cellSize.
     bool initTable(const reef::Size& viewSize, const reef::Vec2& position, std::size_t cellCount,
                    const reef::Size& cellSize);
-    // The same, with the view's top edge at viewTop in this node: a view of any height hangs
-    // from it, just under a header.
-    bool initTableUnder(float viewTop, const reef::Size& viewSize, std::size_t cellCount, const reef::Size& cellSize);
     // Adds the row's pictures and labels to its new, empty cell.
     virtual void fillCell(reef::TableViewCell* cell, std::size_t idx) = 0;
 

@@ -18,6 +18,9 @@ namespace {
 
 constexpr int kEnemyKinds = 8;  // sizes 0 to 7 can be eaten
 constexpr float kTextMargin = 50;
+// The box's picture draws two bubbles in its lower right corner, from w - 57: the distance
+// ends left of them.
+constexpr float kRightTextMargin = 66;
 constexpr float kBottomLineY = 15;
 constexpr float kExperienceWidth = 200;  // the middle column: the number and its icon
 constexpr float kIconHeight = 25;
@@ -81,7 +84,7 @@ void EndGameBox::addExperience() {
 
 void EndGameBox::addTimeAndDistance() {
     const Size& size = getContentSize();
-    const TextStyle side{30, Color3B::WHITE, (size.width - kExperienceWidth) / 2 - kTextMargin - kColumnGap};
+    const TextStyle side{30, Color3B::WHITE, (size.width - kExperienceWidth) / 2 - kRightTextMargin - kColumnGap};
     float seconds = store().getFloatForKey("stats_player_in_game_current_time", 0.0f);
     Label* time = styledLabel(tr("time", "main") + ": " + formatTimeStats(seconds), side);
     time->setAnchorPoint(Vec2());
@@ -91,7 +94,7 @@ void EndGameBox::addTimeAndDistance() {
     const float metres = store().getFloatForKey("stats_player_in_current_game_meters_swimmed", 0.0f);
     Label* distance = styledLabel(tr("meters_swimmed", "main") + ": " + TextNumbers::formatTwoDecimals(metres) + "m", side);
     distance->setAnchorPoint(Vec2(1.0f, 0.0f));
-    distance->setPosition(size.width - kTextMargin, kBottomLineY);
+    distance->setPosition(size.width - kRightTextMargin, kBottomLineY);
     addChild(distance);
 }
 

@@ -44,11 +44,12 @@ reef::KeyboardMap& keyboardMap() { return reef::Director::getInstance()->getEven
 
 }  // namespace
 
-KeysPopup* KeysPopup::create(GameOptions* options) { return createNode<KeysPopup>(options); }
+KeysPopup* KeysPopup::create() { return createNode<KeysPopup>(); }
 
-bool KeysPopup::init(GameOptions* options) {
-    if (!initWithFile(kBox)) return false;
-    m_options = options;
+// The options are asked for at each use, never kept: a test may start them anew under the popup.
+bool KeysPopup::init() {
+    if (!ModalPopup::init()) return false;
+    setTexture(kBox);
     AnalyticsHelper::logEvent("ui", "create", "keys_box");
     m_menu = reef::Menu::create();
     m_menu->setPosition(0, 0);
@@ -147,9 +148,9 @@ void KeysPopup::take(KeyCode key) {
     stopListening();
     m_swallowRelease = true;
     KeyBindings::Action holder = m_action;
-    switch (m_options->keys().assign(m_action, m_slot, key, &holder)) {
+    switch (GameOptions::getInstance()->keys().assign(m_action, m_slot, key, &holder)) {
     case KeyBindings::Result::Assigned:
-        m_options->keysChanged();
+        GameOptions::getInstance()->keysChanged();
         say("");
         break;
     case KeyBindings::Result::Taken:
@@ -164,14 +165,14 @@ void KeysPopup::take(KeyCode key) {
 
 void KeysPopup::resetKeys() {
     stopListening();
-    m_options->keys() = KeyBindings::defaults();
-    m_options->keysChanged();
+    GameOptions::getInstance()->keys() = KeyBindings::defaults();
+    GameOptions::getInstance()->keysChanged();
     say("");
     refresh();
 }
 
 void KeysPopup::refresh() {
-    const KeyBindings& bindings = m_options->keys();
+    const KeyBindings& bindings = GameOptions::getInstance()->keys();
     for (KeyBindings::Action action : KeyBindings::kActions) {
         for (int slot = 0; slot < KeyBindings::kSlots; ++slot) {
             if (auto* button = dynamic_cast<ButtonWithText*>(m_menu->getChildByTag(buttonTag(action, slot))))

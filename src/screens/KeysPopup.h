@@ -6,7 +6,6 @@
 
 #include "data/KeyBindings.h"
 
-class GameOptions;
 #include "kit/ModalPopup.h"
 
 namespace reef {
@@ -27,9 +26,9 @@ public:
         return 1 + static_cast<int>(action) * KeyBindings::kSlots + slot;
     }
 
-    // Changes and stores the keys of these options.
-    static KeysPopup* create(GameOptions* options);
-    bool init(GameOptions* options);
+    // Changes and stores the keys of the game's options.
+    static KeysPopup* create();
+    bool init() override;
     void onExit() override;
 
     reef::Menu* getMenu() const { return m_menu; }
@@ -55,8 +54,7 @@ private:
     void refresh();
     void say(const std::string& text);
 
-    GameOptions* m_options = nullptr;  // a singleton
-    reef::Menu* m_menu = nullptr;      // children of the popup
+    reef::Menu* m_menu = nullptr;  // children of the popup
     reef::Label* m_message = nullptr;
     bool m_listening = false;
     bool m_swallowRelease = false;  // the release of the key just taken

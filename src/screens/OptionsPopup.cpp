@@ -163,7 +163,7 @@ void OptionsPopup::refresh() {
 }
 
 void OptionsPopup::openKeys() {
-    KeysPopup* keys = KeysPopup::create(GameOptions::getInstance());
+    KeysPopup* keys = KeysPopup::create();
     keys->setPosition(getContentSize().width / 2, getContentSize().height / 2);
     addChild(keys, kPopupZ, KeysPopup::kTag);
 }

@@ -10,6 +10,7 @@
 #include "TestPictures.h"
 #include "reef/Director.h"
 #include "reef/EventDispatcher.h"
+#include "reef/FocusFrame.h"
 #include "reef/GLView.h"
 #include "reef/Menu.h"
 #include "reef/MenuItem.h"
@@ -150,9 +151,12 @@ TEST_F(KeyboardAndGamepadTest, ArrowsAndTabMoveAVisibleFocusAndEnterOrSpacePress
     for (const Step& step : steps) {
         typeKey(step.key, step.mod);
         EXPECT_EQ(nameOfFocus(menu), step.focus) << SDL_GetKeyName(step.key);
-        // The focused button shows its hover picture, and only that one.
-        for (Node* child : menu->getChildren())
-            EXPECT_EQ(static_cast<MenuItem*>(child)->isSelected(), child == menu->getFocusedItem());
+        // The focused button wears the frame and keeps its own picture (the hover picture is the
+        // disabled look); only that one.
+        for (Node* child : menu->getChildren()) {
+            EXPECT_FALSE(static_cast<MenuItem*>(child)->isSelected());
+            EXPECT_EQ(child->getChildByTag(FocusFrame::TAG) != nullptr, child == menu->getFocusedItem());
+        }
     }
     typeKey(SDLK_RETURN);
     typeKey(SDLK_RIGHT);
@@ -178,7 +182,7 @@ TEST_F(KeyboardAndGamepadTest, TheFocusCrossesTheEnabledMenusOfTheScreen) {
 
     row->setEnabled(false);  // what a popup over it does
     EXPECT_EQ(nameOfFocus(row), "");
-    EXPECT_FALSE(static_cast<MenuItem*>(row->getChildren()[1])->isSelected());
+    EXPECT_EQ(row->getChildren()[1]->getChildByTag(FocusFrame::TAG), nullptr);
     typeKey(SDLK_DOWN);
     EXPECT_NE(top->getFocusedItem(), nullptr);
     EXPECT_EQ(nameOfFocus(row), "");

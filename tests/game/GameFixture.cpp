@@ -1,7 +1,7 @@
 #include "game/GameFixture.h"
 
 #include <algorithm>
-#include <regex>
+#include <charconv>
 #include <variant>
 
 #include "data/CloudSaveManager.h"
@@ -135,8 +135,18 @@ std::vector<int> GameFixture::openedAchievements() const {
 }
 
 int GameFixture::savedInt(const std::string& key) {
+    // An entry is "key:value," at the start or after a comma or a semicolon. (No <regex>: GCC 12
+    // warns inside it in the sanitizer build, and warnings are errors.)
     const std::string snapshot = reef::UserDefault::getInstance().getStringForKey("data");
-    std::smatch found;
-    if (!std::regex_search(snapshot, found, std::regex("(^|[,;])" + key + ":(-?[0-9]+),"))) return -1;
-    return std::stoi(found[2]);
+    const std::string name = key + ":";
+    for (size_t at = snapshot.find(name); at != std::string::npos; at = snapshot.find(name, at + 1)) {
+        if (at > 0 && snapshot[at - 1] != ',' && snapshot[at - 1] != ';') continue;
+        const size_t start = at + name.size();
+        const size_t end = snapshot.find(',', start);
+        if (end == std::string::npos) return -1;
+        int value = 0;
+        const auto [stop, error] = std::from_chars(snapshot.data() + start, snapshot.data() + end, value);
+        return error == std::errc() && stop == snapshot.data() + end && end > start ? value : -1;
+    }
+    return -1;
 }

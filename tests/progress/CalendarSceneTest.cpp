@@ -3,6 +3,7 @@
 #include "data/CloudSaveManager.h"
 #include "data/QuestXMLReader.h"
 #include "data/Quest.h"
+#include "kit/GameFont.h"
 #include "kit/QuestText.h"
 #include "progress/CalendarScene.h"
 #include "progress/CalendarSceneNodeCreator.h"
@@ -386,6 +387,32 @@ TEST_F(CalendarSceneTest, EveryPartStaysOnScreenApartInAnyWindow) {
         setFrameSize(window);
         runInEveryLanguage(expectPartsApart);
     }
+}
+
+// The side box, in every language: the date on one line, the goal's sentence under it, the
+// pictures of the kinds under the sentence, and the records under those.
+TEST_F(CalendarSceneTest, TheSideBoxStacksDateGoalPicturesAndRecordsInEveryLanguage) {
+    runInEveryLanguage([&](const std::string& language) {
+        open();
+        calendar->selectDayCallback(cellOfDay(17));
+        reef::Node* stats = calendar->getStatsBox()->getChildren().front();
+        auto* date = dynamic_cast<reef::Label*>(stats->getChildByTag(CalendarSceneNodeCreator::kDateTag));
+        auto* goal = dynamic_cast<reef::Label*>(stats->getChildByTag(CalendarSceneNodeCreator::kGoalTag));
+        reef::Node* pictures = stats->getChildByTag(CalendarSceneNodeCreator::kPicturesTag);
+        ASSERT_TRUE(date && goal && pictures) << language;
+        EXPECT_EQ(goal->getString(), QuestText::goal(*DailyChallenge::quest())) << language;
+        EXPECT_FALSE(goal->getString().empty());
+        const float oneLine = reef::Label::createWithTTF("0", kGameFont, date->getFontSize())->getContentSize().height;
+        EXPECT_LT(date->getContentSize().height, 1.5f * oneLine) << language << ": " << date->getString();
+        EXPECT_GE(screenBox(date).getMinY(), screenBox(goal).getMaxY()) << language;
+        const float picturesTop = screenBox(pictures).getMaxY();
+        EXPECT_GE(screenBox(goal).getMinY(), picturesTop) << language;
+        for (reef::Node* child : stats->getChildren()) {
+            auto* record = dynamic_cast<reef::Label*>(child);
+            if (!record || record == date || record == goal) continue;
+            EXPECT_LE(screenBox(record).getMaxY(), screenBox(pictures).getMinY()) << language << ": " << record->getString();
+        }
+    });
 }
 
 // In landscape, in a 4:3 landscape, in a phone's portrait window and in a tablet's.

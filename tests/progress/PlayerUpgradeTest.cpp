@@ -85,14 +85,14 @@ TEST_F(PlayerUpgradeTest, TheStoreDecidesPointsButtonsValuesAndTheWarning) {
         std::array<const char*, 3> values;
         bool warning;
     } cases[] = {
-        {"a new player has the starting point", {0, 0, 0, 0}, "Points:1", {Enabled, Enabled, Enabled},
+        {"a new player has the starting point", {0, 0, 0, 0}, "Points: 1", {Enabled, Enabled, Enabled},
          {"100%", "1x", "1"}, true},
-        {"every point spent", {2, 1, 1, 1}, "Points:0", {Disabled, Disabled, Disabled}, {"125%", "1.5x", "2"}, false},
-        {"two rows at level 3", {6, 3, 3, 0}, "Points:1", {None, None, Enabled}, {"175%", "2.5x", "1"}, true},
-        {"all at level 3", {12, 3, 3, 3}, "Points:4", {None, None, None}, {"175%", "2.5x", "4"}, true},
-        {"changed by hand to negative points", {0, 2, 2, 0}, "Points:0", {Disabled, Disabled, Disabled},
+        {"every point spent", {2, 1, 1, 1}, "Points: 0", {Disabled, Disabled, Disabled}, {"125%", "1.5x", "2"}, false},
+        {"two rows at level 3", {6, 3, 3, 0}, "Points: 1", {None, None, Enabled}, {"175%", "2.5x", "1"}, true},
+        {"all at level 3", {12, 3, 3, 3}, "Points: 4", {None, None, None}, {"175%", "2.5x", "4"}, true},
+        {"changed by hand to negative points", {0, 2, 2, 0}, "Points: 0", {Disabled, Disabled, Disabled},
          {"150%", "2x", "1"}, false},
-        {"levels in between", {9, 2, 0, 1}, "Points:7", {Enabled, Enabled, Enabled}, {"150%", "1x", "2"}, true},
+        {"levels in between", {9, 2, 0, 1}, "Points: 7", {Enabled, Enabled, Enabled}, {"150%", "1x", "2"}, true},
     };
     for (const Case& c : cases) {
         storeLevels(c.levels);
@@ -125,7 +125,7 @@ TEST_F(PlayerUpgradeTest, ThePlusButtonSpendsAPointAndRebuildsAtOnceAndAfterASec
     EXPECT_EQ(eventsLabelled("upgrade_upgrade_speed"), 1);
     EXPECT_EQ(eventsLabelled("player_upgrade_box"), 2);
     EXPECT_EQ(box->getRows()[0]->getValueLabel()->getString(), "125%");
-    EXPECT_EQ(box->getPointsLabel()->getString(), "Points:0");
+    EXPECT_EQ(box->getPointsLabel()->getString(), "Points: 0");
     for (PlayerStatsUpgrade* row : box->getRows()) EXPECT_FALSE(row->getPlusButton()->isEnabled()) << row->getKey();
     ASSERT_FALSE(audio().calls().empty());
     EXPECT_EQ(audio().calls()[0].file, "sounds/kasa.mp3");
@@ -222,6 +222,12 @@ TEST_F(PlayerUpgradeTest, NoTextLeavesItsPlateButtonOrBoxInAnyLanguage) {
             SCOPED_TRACE(label->getString());
             expectInside(label, button);
         });
+        // "Poziom 0" and every other level text stay off the plate's frame.
+        const reef::Rect plate = screenBox(button), text = screenBox(button->getChildByTag(PlayerLevelButton::kLevelTextTag));
+        const float frame = PlayerLevelButton::kFrameWidth;
+        EXPECT_GE(text.getMinY(), plate.getMinY() + frame);
+        EXPECT_GE(text.getMinX(), plate.getMinX() + frame);
+        EXPECT_LE(text.getMaxX(), plate.getMaxX() - frame);
     });
 }
 

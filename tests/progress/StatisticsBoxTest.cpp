@@ -19,6 +19,7 @@
 #include "reef/UserDefault.h"
 #include "support/ScreenFixture.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -67,12 +68,18 @@ protected:
         return sprite && sprite->getTexture() == reef::TextureCache::getInstance().addImage(picture);
     }
 
-    // Every text and picture of a cell lies inside its cell, and so inside the table.
+    // Every text and picture of a cell lies inside its row of the table: the cell's height and
+    // the view's width (a per-size row reaches past its 500-wide cell, as far as the view).
     static void expectCellsHoldTheirTexts(StatsTableView* table, std::size_t rows) {
+        const float width = table->getTableView()->getViewSize().width;
         for (std::size_t row = 0; row < rows; ++row) {
             reef::TableViewCell* cell = table->getCell(row);
+            const reef::Rect inRow(0, 0, width, cell->getContentSize().height);
             for (reef::Node* child : cell->getChildren()) {
-                EXPECT_TRUE(isInside(child, cell)) << "row " << row;
+                const reef::Rect box = child->getBoundingBox();
+                EXPECT_TRUE(box.getMinX() >= inRow.getMinX() - 0.5f && box.getMaxX() <= inRow.getMaxX() + 0.5f &&
+                            box.getMinY() >= inRow.getMinY() - 0.5f && box.getMaxY() <= inRow.getMaxY() + 0.5f)
+                    << "row " << row << ": " << box.getMinX() << ".." << box.getMaxX();
             }
         }
     }
@@ -85,6 +92,7 @@ TEST_F(StatisticsBoxTest, EachTabShowsExactlyItsTableAndTheOthersKeepTheirScroll
     const std::vector<reef::Node*> all = tables(box);
     EXPECT_TRUE(all[0]->isVisible());
     EXPECT_FALSE(all[1]->isVisible() || all[2]->isVisible() || all[3]->isVisible());
+    EXPECT_TRUE(box->isTabShownOpen(0));
 
     reef::TableView* math = box->getMathTable()->getTableView();
     const reef::Rect mathBox = screenBox(math);
@@ -96,7 +104,10 @@ TEST_F(StatisticsBoxTest, EachTabShowsExactlyItsTableAndTheOthersKeepTheirScroll
     for (int tab : {1, 2, 3, 0, 2}) {
         SCOPED_TRACE(labels[tab]);
         tap(button(box, tab));
-        for (int i = 0; i < 4; ++i) EXPECT_EQ(all[std::size_t(i)]->isVisible(), i == tab);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(all[std::size_t(i)]->isVisible(), i == tab);
+            EXPECT_EQ(box->isTabShownOpen(i), i == tab) << "the open tab shows it is open, the others do not";
+        }
         EXPECT_EQ(analyticsLabels().back(), labels[tab]);
     }
     EXPECT_EQ(math->getContentOffset(), scrolled);
@@ -380,35 +391,51 @@ namespace {
 
 float middleY(const reef::Rect& box) { return box.getMidY(); }
 
-// A per-size table uses the box's height under its header: at least two whole rows show, and
-// no wide empty band stays below the table.
-TEST_F(StatisticsBoxTest, SizeTablesFillTheBoxUnderTheirHeadersInAnyLanguage) {
+// The per-size tables stand where they belong, 130 and 100 high, their view clear of the box's
+// frame (no row is cut by the border); their headers keep apart in every language, and the
+// last column stays clear of the box's right edge.
+TEST_F(StatisticsBoxTest, SizeTablesStandClearOfTheFrameWithHeadersApartInAnyLanguage) {
     struct SizeTable {
         StatsTableView* table;
+        float height, y;
         int firstHeaderTag;
         int headerCount;
     };
-    runInEveryLanguage([this](const std::string&) {
+    runInEveryLanguage([this](const std::string& language) {
         StatisticsBox* box = openBox();
         const SizeTable sizeTables[] = {
-            {box->getPlayerTable(), PlayerStatsTableView::kHeaderTag, 1},
-            {box->getEnemyTable(), EnemyStatsTableView::kHeaderTag, EnemyStatsTableView::kPlayerSizes},
+            {box->getPlayerTable(), 130, 100, PlayerStatsTableView::kHeaderTag, 1},
+            {box->getEnemyTable(), 100, 70, EnemyStatsTableView::kHeaderTag, EnemyStatsTableView::kPlayerSizes},
         };
+        const reef::Rect frame = screenBox(box);
+        constexpr float kFrame = 15;
         for (const SizeTable& sizeTable : sizeTables) {
             StatsTableView* table = sizeTable.table;
+            EXPECT_EQ(table->getTableView()->getViewSize().height, sizeTable.height);
+            EXPECT_EQ(table->getPositionY(), sizeTable.y);
+            EXPECT_EQ(table->getTableView()->getPosition(), reef::Vec2(0, 10));
+            EXPECT_EQ(table->getCell(0)->getContentSize(), reef::Size(500, 100));
             const reef::Rect view = screenBox(table->getTableView());
-            const reef::Rect frame = screenBox(box);
-            expectInside(table->getTableView(), box);
-            EXPECT_GE(view.size.height, 2 * table->getCell(0)->getContentSize().height);
-            EXPECT_LE(view.getMinY() - frame.getMinY(), 30.0f) << "empty band under the table";
-            int headers = 0;
+            EXPECT_GE(view.getMinY(), frame.getMinY() + kFrame) << "rows cut by the border";
+            std::vector<reef::Rect> headers;
             for (reef::Node* child : table->getChildren()) {
                 const int tag = child->getTag();
                 if (tag < sizeTable.firstHeaderTag || tag >= sizeTable.firstHeaderTag + sizeTable.headerCount) continue;
-                ++headers;
                 EXPECT_GE(screenBox(child).getMinY(), view.getMaxY()) << "a header over the rows";
+                headers.push_back(screenBox(child));
             }
-            EXPECT_GE(headers, sizeTable.headerCount);
+            EXPECT_GE(int(headers.size()), sizeTable.headerCount);
+            for (std::size_t i = 1; i < headers.size(); ++i)
+                EXPECT_GE(headers[i].getMinX() - headers[i - 1].getMaxX(), 4.0f) << language << ": headers touch";
+            float right = 0;
+            for (std::size_t row = 0; row < table->getTableView()->getDataSource()->numberOfCellsInTableView(
+                                                 table->getTableView());
+                 ++row)
+                for (reef::Node* child : table->getCell(row)->getChildren()) {
+                    const reef::Rect inBox = child->getBoundingBox();
+                    right = std::max(right, table->getPositionX() + inBox.getMaxX());
+                }
+            EXPECT_LE(right, box->getContentSize().width - 2 * kFrame) << language << ": the last column touches the box";
         }
         box->removeFromParent();
     });

@@ -572,6 +572,14 @@ TEST_F(EndGameTest, TheResultsBoxShowsThisGame) {
     EXPECT_TRUE(has("1234"));
     EXPECT_TRUE(has("Time: 01:02:5.50"));
     EXPECT_TRUE(has("Distance: 512.25m"));
+    // The bottom line keeps off the two bubbles the box's picture draws in its lower right corner.
+    EndGameBox* box = boxOf(results);
+    for (reef::Node* child : box->getChildren()) {
+        auto* label = dynamic_cast<reef::Label*>(child);
+        if (label && label->getString().rfind("Distance", 0) == 0) {
+            EXPECT_LE(label->getBoundingBox().getMaxX(), box->getContentSize().width - 60);
+        }
+    }
     EXPECT_TRUE(has("2\n"));  // slow bonus
     EXPECT_EQ(EndGameBox::formatTimeStats(59.999f), "00:00:60.00");
     EXPECT_EQ(EndGameBox::formatTimeStats(3725.5f), GameManager::formatTimeStats(3725.5f));

@@ -183,7 +183,7 @@ TEST_F(OptionsPopupTest, EveryTextFitsItsBoxInEveryLanguage) {
         OptionsPopup* popup = OptionsPopup::create({});
         popup->setPosition(683, 384);
         runningScene()->addChild(popup);
-        KeysPopup* keys = KeysPopup::create(GameOptions::getInstance());
+        KeysPopup* keys = KeysPopup::create();
         keys->setPosition(683, 384);
         runningScene()->addChild(keys);
         stepFrames(1);

@@ -14,8 +14,8 @@ class EventListenerTouchOneByOne;
 // A disabled menu claims nothing. Placed at (0, 0) unless moved.
 // Without a mouse: the arrows move a focus to the nearest item that way and Tab (Shift+Tab)
 // to the next (previous) one in reading order, over the items of every menu on the screen that
-// is enabled (a popup disables the menus under it); the focused item shows selected (an item
-// whose selected picture is its normal one grows a little); Enter or Space presses it. A game
+// is enabled (a popup disables the menus under it); the focused item grows a little and wears
+// a bright frame (FocusFrame), keeping its own picture; Enter or Space presses it. A game
 // controller's stick moves the focus like the arrows, a step each time it is pushed past half
 // way. The frontmost menu that can take keys hears them; the keys and pushes it uses go no
 // further.
