@@ -5,6 +5,7 @@
 #include "reef/ActionManager.h"
 #include "reef/AutoreleasePool.h"
 #include "reef/EventDispatcher.h"
+#include "reef/FontCache.h"
 #include "reef/GLView.h"
 #include "reef/Renderer.h"
 #include "reef/Scene.h"
@@ -103,11 +104,17 @@ void Director::followVisibleRect() {
 
 void Director::mainLoop(float dt) {
     followVisibleRect();
-    if (m_nextScene) setNextScene();
+    const bool sceneChanged = m_nextScene != nullptr;
+    if (sceneChanged) setNextScene();
     m_scheduler->update(dt);
     if (m_renderer && (m_frameStale || m_drawEveryFrame || m_renderer->isCaptureRequested())) drawScene();
     else if (m_renderer) m_renderer->frameSkipped();
     AutoreleasePool::getInstance().clear();
+    // Once the old scene is gone for good (after the drain): its pictures and fonts go with it.
+    if (sceneChanged) {
+        TextureCache::getInstance().removeUnusedTextures();
+        FontCache::getInstance().closeFonts();
+    }
     ++m_totalFrames;
 }
 

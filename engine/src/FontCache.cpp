@@ -20,6 +20,13 @@ FontCache::~FontCache() {
     if (m_ttfStarted) TTF_Quit();
 }
 
+void FontCache::closeFonts() {
+    for (auto& entry : m_fonts)
+        if (entry.second) TTF_CloseFont(entry.second);
+    m_fonts.clear();
+    m_byRequest.clear();
+}
+
 TTF_Font* FontCache::get(const std::string& fontFile, int pixelSize) {
     TTF_Font* font = find(fontFile, pixelSize);
     // A file that failed once is in m_reportedMissing for good, so cached answers tell it too.

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <cstring>
+#include <iterator>
 
 #include "reef/FileUtils.h"
 #include "reef/Renderer.h"
@@ -89,9 +90,17 @@ Texture* TextureCache::load(const std::string& fileName) {
     return texture;
 }
 
+void TextureCache::removeUnusedTextures() {
+    for (auto it = m_textures.begin(); it != m_textures.end();) {
+        const bool unused = it->second->getReferenceCount() == 1 && m_keptAcrossScenes.count(it->first) == 0;
+        it = unused ? m_textures.erase(it) : std::next(it);
+    }
+}
+
 void TextureCache::removeAllTextures() {
     m_textures.clear();
     m_reportedMissing.clear();
+    m_keptAcrossScenes.clear();
 }
 
 }  // namespace reef

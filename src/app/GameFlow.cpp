@@ -66,8 +66,8 @@ void GameFlow::showLanguageForOptions() {
 void GameFlow::showMainMenu() {
     DailyChallenge::stop();
     game().loadGame();
-    if (store().getIntegerForKey("time_started", 0) == 0)
-        store().setIntegerForKey("time_started", static_cast<int>(reef::Clock::getInstance().now()));
+    if (store().get(keys::timeStarted) == 0)
+        store().set(keys::timeStarted, static_cast<int>(reef::Clock::getInstance().now()));
     reef::Scene* menu = MainMenuScene::scene();
     show(menu);
     if (!m_optionsAfterLanguage) return;

@@ -8,17 +8,15 @@
 
 namespace {
 
-constexpr const char* kFinishedTotalKey = "calendar_challange_finished_total";
-
 std::string dateText(int year, int month, int day) {
     return std::to_string(year) + "_" + std::to_string(month) + "_" + std::to_string(day);
 }
 
 std::string finishedKey(int year, int month, int day) {
-    return "calendar_challange_finished" + dateText(year, month, day);
+    return keys::calendarChallengeFinished.key(dateText(year, month, day));
 }
 
-std::string statisticPrefix(const std::string& name) { return "calendar_statistics__" + name; }
+std::string statisticPrefix(const std::string& name) { return keys::calendarStatistics.key(name); }
 
 std::string statisticKey(const std::string& name, int year, int month, int day) {
     return statisticPrefix(name) + dateText(year, month, day);
@@ -56,7 +54,7 @@ void CalendarManager::resetForTests() {
 }
 
 bool CalendarManager::isDayFinished(int year, int month, int day) {
-    return store().getBoolForKey(finishedKey(year, month, day), false);
+    return store().get(keys::calendarChallengeFinished, finishedKey(year, month, day));
 }
 
 void CalendarManager::setDayFinished(int year, int month, int day, bool finished) {
@@ -64,15 +62,15 @@ void CalendarManager::setDayFinished(int year, int month, int day, bool finished
     if (finished) increaseDaysFinished();
 }
 
-int CalendarManager::getDaysFinished() { return store().getIntegerForKey(kFinishedTotalKey, 0); }
+int CalendarManager::getDaysFinished() { return store().get(keys::calendarChallengesFinished); }
 
 void CalendarManager::increaseDaysFinished() {
     int total = getDaysFinished();
-    if (total < std::numeric_limits<int>::max()) store().setIntegerForKey(kFinishedTotalKey, total + 1);
+    if (total < std::numeric_limits<int>::max()) store().set(keys::calendarChallengesFinished, total + 1);
 }
 
 float CalendarManager::getCalendarStatistic(const std::string& name, int year, int month, int day) {
-    return store().getFloatForKey(statisticKey(name, year, month, day), 0.0f);
+    return store().get(keys::calendarStatistics, statisticKey(name, year, month, day));
 }
 
 void CalendarManager::addCalendarStatistic(const std::string& name, int year, int month, int day, float value) {

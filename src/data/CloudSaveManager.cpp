@@ -1,5 +1,6 @@
 #include "data/CloudSaveManager.h"
 
+#include "data/DevicePreferences.h"
 #include "data/ProgressMerge.h"
 #include "data/SingletonRegistry.h"
 #include "data/TextNumbers.h"
@@ -19,11 +20,9 @@
 
 namespace {
 
-constexpr const char* kCloudSavesEnabledKey = "cloudsaves_enabled";
-constexpr const char* kLocalSnapshotKey = "data";
 constexpr std::string_view kCalendarMark = "calendar";
 // Snapshot entries that read back as their default anyway are left out.
-constexpr std::string_view kFinishedDayMark = "calendar_challange_finished";
+constexpr std::string_view kFinishedDayMark = keys::calendarChallengeFinished.prefix;
 constexpr std::string_view kChallengeScoreMark = "calendar_challange_score";
 // After the fifth ';': the string values of this snapshot are escaped.
 constexpr char kEscapedStringsMark = '%';
@@ -280,6 +279,27 @@ std::optional<std::string> CloudSaveManager::getStringForKey(std::string_view ke
     return findValue(m_stringValues, key);
 }
 
+namespace {
+template <class T>
+std::vector<std::string> keysOf(const CloudSaveManager::ValueMap<T>& values) {
+    std::vector<std::string> keys;
+    keys.reserve(values.size());
+    for (const auto& entry : values) keys.push_back(entry.first);
+    return keys;
+}
+}  // namespace
+
+std::vector<std::string> CloudSaveManager::keys(SettingType type) const {
+    switch (type) {
+    case SettingType::Bool: return keysOf(m_boolValues);
+    case SettingType::Int: return keysOf(m_intValues);
+    case SettingType::Float: return keysOf(m_floatValues);
+    case SettingType::Double: return keysOf(m_doubleValues);
+    case SettingType::String: return keysOf(m_stringValues);
+    }
+    return {};
+}
+
 void CloudSaveManager::setBoolForKey(std::string_view key, bool value) { setValue(m_boolValues, key, value); }
 void CloudSaveManager::setIntegerForKey(std::string_view key, int value) { setValue(m_intValues, key, value); }
 void CloudSaveManager::setFloatForKey(std::string_view key, float value) { setValue(m_floatValues, key, value); }
@@ -348,20 +368,19 @@ void CloudSaveManager::deserialize(std::string_view snapshot) {
 
 namespace {
 
-bool cloudSavesOn() { return reef::UserDefault::getInstance().getIntegerForKey(kCloudSavesEnabledKey, 0) != 0; }
+bool cloudSavesOn() { return DevicePreferences::get(preferenceKeys::cloudSavesEnabled) != 0; }
 
 }  // namespace
 
 // Another computer's snapshot in the cloud folder is merged in first, never written over.
 void CloudSaveManager::saveToCloud() {
-    reef::UserDefault& preferences = reef::UserDefault::getInstance();
     if (cloudSavesOn()) {
         if (snapshotChanged()) mergeFromAnotherComputer(loadSnapshot());
         writeData(serializeToString());
         return;
     }
-    preferences.setStringForKey(kLocalSnapshotKey, serializeToString());
-    preferences.flush();
+    DevicePreferences::set(preferenceKeys::localSnapshot, serializeToString());
+    reef::UserDefault::getInstance().flush();
 }
 
 bool CloudSaveManager::cloudChangedSinceSaved() { return cloudSavesOn() && m_holdsSavedProgress && snapshotChanged(); }
@@ -395,9 +414,8 @@ bool CloudSaveManager::snapshotChanged() {
 // A cloud with no save yet (cloud saves were just switched on) starts from this computer's
 // progress, which the next save then puts in the cloud: switching never starts over.
 void CloudSaveManager::loadFromCloud() {
-    reef::UserDefault& preferences = reef::UserDefault::getInstance();
     const std::string cloud = cloudSavesOn() ? loadSnapshot() : "";
-    deserialize(cloud.empty() ? preferences.getStringForKey(kLocalSnapshotKey, "") : cloud);
+    deserialize(cloud.empty() ? DevicePreferences::get(preferenceKeys::localSnapshot) : cloud);
     reportNonFiniteNumbers();
     if (cloudSavesOn() && mergeConflictCopies()) saveToCloud();
 }

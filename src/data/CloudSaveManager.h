@@ -3,6 +3,8 @@
 // maps, persisted as a whole as one text (the snapshot) to the platform's saved games when
 // cloud saves are on, otherwise under "data" in the device-local preferences. Setting a
 // value persists nothing; callers call saveToCloud() at the moments that matter.
+#include "data/SettingsKeys.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,6 +44,30 @@ public:
     void setFloatForKey(std::string_view key, float value);
     void setDoubleForKey(std::string_view key, double value);
     void setStringForKey(std::string_view key, const std::string& value);
+
+    // The same through the catalogue's entries (data/SettingsKeys.h), each with its default.
+    bool get(const BoolKey& key) { return getBoolForKey(key.name, key.defaultValue); }
+    int get(const IntKey& key) { return getIntegerForKey(key.name, key.defaultValue); }
+    float get(const FloatKey& key) { return getFloatForKey(key.name, key.defaultValue); }
+    std::string get(const StringKey& key) { return getStringForKey(key.name, std::string(key.defaultValue)); }
+    void set(const BoolKey& key, bool value) { setBoolForKey(key.name, value); }
+    void set(const IntKey& key, int value) { setIntegerForKey(key.name, value); }
+    void set(const FloatKey& key, float value) { setFloatForKey(key.name, value); }
+    void set(const StringKey& key, const std::string& value) { setStringForKey(key.name, value); }
+    // A family's member, by the key the family made for it.
+    bool get(const BoolKeys& family, std::string_view member) { return getBoolForKey(member, family.defaultValue); }
+    int get(const IntKeys& family, std::string_view member) { return getIntegerForKey(member, family.defaultValue); }
+    float get(const FloatKeys& family, std::string_view member) {
+        return getFloatForKey(member, family.defaultValue);
+    }
+
+    // The stored value or the entry's default; these never insert.
+    bool peek(const BoolKey& key) const { return getBoolForKey(key.name).value_or(key.defaultValue); }
+    int peek(const IntKey& key) const { return getIntegerForKey(key.name).value_or(key.defaultValue); }
+    float peek(const FloatKey& key) const { return getFloatForKey(key.name).value_or(key.defaultValue); }
+
+    // Every key stored with that type, in key order.
+    std::vector<std::string> keys(SettingType type) const;
 
     // Five sections (bool, int, float, double, string), each "key:value," entries then ';'.
     // A string value holding ',' or ';' is kept whole: the snapshot then ends in ";%" and

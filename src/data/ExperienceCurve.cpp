@@ -11,9 +11,9 @@
 
 namespace {
 
-int storedInt(const char* key) { return CloudSaveManager::getInstance()->getIntegerForKey(key, 0); }
+int storedInt(const IntKey& key) { return CloudSaveManager::getInstance()->get(key); }
 
-int startLevel() { return storedInt("start_level"); }
+int startLevel() { return storedInt(keys::startLevel); }
 
 }  // namespace
 
@@ -60,6 +60,6 @@ bool ExperienceCurve::currentSizeFinished() {
     return GameManager::getInstance()->m_currentXP >= neededToFinishCurrentSize();
 }
 
-int ExperienceCurve::boostedGainNow(int points) { return boostedGain(points, storedInt("xp_boost")); }
+int ExperienceCurve::boostedGainNow(int points) { return boostedGain(points, storedInt(keys::xpBoost)); }
 
-std::optional<int> ExperienceCurve::nextPlayerLevelXPNow() { return nextPlayerLevelXP(storedInt("player_level")); }
+std::optional<int> ExperienceCurve::nextPlayerLevelXPNow() { return nextPlayerLevelXP(storedInt(keys::playerLevel)); }

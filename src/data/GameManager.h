@@ -4,12 +4,14 @@
 // anew ("stats_player_level_times_3", ...) and reading or raising it in the settings store.
 // Nothing here saves the store except saveGame() and resetLoadedGame(). A node that is never
 // placed in a scene.
+#include "data/SettingsKeys.h"
 #include "reef/Node.h"
 #include "reef/Types.h"
 
 #include <initializer_list>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class GameManager : public reef::Node {
@@ -58,69 +60,102 @@ public:
     // "hh:mm:s.ss": 75.5 -> "00:01:15.50".
     static std::string formatTimeStats(float seconds);
 
-    // Per player size ("level") and creature size id.
-    int getStatsPlayerOnLevelTimes(int level);
-    void increaseStatsPlayerOnLevelTimes(int level);
-    int getStatsPlayerOnLevelFishesEaten(int level);
-    void increaseStatsPlayerOnLevelFishesEaten(int level);
-    int getStatsPlayerOnLevelFishesEatenWithID(int level, int id);
-    void increaseStatsPlayerOnLevelFishesEatenWithID(int level, int id);
-    int getStatsPlayerOnLevelEatenByFishWithID(int level, int id);
-    void increaseStatsPlayerEatenByFishWithID(int level, int id);
-    int getStatsPlayerOnLevelTotalXP(int level);
-    void increaseStatsPlayerOnLevelTotalXP(int level, int xp);
-    float getStatsPlayerOnLevelTotalMetersSwimmed(int level);
-    void increaseStatsPlayerOnLevelTotalMetersSwimmed(int level, float meters);
-    float getStatsPlayerOnLevelInGameMetersSwimmed(int level);
-    void increaseStatsPlayerOnLevelInGameMetersSwimmed(int level, float meters);
-    float getStatsPlayerOnLevelTotalTime(int level);
-    void increaseStatsPlayerOnLevelTotalTime(int level, float seconds);
-    int getStatsPlayerOnLevelBonusSlowEaten(int level);
-    void increaseStatsPlayerOnLevelBonusSlowEaten(int level);
-    int getStatsPlayerOnLevelBonusSpeedEaten(int level);
-    void increaseStatsPlayerOnLevelBonusSpeedEaten(int level);
-    int getStatsPlayerOnLevelBonusImmortalityEaten(int level);
-    void increaseStatsPlayerOnLevelBonusImmortalityEaten(int level);
-    void increaseStatsPlayerOnLevelBonusDeathEaten(int level);
-    int getStatsPlayerOnLevelBonusDeathEatenBy(int level);
-    void increaseStatsPlayerOnLevelBonusDeathEatenBy(int level);
-    int getStatsTotalFishesEatenWithID(int id);
-    void increaseStatsTotalFishesEatenWithID(int id);
-
-    // The current game.
-    int getStatsPlayerInGameBonusSlowEaten();
-    void increaseStatsPlayerInGameBonusSlowEaten();
-    void setStatsPlayerInGameBonusSlowEaten(int n);
-    int getStatsPlayerInGameBonusSpeedEaten();
-    void increaseStatsPlayerInGameBonusSpeedEaten();
-    void setStatsPlayerInGameBonusSpeedEaten(int n);
-    int getStatsPlayerInGameBonusImmortalityEaten();
-    void increaseStatsPlayerInGameBonusImmortalityEaten();
-    void setStatsPlayerInGameBonusImmortalityEaten(int n);
-    int getStatsPlayerInGameBonusDeathEaten();
-    void increaseStatsPlayerInGameBonusDeathEaten();
-    void setStatsPlayerInGameBonusDeathEaten(int n);
-    int getStatsPlayerInGameBonusDeathEatenBy();
-    void increaseStatsPlayerInGameBonusDeathEatenBy();
-    void setStatsPlayerInGameBonusDeathEatenBy(int n);
-
-    // All games.
-    int getStatsPlayerBonusSlowEatenTotal();
-    void increaseStatsPlayerBonusSlowEatenTotal();
-    int getStatsPlayerBonusSpeedEatenTotal();
-    void increaseStatsPlayerBonusSpeedEatenTotal();
-    int getStatsPlayerBonusImmortalityEatenTotal();
-    void increaseStatsPlayerBonusImmortalityEatenTotal();
-    int getStatsPlayerBonusDeathEatenTotal();
-    void increaseStatsPlayerBonusDeathEatenTotal();
-    int getStatsPlayerBonusDeathEatenByTotal();
-    void increaseStatsPlayerBonusDeathEatenByTotal();
-
-    // Adds to a stored counter, saturating at the int range (a stored value may be anything).
-    static void addToInt(const std::string& key, int amount);
+    // The ledger. Each counter is an entry of the catalogue (data/SettingsKeys.h): a family
+    // per player size ("level") and creature size id, or one key. A reading inserts the
+    // entry's default; a raise saturates at the int range (a stored value may be anything).
+    static int count(const IntKeys& counter, std::initializer_list<int> numbers);
+    static void raise(const IntKeys& counter, std::initializer_list<int> numbers, int amount = 1);
+    static float sum(const FloatKeys& counter, std::initializer_list<int> numbers);
+    static void add(const FloatKeys& counter, std::initializer_list<int> numbers, float amount);
+    void addTime(const FloatKeys& counter, std::initializer_list<int> numbers, float seconds);
+    static int count(const IntKey& counter);
+    static void raise(const IntKey& counter, int amount = 1);
+    static void set(const IntKey& counter, int value);
     // Adds seconds of play to a stored time. The sum is kept exactly beside the store, which
     // holds floats: a float alone stops growing by a frame near 146 hours.
-    void addPlayTime(const std::string& key, float seconds);
+    void addTime(const FloatKey& counter, float seconds) { addPlayTime(counter.name, seconds); }
+
+    // The counters by name.
+    int getStatsPlayerOnLevelTimes(int level) { return count(keys::statsPlayerLevelTimes, {level}); }
+    void increaseStatsPlayerOnLevelTimes(int level) { raise(keys::statsPlayerLevelTimes, {level}); }
+    int getStatsPlayerOnLevelFishesEaten(int level) { return count(keys::statsPlayerLevelTotalFishesEaten, {level}); }
+    void increaseStatsPlayerOnLevelFishesEaten(int level) { raise(keys::statsPlayerLevelTotalFishesEaten, {level}); }
+    int getStatsPlayerOnLevelFishesEatenWithID(int level, int id) {
+        return count(keys::statsPlayerLevelTotalFishesEaten, {level, id});
+    }
+    void increaseStatsPlayerOnLevelFishesEatenWithID(int level, int id) {
+        raise(keys::statsPlayerLevelTotalFishesEaten, {level, id});
+    }
+    int getStatsPlayerOnLevelEatenByFishWithID(int level, int id) {
+        return count(keys::statsPlayerLevelEatenByFish, {level, id});
+    }
+    void increaseStatsPlayerEatenByFishWithID(int level, int id) { raise(keys::statsPlayerLevelEatenByFish, {level, id}); }
+    int getStatsPlayerOnLevelTotalXP(int level) { return count(keys::statsPlayerLevelTotalXp, {level}); }
+    void increaseStatsPlayerOnLevelTotalXP(int level, int xp) { raise(keys::statsPlayerLevelTotalXp, {level}, xp); }
+    float getStatsPlayerOnLevelTotalMetersSwimmed(int level) {
+        return sum(keys::statsPlayerLevelTotalMetersSwimmed, {level});
+    }
+    void increaseStatsPlayerOnLevelTotalMetersSwimmed(int level, float meters) {
+        add(keys::statsPlayerLevelTotalMetersSwimmed, {level}, meters);
+    }
+    float getStatsPlayerOnLevelInGameMetersSwimmed(int level) {
+        return sum(keys::statsPlayerLevelInGameMetersSwimmed, {level});
+    }
+    void increaseStatsPlayerOnLevelInGameMetersSwimmed(int level, float meters) {
+        add(keys::statsPlayerLevelInGameMetersSwimmed, {level}, meters);
+    }
+    float getStatsPlayerOnLevelTotalTime(int level) { return sum(keys::statsPlayerLevelTotalTime, {level}); }
+    void increaseStatsPlayerOnLevelTotalTime(int level, float seconds) {
+        addTime(keys::statsPlayerLevelTotalTime, {level}, seconds);
+    }
+    int getStatsPlayerOnLevelBonusSlowEaten(int level) { return count(keys::statsPlayerLevelBonusSlowEaten, {level}); }
+    void increaseStatsPlayerOnLevelBonusSlowEaten(int level) { raise(keys::statsPlayerLevelBonusSlowEaten, {level}); }
+    int getStatsPlayerOnLevelBonusSpeedEaten(int level) { return count(keys::statsPlayerLevelBonusSpeedEaten, {level}); }
+    void increaseStatsPlayerOnLevelBonusSpeedEaten(int level) { raise(keys::statsPlayerLevelBonusSpeedEaten, {level}); }
+    int getStatsPlayerOnLevelBonusImmortalityEaten(int level) {
+        return count(keys::statsPlayerLevelBonusImmortalityEaten, {level});
+    }
+    void increaseStatsPlayerOnLevelBonusImmortalityEaten(int level) {
+        raise(keys::statsPlayerLevelBonusImmortalityEaten, {level});
+    }
+    void increaseStatsPlayerOnLevelBonusDeathEaten(int level) { raise(keys::statsPlayerLevelBonusDeathEaten, {level}); }
+    int getStatsPlayerOnLevelBonusDeathEatenBy(int level) {
+        return count(keys::statsPlayerLevelBonusDeathEatenBy, {level});
+    }
+    void increaseStatsPlayerOnLevelBonusDeathEatenBy(int level) {
+        raise(keys::statsPlayerLevelBonusDeathEatenBy, {level});
+    }
+    int getStatsTotalFishesEatenWithID(int id) { return count(keys::statsPlayerTotalFishesEatenWithId, {id}); }
+    void increaseStatsTotalFishesEatenWithID(int id) { raise(keys::statsPlayerTotalFishesEatenWithId, {id}); }
+
+    // The current game.
+    int getStatsPlayerInGameBonusSlowEaten() { return count(keys::statsPlayerInGameBonusSlowEaten); }
+    void increaseStatsPlayerInGameBonusSlowEaten() { raise(keys::statsPlayerInGameBonusSlowEaten); }
+    void setStatsPlayerInGameBonusSlowEaten(int n) { set(keys::statsPlayerInGameBonusSlowEaten, n); }
+    int getStatsPlayerInGameBonusSpeedEaten() { return count(keys::statsPlayerInGameBonusSpeedEaten); }
+    void increaseStatsPlayerInGameBonusSpeedEaten() { raise(keys::statsPlayerInGameBonusSpeedEaten); }
+    void setStatsPlayerInGameBonusSpeedEaten(int n) { set(keys::statsPlayerInGameBonusSpeedEaten, n); }
+    int getStatsPlayerInGameBonusImmortalityEaten() { return count(keys::statsPlayerInGameBonusImmortalityEaten); }
+    void increaseStatsPlayerInGameBonusImmortalityEaten() { raise(keys::statsPlayerInGameBonusImmortalityEaten); }
+    void setStatsPlayerInGameBonusImmortalityEaten(int n) { set(keys::statsPlayerInGameBonusImmortalityEaten, n); }
+    int getStatsPlayerInGameBonusDeathEaten() { return count(keys::statsPlayerInGameBonusDeathEaten); }
+    void increaseStatsPlayerInGameBonusDeathEaten() { raise(keys::statsPlayerInGameBonusDeathEaten); }
+    void setStatsPlayerInGameBonusDeathEaten(int n) { set(keys::statsPlayerInGameBonusDeathEaten, n); }
+    int getStatsPlayerInGameBonusDeathEatenBy() { return count(keys::statsPlayerInGameBonusDeathEatenBy); }
+    void increaseStatsPlayerInGameBonusDeathEatenBy() { raise(keys::statsPlayerInGameBonusDeathEatenBy); }
+    void setStatsPlayerInGameBonusDeathEatenBy(int n) { set(keys::statsPlayerInGameBonusDeathEatenBy, n); }
+
+    // All games.
+    int getStatsPlayerBonusSlowEatenTotal() { return count(keys::statsBonusSlowEatenTotal); }
+    void increaseStatsPlayerBonusSlowEatenTotal() { raise(keys::statsBonusSlowEatenTotal); }
+    int getStatsPlayerBonusSpeedEatenTotal() { return count(keys::statsBonusSpeedEatenTotal); }
+    void increaseStatsPlayerBonusSpeedEatenTotal() { raise(keys::statsBonusSpeedEatenTotal); }
+    int getStatsPlayerBonusImmortalityEatenTotal() { return count(keys::statsBonusImmortalityEatenTotal); }
+    void increaseStatsPlayerBonusImmortalityEatenTotal() { raise(keys::statsBonusImmortalityEatenTotal); }
+    int getStatsPlayerBonusDeathEatenTotal() { return count(keys::statsBonusDeathEatenTotal); }
+    void increaseStatsPlayerBonusDeathEatenTotal() { raise(keys::statsBonusDeathEatenTotal); }
+    int getStatsPlayerBonusDeathEatenByTotal() { return count(keys::statsBonusDeathEatenByTotal); }
+    void increaseStatsPlayerBonusDeathEatenByTotal() { raise(keys::statsBonusDeathEatenByTotal); }
 
 private:
     void stampGameInProgress();
@@ -135,11 +170,9 @@ private:
     // The fixed part of a key, then "_" and each number in decimal. The text lives in one
     // buffer reused by the next call (the game counts time and distance every frame without
     // allocating): use it before building another key.
-    static const std::string& statsKey(const char* fixedPart, std::initializer_list<int> numbers = {});
-    static int readInt(const std::string& key);
-    static float readFloat(const std::string& key);
-    static void addToFloat(const std::string& key, float amount);
-    static void writeInt(const std::string& key, int value);
+    static const std::string& statsKey(std::string_view fixedPart, std::initializer_list<int> numbers = {});
+    static void addToInt(std::string_view key, int amount);
+    void addPlayTime(std::string_view key, float seconds);
 
     std::map<std::string, ExactTime, std::less<>> m_playTimes;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "data/DevicePreferences.h"
 #include "data/SingletonRegistry.h"
 #include "reef/Director.h"
 #include "reef/EventDispatcher.h"
@@ -10,14 +11,10 @@
 
 namespace {
 
-// Keys of the device-local preferences.
-constexpr const char* kMusicVolumeKey = "options_music_volume";
-constexpr const char* kEffectsVolumeKey = "options_effects_volume";
-constexpr const char* kGameSpeedKey = "options_game_speed";
-constexpr const char* kWhoEatsWhomKey = "options_who_eats_whom";
-constexpr const char* kLessFlashingKey = "options_less_flashing";
-constexpr const char* kFullScreenKey = "options_full_screen";
-constexpr const char* kKeysKey = "options_keys";
+// The options' defaults are the catalogue's (data/SettingsKeys.h).
+static_assert(preferenceKeys::musicVolume.defaultValue == GameOptions::kFullVolume);
+static_assert(preferenceKeys::effectsVolume.defaultValue == GameOptions::kFullVolume);
+static_assert(preferenceKeys::gameSpeed.defaultValue == GameOptions::kSpeeds[0]);
 
 GameOptions* instance = nullptr;
 
@@ -50,34 +47,34 @@ void GameOptions::resetForTests() {
 }
 
 GameOptions::GameOptions() {
-    reef::UserDefault& stored = preferences();
-    m_musicVolume = steppedVolume(stored.getIntegerForKey(kMusicVolumeKey, kFullVolume));
-    m_effectsVolume = steppedVolume(stored.getIntegerForKey(kEffectsVolumeKey, kFullVolume));
-    m_gameSpeed = offeredSpeed(stored.getIntegerForKey(kGameSpeedKey, kSpeeds[0]));
-    m_whoEatsWhom = stored.getIntegerForKey(kWhoEatsWhomKey, 0) != 0;
-    m_lessFlashing = stored.getIntegerForKey(kLessFlashingKey, 0) != 0;
-    m_fullScreen = stored.getIntegerForKey(kFullScreenKey, 0) != 0;
-    m_keys = KeyBindings::fromText(stored.getStringForKey(kKeysKey, ""));
+    using P = DevicePreferences;
+    m_musicVolume = steppedVolume(P::get(preferenceKeys::musicVolume));
+    m_effectsVolume = steppedVolume(P::get(preferenceKeys::effectsVolume));
+    m_gameSpeed = offeredSpeed(P::get(preferenceKeys::gameSpeed));
+    m_whoEatsWhom = P::get(preferenceKeys::whoEatsWhom) != 0;
+    m_lessFlashing = P::get(preferenceKeys::lessFlashing) != 0;
+    m_fullScreen = P::get(preferenceKeys::fullScreen) != 0;
+    m_keys = KeyBindings::fromText(P::get(preferenceKeys::keyBindings));
 }
 
-void GameOptions::store(const char* key, int value) {
-    preferences().setIntegerForKey(key, value);
+void GameOptions::store(const IntKey& key, int value) {
+    DevicePreferences::set(key, value);
     preferences().flush();
 }
 
 void GameOptions::setMusicVolume(int percent) {
     m_musicVolume = steppedVolume(percent);
-    store(kMusicVolumeKey, m_musicVolume);
+    store(preferenceKeys::musicVolume, m_musicVolume);
 }
 
 void GameOptions::setEffectsVolume(int percent) {
     m_effectsVolume = steppedVolume(percent);
-    store(kEffectsVolumeKey, m_effectsVolume);
+    store(preferenceKeys::effectsVolume, m_effectsVolume);
 }
 
 void GameOptions::setGameSpeed(int percent) {
     m_gameSpeed = offeredSpeed(percent);
-    store(kGameSpeedKey, m_gameSpeed);
+    store(preferenceKeys::gameSpeed, m_gameSpeed);
 }
 
 int GameOptions::nextGameSpeed() const {
@@ -88,21 +85,21 @@ int GameOptions::nextGameSpeed() const {
 
 void GameOptions::setShowsWhoEatsWhom(bool on) {
     m_whoEatsWhom = on;
-    store(kWhoEatsWhomKey, on ? 1 : 0);
+    store(preferenceKeys::whoEatsWhom, on ? 1 : 0);
 }
 
 void GameOptions::setLessFlashing(bool on) {
     m_lessFlashing = on;
-    store(kLessFlashingKey, on ? 1 : 0);
+    store(preferenceKeys::lessFlashing, on ? 1 : 0);
 }
 
 void GameOptions::setFullScreen(bool on) {
     m_fullScreen = on;
-    store(kFullScreenKey, on ? 1 : 0);
+    store(preferenceKeys::fullScreen, on ? 1 : 0);
 }
 
 void GameOptions::keysChanged() {
-    preferences().setStringForKey(kKeysKey, m_keys.toText());
+    DevicePreferences::set(preferenceKeys::keyBindings, m_keys.toText());
     preferences().flush();
     applyKeys();
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "data/KeyBindings.h"
+#include "data/SettingsKeys.h"
 
 class GameOptions {
 public:
@@ -46,7 +47,7 @@ public:
 
 private:
     GameOptions();
-    void store(const char* key, int value);
+    void store(const IntKey& key, int value);
 
     int m_musicVolume = kFullVolume;
     int m_effectsVolume = kFullVolume;

@@ -13,9 +13,7 @@ class CloudSaveManager;
 
 class ProgressMerge {
 public:
-    // The key the game in progress is stamped with (seconds since 1970) each time it is saved.
-    static constexpr const char* kGameSavedAtKey = "game_saved_at";
-
-    // Merges the other computer's snapshot into the store.
+    // Merges the other computer's snapshot into the store; the later "game_saved_at" (stamped
+    // by each save of the game in progress) tells which game in progress is kept.
     static void mergeInto(CloudSaveManager& store, std::string_view otherSnapshot);
 };

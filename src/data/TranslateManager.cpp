@@ -8,11 +8,9 @@
 namespace {
 
 constexpr const char* kSettingsFile = "translate/translate_setting.xml";
-constexpr const char* kLanguageKey = "language";
-constexpr const char* kNoLanguage = "--";
 constexpr const char* kFallbackLanguage = "en";
 
-std::string storedLanguage() { return CloudSaveManager::getInstance()->getStringForKey(kLanguageKey, kNoLanguage); }
+std::string storedLanguage() { return CloudSaveManager::getInstance()->get(keys::language); }
 
 }  // namespace
 
@@ -39,11 +37,11 @@ void TranslateManager::resetForTests() {
 
 void TranslateManager::settleLanguage() {
     std::vector<std::string> codes = readAllTranslations();
-    if (storedLanguage() != kNoLanguage) return;
+    if (storedLanguage() != keys::language.defaultValue) return;
     std::string device = getDeviceLanguage();
     for (const std::string& code : codes) {
         if (code == device) {
-            CloudSaveManager::getInstance()->setStringForKey(kLanguageKey, device);
+            CloudSaveManager::getInstance()->set(keys::language, device);
             return;
         }
     }

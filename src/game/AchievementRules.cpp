@@ -88,7 +88,7 @@ void AchievementRules::open(int serial) {
 
 void AchievementRules::checkMeals() {
     GameManager* game = GameManager::getInstance();
-    int eaten = CloudSaveManager::getInstance()->getIntegerForKey("total_eaten_fishes", 0);
+    int eaten = CloudSaveManager::getInstance()->get(keys::totalEatenFishes);
     int immortality = game->getStatsPlayerBonusImmortalityEatenTotal();
     int slow = game->getStatsPlayerBonusSlowEatenTotal();
     int speed = game->getStatsPlayerBonusSpeedEatenTotal();

@@ -502,12 +502,9 @@ void GameScene::stepField() {
 }
 
 void GameScene::countTime(float dt) {
-    // Made once: a frame of play allocates nothing.
-    static const std::string currentGameTime = "stats_player_in_game_current_time";
-    static const std::string totalGameTime = "stats_game_total_time";
     game().increaseStatsPlayerOnLevelTotalTime(m_player->getSize(), dt);
-    game().addPlayTime(currentGameTime, dt);
-    game().addPlayTime(totalGameTime, dt);
+    game().addTime(keys::statsPlayerInGameCurrentTime, dt);
+    game().addTime(keys::statsGameTotalTime, dt);
 }
 
 void GameScene::countDownBonuses(float dt) {
@@ -651,13 +648,13 @@ void GameScene::playerEats(Enemy* creature) {
     m_enemies.remove(creature);
     m_player->eatFish(creature);
 
-    GameManager::addToInt("stats_player_total_fishes_eaten", 1);
+    GameManager::raise(keys::statsPlayerTotalFishesEaten);
     state.increaseStatsPlayerOnLevelFishesEaten(p);
     state.increaseStatsPlayerOnLevelFishesEatenWithID(p, n);
     state.increaseStatsTotalFishesEatenWithID(n);
 
     if (creature->getType() == NPC::ENEMY) {
-        GameManager::addToInt("total_eaten_fishes", 1);
+        GameManager::raise(keys::totalEatenFishes);
         checkAchievements();
         AnalyticsHelper::logEvent("game", "game_user", "fish_eaten", n);
         increaseScore(n + 5);
@@ -859,7 +856,7 @@ void GameScene::winGame() {
     GameManager& state = game();
     state.m_gameStarted = false;
     state.m_gameWon = true;
-    GameManager::addToInt("total_games_won", 1);
+    GameManager::raise(keys::totalGamesWon);
     // Winning completes a daily challenge that is being played, and only then.
     if (DailyChallenge::isRunning()) checkQuests(true);
     // Saved as over before the won screen: a quit meanwhile must not keep it as one to continue.
@@ -942,8 +939,8 @@ void GameScene::recordChallengeDay() {
     DailyChallenge::Results results;
     results.score = static_cast<float>(state.m_currentXP);
     results.fishesEaten = static_cast<float>(state.m_fishesEaten.size());
-    results.time = s.getFloatForKey("stats_player_in_game_current_time", 0.0f);
-    results.swum = s.getFloatForKey("stats_player_in_current_game_meters_swimmed", 0.0f);
+    results.time = s.get(keys::statsPlayerInGameCurrentTime);
+    results.swum = s.get(keys::statsPlayerInCurrentGameMetersSwimmed);
 
     const std::string date = DailyChallenge::chosenDayText('_');
     AnalyticsHelper::logEvent("calendar", date, "finished");

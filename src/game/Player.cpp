@@ -170,7 +170,7 @@ void Player::movePlayer(const Vec2& delta, float d) {
 
     CloudSaveManager* store = CloudSaveManager::getInstance();
     // The upgrade has levels 0 to 3; a stored level may be anything, so it saturates there.
-    int upgrade = std::clamp(store->getIntegerForKey("upgrade_speed", 0), 0, kMaxSpeedUpgrade);
+    int upgrade = std::clamp(store->get(keys::upgradeSpeed), 0, kMaxSpeedUpgrade);
     m_velocity = m_velocity * (static_cast<float>(100 + 25 * upgrade) / 100.0f);
     GameManager* game = GameManager::getInstance();
     if (game->m_bonusTimeSpeed > 0) m_velocity = m_velocity * 1.5f;
@@ -187,10 +187,9 @@ void Player::movePlayer(const Vec2& delta, float d) {
 
 void Player::checkAchievements(float meters) {
     CloudSaveManager* store = CloudSaveManager::getInstance();
-    float allTime = store->getFloatForKey("stats_player_level_in_game_meters_swimmed", 0.0f) + meters;
-    store->setFloatForKey("stats_player_level_in_game_meters_swimmed", allTime);
-    store->setFloatForKey("stats_player_in_current_game_meters_swimmed",
-                          store->getFloatForKey("stats_player_in_current_game_meters_swimmed", 0.0f) + meters);
+    float allTime = store->get(keys::statsPlayerLevelInGameMetersSwimmedTotal) + meters;
+    store->set(keys::statsPlayerLevelInGameMetersSwimmedTotal, allTime);
+    store->set(keys::statsPlayerInCurrentGameMetersSwimmed, store->get(keys::statsPlayerInCurrentGameMetersSwimmed) + meters);
     GameManager* game = GameManager::getInstance();
     game->increaseStatsPlayerOnLevelTotalMetersSwimmed(m_size, meters);
     game->increaseStatsPlayerOnLevelInGameMetersSwimmed(m_size, meters);

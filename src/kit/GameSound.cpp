@@ -6,7 +6,7 @@
 
 namespace {
 
-bool soundOn() { return CloudSaveManager::getInstance()->getBoolForKey("music_on", true); }
+bool soundOn() { return CloudSaveManager::getInstance()->get(keys::musicOn); }
 
 float share(int percent) { return static_cast<float>(percent) / static_cast<float>(GameOptions::kFullVolume); }
 

@@ -8,11 +8,11 @@
 const char* const NotificationsHelper::mNotificationClassName = "com/quorvexlabs/notification/NotificationHelper";
 
 std::string NotificationsHelper::plannedKey(int year, int month, int day) {
-    return "notification_planed_" + std::to_string(year) + "_" + std::to_string(month) + "_" + std::to_string(day);
+    return keys::notificationPlanned.key(std::to_string(year) + "_" + std::to_string(month) + "_" + std::to_string(day));
 }
 
 bool NotificationsHelper::isNotificationPlanned(int year, int month, int day) {
-    return CloudSaveManager::getInstance()->getBoolForKey(plannedKey(year, month, day), false);
+    return CloudSaveManager::getInstance()->get(keys::notificationPlanned, plannedKey(year, month, day));
 }
 
 void NotificationsHelper::setNotificationPlanned(int year, int month, int day, bool planned) {

@@ -7,10 +7,6 @@
 
 namespace {
 
-constexpr const char* kStartedKey = "calendar_challange_started";
-constexpr const char* kYearKey = "calendar_challange_currentYear";
-constexpr const char* kMonthKey = "calendar_challange_currentMonth";
-constexpr const char* kDayKey = "calendar_challange_currentDay";
 
 // The calendar's names of a day's results.
 constexpr const char* kScore = "score";
@@ -34,19 +30,19 @@ Quest* runningQuest() { return DailyChallenge::isRunning() ? DailyChallenge::que
 
 }  // namespace
 
-bool DailyChallenge::isRunning() { return store().getBoolForKey(kStartedKey, false); }
+bool DailyChallenge::isRunning() { return store().get(keys::calendarChallengeStarted); }
 
-void DailyChallenge::stop() { store().setBoolForKey(kStartedKey, false); }
+void DailyChallenge::stop() { store().set(keys::calendarChallengeStarted, false); }
 
 reef::LocalDate DailyChallenge::chosenDay() {
-    return {store().getIntegerForKey(kYearKey, 0), store().getIntegerForKey(kMonthKey, 0),
-            store().getIntegerForKey(kDayKey, 0)};
+    return {store().get(keys::calendarChallengeYear), store().get(keys::calendarChallengeMonth),
+            store().get(keys::calendarChallengeDay)};
 }
 
 void DailyChallenge::chooseDay(const reef::LocalDate& day) {
-    store().setIntegerForKey(kYearKey, day.year);
-    store().setIntegerForKey(kMonthKey, day.month);
-    store().setIntegerForKey(kDayKey, day.day);
+    store().set(keys::calendarChallengeYear, day.year);
+    store().set(keys::calendarChallengeMonth, day.month);
+    store().set(keys::calendarChallengeDay, day.day);
 }
 
 std::string DailyChallenge::chosenDayText(char separator) {
@@ -55,7 +51,7 @@ std::string DailyChallenge::chosenDayText(char separator) {
 }
 
 Quest* DailyChallenge::start() {
-    store().setBoolForKey(kStartedKey, true);
+    store().set(keys::calendarChallengeStarted, true);
     return questOfDay(chosenDay());
 }
 

@@ -50,7 +50,7 @@ bool EnemyStatsTableView::init(int height) {
 
 // The sizes the player never reached show the lock, as of the moment the box opened.
 void EnemyStatsTableView::addHeader() {
-    const int reachedSize = CloudSaveManager::getInstance()->getIntegerForKey("max_player_level", 0);
+    const int reachedSize = CloudSaveManager::getInstance()->get(keys::maxPlayerLevel);
     for (int size = 1; size <= kPlayerSizes; ++size) {
         reef::Sprite* picture = reef::Sprite::create(
             size > reachedSize ? "images/game/lock.png" : "images/game/player/" + std::to_string(size) + ".png");

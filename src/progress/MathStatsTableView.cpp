@@ -46,8 +46,8 @@ constexpr const char* kRowKeys[MathStatsTableView::kRowCount] = {
 bool showsXP(std::size_t row) { return row >= 14 && row <= 16; }
 
 // Reading a statistic must not add it to the store: absent reads as 0.
-int storedInt(const char* key) { return CloudSaveManager::getInstance()->getIntegerForKey(key).value_or(0); }
-float storedFloat(const char* key) { return CloudSaveManager::getInstance()->getFloatForKey(key).value_or(0.0f); }
+int storedInt(const IntKey& key) { return CloudSaveManager::getInstance()->peek(key); }
+float storedFloat(const FloatKey& key) { return CloudSaveManager::getInstance()->peek(key); }
 
 // A white line, shrunk to the width.
 reef::Label* rowLabel(const std::string& text, float maxWidth) {
@@ -78,24 +78,24 @@ std::string MathStatsTableView::rowText(std::size_t row) {
 // The value of a text row; averages are 0 (or "0m", or the time of 0) before the first game.
 std::string MathStatsTableView::rowValue(std::size_t row) {
     auto metres = [](float value) { return TextNumbers::formatTwoDecimals(value) + "m"; };
-    const int games = storedInt("games_played");
+    const int games = storedInt(keys::gamesPlayed);
     const float perGame = games != 0 ? 1.0f / float(games) : 0.0f;
     switch (row) {
-    case 4: return games != 0 ? metres(storedFloat("stats_player_level_in_game_meters_swimmed") * perGame) : "0m";
-    case 5: return metres(storedFloat("stats_player_in_game_max_meters_swimmed"));
-    case 6: return metres(storedFloat("stats_player_level_in_game_meters_swimmed"));
-    case 7: return std::to_string(games != 0 ? storedInt("stats_player_total_fishes_eaten") / games : 0);
-    case 8: return std::to_string(storedInt("max_fishes_eaten"));
-    case 9: return std::to_string(storedInt("stats_player_total_fishes_eaten"));
-    case 10: return time(storedFloat("stats_player_in_game_min_time"));
-    case 11: return time(storedFloat("stats_game_total_time") * perGame);
-    case 12: return time(storedFloat("stats_player_in_game_max_time"));
-    case 13: return time(storedFloat("stats_game_total_time"));
-    case 14: return std::to_string(games != 0 ? storedInt("total_xp") / games : 0);
-    case 15: return std::to_string(storedInt("max_xp"));
-    case 16: return std::to_string(storedInt("total_xp"));
-    case 17: return std::to_string(storedInt("max_player_level"));
-    case 18: return std::to_string(storedInt("total_games_won"));
+    case 4: return games != 0 ? metres(storedFloat(keys::statsPlayerLevelInGameMetersSwimmedTotal) * perGame) : "0m";
+    case 5: return metres(storedFloat(keys::statsPlayerInGameMaxMetersSwimmed));
+    case 6: return metres(storedFloat(keys::statsPlayerLevelInGameMetersSwimmedTotal));
+    case 7: return std::to_string(games != 0 ? storedInt(keys::statsPlayerTotalFishesEaten) / games : 0);
+    case 8: return std::to_string(storedInt(keys::maxFishesEaten));
+    case 9: return std::to_string(storedInt(keys::statsPlayerTotalFishesEaten));
+    case 10: return time(storedFloat(keys::statsPlayerInGameMinTime));
+    case 11: return time(storedFloat(keys::statsGameTotalTime) * perGame);
+    case 12: return time(storedFloat(keys::statsPlayerInGameMaxTime));
+    case 13: return time(storedFloat(keys::statsGameTotalTime));
+    case 14: return std::to_string(games != 0 ? storedInt(keys::totalXp) / games : 0);
+    case 15: return std::to_string(storedInt(keys::maxXp));
+    case 16: return std::to_string(storedInt(keys::totalXp));
+    case 17: return std::to_string(storedInt(keys::maxPlayerLevel));
+    case 18: return std::to_string(storedInt(keys::totalGamesWon));
     default: return std::to_string(games);
     }
 }

@@ -52,7 +52,7 @@ reef::Label* PlayerLevelButton::createLevelLabel(const std::string& text, float 
 void PlayerLevelButton::build() {
     AnalyticsHelper::logEvent("ui", "create", "player_level_button");
     const reef::Size size = getContentSize();
-    const int playerLevel = CloudSaveManager::getInstance()->getIntegerForKey("player_level", 0);
+    const int playerLevel = CloudSaveManager::getInstance()->get(keys::playerLevel);
 
     reef::Sprite* fish = createPlayerPicture(playerLevel);
     fish->setPosition(size.width / 2, size.height / 2 + 20);

@@ -55,7 +55,7 @@ void PlayerStatsTableView::addHeader() {
 
 void PlayerStatsTableView::fillCell(reef::TableViewCell* cell, std::size_t idx) {
     const int size = int(kRowCount - idx);  // size 8 at the bottom
-    const bool reached = size <= CloudSaveManager::getInstance()->getIntegerForKey("max_player_level", 0);
+    const bool reached = size <= CloudSaveManager::getInstance()->get(keys::maxPlayerLevel);
     reef::Sprite* picture =
         reef::Sprite::create(reached ? "images/game/player/" + std::to_string(size) + ".png" : "images/game/lock.png");
     fitInto(picture, reef::Size(StatsColumns::kPictureSide, StatsColumns::kPictureSide));

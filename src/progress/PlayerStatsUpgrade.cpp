@@ -118,7 +118,7 @@ void PlayerStatsUpgrade::upgradeCallback(reef::Ref*) {
     GameManager* game = GameManager::getInstance();
     game->increaseUpgradeValue(m_key);
     // A new starting size makes the enemy of that size known, as growing into it would.
-    if (m_key == "start_level") game->openKnownEnemy(level());
+    if (m_key == keys::startLevel.name) game->openKnownEnemy(level());
     removeAllChildren();
     build();
     if (callback) callback(this);

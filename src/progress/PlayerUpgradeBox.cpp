@@ -27,7 +27,7 @@ constexpr float kPointsBoxWidth = 230;
 
 std::string mainText(const std::string& key) { return tr(key, "main"); }
 
-int storedInt(const char* key) { return CloudSaveManager::getInstance()->getIntegerForKey(key, 0); }
+int storedInt(const IntKey& key) { return CloudSaveManager::getInstance()->get(key); }
 
 // White, centred lines.
 reef::Label* boxLabel(const std::string& text, float fontSize, float boxWidth, TextFit fit) {
@@ -42,15 +42,15 @@ reef::Label* boxLabel(const std::string& text, float fontSize, float boxWidth, T
 struct Upgrade {
     const char* name;
     const char* suffix;
-    const char* key;
+    const IntKey& key;
     int baseValue;
     float step;
     float rowY;  // from the box's middle
 };
 constexpr Upgrade kUpgrades[3] = {
-    {"speed", "%", "upgrade_speed", 100, 25.0f, 20},
-    {"+xp", "x", "xp_boost", 1, ExperienceCurve::kBoostStep, -60},
-    {"start_level", "", "start_level", 1, 1.0f, -140},
+    {"speed", "%", keys::upgradeSpeed, 100, 25.0f, 20},
+    {"+xp", "x", keys::xpBoost, 1, ExperienceCurve::kBoostStep, -60},
+    {"start_level", "", keys::startLevel, 1, 1.0f, -140},
 };
 
 }  // namespace
@@ -88,7 +88,7 @@ void PlayerUpgradeBox::addExperienceLine() {
     const reef::Size size = getContentSize();
     const std::optional<int> nextLevelXP = ExperienceCurve::nextPlayerLevelXPNow();
     // Past the last level of the table there is no next threshold to show.
-    const std::string text = nextLevelXP ? std::to_string(storedInt("total_xp")) + "/" + std::to_string(*nextLevelXP) +
+    const std::string text = nextLevelXP ? std::to_string(storedInt(keys::totalXp)) + "/" + std::to_string(*nextLevelXP) +
                                                " " + mainText("xp")
                                          : mainText("max_xp");
     m_experienceLabel = boxLabel(text + "\n", kTextSize, size.width - 2 * kBoxMargin, TextFit::Shrink);
@@ -115,7 +115,7 @@ void PlayerUpgradeBox::addPlayerPlate() {
     plate->setPosition(150, size.height / 2);
     addChild(plate);
     const reef::Size plateSize = plate->getContentSize();
-    const int playerLevel = storedInt("player_level");
+    const int playerLevel = storedInt(keys::playerLevel);
 
     reef::Sprite* fish = PlayerLevelButton::createPlayerPicture(playerLevel);
     fish->setPosition(plateSize.width / 2, plateSize.height / 2 + 20);
@@ -129,7 +129,7 @@ void PlayerUpgradeBox::addUpgradeRows() {
     const reef::Size size = getContentSize();
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
         const Upgrade& upgrade = kUpgrades[i];
-        m_rows[i] = PlayerStatsUpgrade::create(upgrade.name, upgrade.suffix, upgrade.key, upgrade.baseValue,
+        m_rows[i] = PlayerStatsUpgrade::create(upgrade.name, upgrade.suffix, std::string(upgrade.key.name), upgrade.baseValue,
                                                upgrade.step, [this](reef::Ref* sender) { upgradeCallback(sender); });
         m_rows[i]->setPosition(size.width / 2, size.height / 2 + upgrade.rowY);
         addChild(m_rows[i]);

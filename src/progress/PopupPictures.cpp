@@ -42,8 +42,12 @@ constexpr int kLastFishPicture = 8;
 
 void preload() {
     reef::TextureCache& cache = reef::TextureCache::getInstance();
-    for (const char* picture : kPictures) cache.addImage(picture);
-    for (int size = 0; size <= kLastFishPicture; ++size) cache.addImage("images/game/player/" + std::to_string(size) + ".png");
+    auto keep = [&cache](const std::string& picture) {
+        cache.addImage(picture);
+        cache.keepAcrossScenes(picture);  // for the popups of every screen, not only the next one
+    };
+    for (const char* picture : kPictures) keep(picture);
+    for (int size = 0; size <= kLastFishPicture; ++size) keep("images/game/player/" + std::to_string(size) + ".png");
 }
 
 }  // namespace PopupPictures

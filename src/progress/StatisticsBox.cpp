@@ -195,9 +195,9 @@ void StatisticsBox::closeNewGameCallback(reef::Ref*) {
 void StatisticsBox::acceptNewGameCallback(reef::Ref*) {
     AnalyticsHelper::logEvent("ui", "button_press", "new_game:accepted");
     CloudSaveManager* store = CloudSaveManager::getInstance();
-    const std::string language = store->getStringForKey("language", "--");
+    const std::string language = store->get(keys::language);
     store->reset();
-    store->setStringForKey("language", language);
+    store->set(keys::language, language);
     store->saveToCloud();
     Navigator::get().showMainMenu();
 }

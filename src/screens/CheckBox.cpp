@@ -1,5 +1,6 @@
 #include "screens/CheckBox.h"
 
+#include "data/DevicePreferences.h"
 #include "reef/Label.h"
 #include "reef/Sprite.h"
 #include "reef/Texture.h"  // completes the sprite's texture pointer
@@ -23,14 +24,13 @@ reef::MenuItemImage* CheckBox::create(const std::string& uncheckedImage, const s
     return box;
 }
 
-void CheckBox::toggle(reef::MenuItemImage* box, const std::string& preference, const std::string& checkedImage,
+void CheckBox::toggle(reef::MenuItemImage* box, const IntKey& preference, const std::string& checkedImage,
                       const std::string& uncheckedImage) {
-    reef::UserDefault& preferences = reef::UserDefault::getInstance();
-    const int askAgain = preferences.getIntegerForKey(preference, 1);
+    const int askAgain = DevicePreferences::get(preference);
     const std::string& image = askAgain != 0 ? checkedImage : uncheckedImage;
     box->setNormalImage(reef::Sprite::create(image));
     box->setSelectedImage(reef::Sprite::create(image));
     box->setDisabledImage(reef::Sprite::create(image));
-    preferences.setIntegerForKey(preference, askAgain == 0 ? 1 : 0);
-    preferences.flush();
+    DevicePreferences::set(preference, askAgain == 0 ? 1 : 0);
+    reef::UserDefault::getInstance().flush();
 }

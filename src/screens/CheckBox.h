@@ -4,6 +4,7 @@
 // It always starts unticked, whatever the preference holds.
 #include <string>
 
+#include "data/SettingsKeys.h"
 #include "reef/MenuItem.h"
 
 class CheckBox {
@@ -14,6 +15,6 @@ public:
                                        const reef::MenuCallback& callback);
     // Ticks the box when the preference asked again (and stores 0), unticks it otherwise (and
     // stores 1); the choice is written to disk at once.
-    static void toggle(reef::MenuItemImage* box, const std::string& preference, const std::string& checkedImage,
+    static void toggle(reef::MenuItemImage* box, const IntKey& preference, const std::string& checkedImage,
                        const std::string& uncheckedImage);
 };

@@ -85,13 +85,13 @@ void EndGameBox::addExperience() {
 void EndGameBox::addTimeAndDistance() {
     const Size& size = getContentSize();
     const TextStyle side{30, Color3B::WHITE, (size.width - kExperienceWidth) / 2 - kRightTextMargin - kColumnGap};
-    float seconds = store().getFloatForKey("stats_player_in_game_current_time", 0.0f);
+    float seconds = store().get(keys::statsPlayerInGameCurrentTime);
     Label* time = styledLabel(tr("time", "main") + ": " + formatTimeStats(seconds), side);
     time->setAnchorPoint(Vec2());
     time->setPosition(kTextMargin, kBottomLineY);
     addChild(time);
 
-    const float metres = store().getFloatForKey("stats_player_in_current_game_meters_swimmed", 0.0f);
+    const float metres = store().get(keys::statsPlayerInCurrentGameMetersSwimmed);
     Label* distance = styledLabel(tr("meters_swimmed", "main") + ": " + TextNumbers::formatTwoDecimals(metres) + "m", side);
     distance->setAnchorPoint(Vec2(1.0f, 0.0f));
     distance->setPosition(size.width - kRightTextMargin, kBottomLineY);

@@ -40,16 +40,16 @@ void openAchievement(int serial) {
 }
 
 // Keeps value under key when it beats the record there, and reports the new record.
-void keepHigherFloat(const char* key, float value, const char* recordLabel) {
-    if (!(value > store().getFloatForKey(key, 0.0f))) return;
+void keepHigherFloat(const FloatKey& key, float value, const char* recordLabel) {
+    if (!(value > store().get(key))) return;
     logGameUser(recordLabel, whole(value));
-    store().setFloatForKey(key, value);
+    store().set(key, value);
 }
 
-void keepHigherInt(const char* key, int value, const char* recordLabel) {
-    if (!(value > store().getIntegerForKey(key, 0))) return;
+void keepHigherInt(const IntKey& key, int value, const char* recordLabel) {
+    if (!(value > store().get(key))) return;
     logGameUser(recordLabel, value);
-    store().setIntegerForKey(key, value);
+    store().set(key, value);
 }
 
 }  // namespace
@@ -89,17 +89,17 @@ EndGameRecords::Result EndGameRecords::bookResult() {
 
 void EndGameRecords::bookExperience(int experience) {
     logGameUser("game_xp", experience);
-    long long total = static_cast<long long>(store().getIntegerForKey("total_xp", 0)) + experience;
-    store().setIntegerForKey("total_xp", total > INT32_MAX ? INT32_MAX : static_cast<int>(total));
+    long long total = static_cast<long long>(store().get(keys::totalXp)) + experience;
+    store().set(keys::totalXp, total > INT32_MAX ? INT32_MAX : static_cast<int>(total));
     QuorvexLeaderboardHelper::submitScore(experience, GameServiceIds::identifier(GameServiceIds::kExperienceLeaderboardSerial));
 }
 
 bool EndGameRecords::bookLevel() {
-    const int level = store().getIntegerForKey("player_level", 0);
+    const int level = store().get(keys::playerLevel);
     const std::optional<int> threshold = ExperienceCurve::nextPlayerLevelXP(level);
-    if (!threshold || store().getIntegerForKey("total_xp", 0) < *threshold) return false;
+    if (!threshold || store().get(keys::totalXp) < *threshold) return false;
     const int reached = level + 1;
-    store().setIntegerForKey("player_level", reached);
+    store().set(keys::playerLevel, reached);
     logGameUser("global_level_upgrade", reached);
     if (reached >= 1 && reached <= kLastLevelWithAchievement) {
         AnalyticsHelper::logEvent("achievement", "open", GameServiceIds::identifier(kLevelSerialBase + reached));
@@ -110,26 +110,26 @@ bool EndGameRecords::bookLevel() {
 
 void EndGameRecords::bookRecords() {
     GameManager& state = game();
-    keepHigherInt("max_xp", state.m_currentXP, "max_game_xp_record");
-    keepHigherFloat("stats_player_in_game_max_meters_swimmed",
-                    store().getFloatForKey("stats_player_in_current_game_meters_swimmed", 0.0f),
+    keepHigherInt(keys::maxXp, state.m_currentXP, "max_game_xp_record");
+    keepHigherFloat(keys::statsPlayerInGameMaxMetersSwimmed,
+                    store().get(keys::statsPlayerInCurrentGameMetersSwimmed),
                     "max_meters_swimmed_record");
-    const float duration = store().getFloatForKey("stats_player_in_game_current_time", 0.0f);
-    keepHigherFloat("stats_player_in_game_max_time", duration, "max_time_in_game_record");
-    const float shortest = store().getFloatForKey("stats_player_in_game_min_time", 0.0f);
+    const float duration = store().get(keys::statsPlayerInGameCurrentTime);
+    keepHigherFloat(keys::statsPlayerInGameMaxTime, duration, "max_time_in_game_record");
+    const float shortest = store().get(keys::statsPlayerInGameMinTime);
     if (shortest == 0.0f || duration < shortest) {
         logGameUser("min_time_in_game_record", whole(duration));
-        store().setFloatForKey("stats_player_in_game_min_time", duration);
+        store().set(keys::statsPlayerInGameMinTime, duration);
     }
     const int meals = static_cast<int>(state.m_fishesEaten.size());
     logGameUser("fishes_eaten", meals);
-    keepHigherInt("max_fishes_eaten", meals, "max_fishes_eaten_record");
+    keepHigherInt(keys::maxFishesEaten, meals, "max_fishes_eaten_record");
     logGameUser("player_size", state.m_playerSize);
-    keepHigherInt("max_player_level", state.m_playerSize, "max_player_size_record");
+    keepHigherInt(keys::maxPlayerLevel, state.m_playerSize, "max_player_size_record");
 }
 
 bool EndGameRecords::bookRatingDay(int experience, const reef::LocalDate& today) {
-    if (!store().getBoolForKey("can_rate_app", true) || experience <= kRatingExperience) return false;
+    if (!store().get(keys::canRateApp) || experience <= kRatingExperience) return false;
     if (RatingHelper::isDayAsked(today.year, today.month, today.day)) return false;
     RatingHelper::setDayAsked(today.year, today.month, today.day, true);
     return true;

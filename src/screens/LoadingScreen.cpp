@@ -1,6 +1,7 @@
 #include "screens/LoadingScreen.h"
 
 #include "data/CloudSaveManager.h"
+#include "data/DevicePreferences.h"
 #include "data/GameManager.h"
 #include "data/TranslateManager.h"
 #include "platform/NotificationSchedule.h"
@@ -10,7 +11,6 @@
 #include "reef/FileUtils.h"
 #include "reef/Sprite.h"
 #include "reef/Texture.h"  // completes the sprite's texture pointer
-#include "reef/UserDefault.h"
 #include "screens/RunAfter.h"
 #include "kit/CreateNode.h"
 #include "kit/Navigator.h"
@@ -25,7 +25,7 @@ constexpr float kArrivalPoll = 0.1f;
 constexpr float kProgressSize = 40;
 constexpr float kProgressBelowLogo = 40;
 
-bool cloudSavesEnabled() { return reef::UserDefault::getInstance().getIntegerForKey("cloudsaves_enabled", 0) != 0; }
+bool cloudSavesEnabled() { return DevicePreferences::get(preferenceKeys::cloudSavesEnabled) != 0; }
 
 CloudSaveManager* store() { return CloudSaveManager::getInstance(); }
 
@@ -135,6 +135,6 @@ void LoadingScreen::useLoadedStore() {
 }
 
 bool LoadingScreen::languageQuestionSwitchedOff() {
-    return reef::UserDefault::getInstance().getIntegerForKey("translate_askAgain", 1) == 0 &&
-           store()->getStringForKey("language", "--") != "--";
+    return DevicePreferences::get(preferenceKeys::translateAskAgain) == 0 &&
+           store()->get(keys::language) != keys::language.defaultValue;
 }

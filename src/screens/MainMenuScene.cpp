@@ -45,7 +45,7 @@ CloudSaveManager& store() { return *CloudSaveManager::getInstance(); }
 
 void pressed(const char* label) { AnalyticsHelper::logEvent("ui", "button_press", label); }
 
-bool musicOn() { return store().getBoolForKey("music_on", true); }
+bool musicOn() { return store().get(keys::musicOn); }
 
 // An image button of "images/game/buttons/": name + ".png", selected and disabled name + "_hover.png".
 reef::MenuItemImage* imageButton(const std::string& name, const reef::MenuCallback& callback) {
@@ -279,7 +279,7 @@ void MainMenuScene::leaderboardDailyCallback(reef::Ref*) {
 // The new setting holds for every later sound of the game too.
 void MainMenuScene::soundOnOffCallback(reef::Ref* sender) {
     const bool on = !musicOn();
-    store().setBoolForKey("music_on", on);
+    store().set(keys::musicOn, on);
     reef::Audio::setVolume(GameManager::m_backgroundAudioID, musicVolume());
     if (auto* sound = dynamic_cast<reef::MenuItemImage*>(sender)) showSoundState(sound);
     AnalyticsHelper::logEvent("ui", "button_press", "sound_to", on ? 1 : 0);

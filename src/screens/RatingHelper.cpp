@@ -28,11 +28,11 @@ RatingHelper* RatingHelper::getInstance() {
 void RatingHelper::resetForTests() { getInstance()->m_closeCallback = nullptr; }
 
 std::string RatingHelper::askedKey(int year, int month, int day) {
-    return "rate_app_asked" + std::to_string(year) + "_" + std::to_string(month) + "_" + std::to_string(day);
+    return keys::rateAppAsked.key(std::to_string(year) + "_" + std::to_string(month) + "_" + std::to_string(day));
 }
 
 bool RatingHelper::isDayAsked(int year, int month, int day) {
-    return CloudSaveManager::getInstance()->getBoolForKey(askedKey(year, month, day), false);
+    return CloudSaveManager::getInstance()->get(keys::rateAppAsked, askedKey(year, month, day));
 }
 
 void RatingHelper::setDayAsked(int year, int month, int day, bool asked) {
@@ -79,6 +79,6 @@ void RatingHelper::laterCallback(Ref* sender) { answer(sender, true); }
 void RatingHelper::noCallback(Ref* sender) { answer(sender, false); }
 
 void RatingHelper::answer(Ref* sender, bool askAgain) {
-    CloudSaveManager::getInstance()->setBoolForKey("can_rate_app", askAgain);
+    CloudSaveManager::getInstance()->set(keys::canRateApp, askAgain);
     if (m_closeCallback) m_closeCallback(sender);
 }

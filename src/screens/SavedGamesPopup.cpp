@@ -1,5 +1,6 @@
 #include "screens/SavedGamesPopup.h"
 
+#include "data/DevicePreferences.h"
 #include "reef/Label.h"
 #include "reef/Menu.h"
 #include "reef/Texture.h"  // completes the sprite's texture pointer
@@ -65,12 +66,12 @@ void SavedGamesPopup::noCallback(reef::Ref*) { answer(0); }
 
 void SavedGamesPopup::answer(int cloudSavesEnabled) {
     reef::UserDefault& preferences = reef::UserDefault::getInstance();
-    preferences.setIntegerForKey("cloudsaves_enabled", cloudSavesEnabled);
+    DevicePreferences::set(preferenceKeys::cloudSavesEnabled, cloudSavesEnabled);
     // With cloud saves on, saving the progress never writes the preferences file again.
     preferences.flush();
     if (m_callback) m_callback(this);
 }
 
 void SavedGamesPopup::checkboxCallback(reef::Ref*) {
-    CheckBox::toggle(m_checkbox, "cloudsaves_askAgain", "savedgames/checkbox_on.png", "savedgames/checkbox_off.png");
+    CheckBox::toggle(m_checkbox, preferenceKeys::cloudSavesAskAgain, "savedgames/checkbox_on.png", "savedgames/checkbox_off.png");
 }

@@ -1,5 +1,6 @@
 #include "screens/SplashScreen.h"
 
+#include "data/DevicePreferences.h"
 #include "platform/SignInHelper.h"
 #include "platform/VisibleRect.h"
 #include "reef/Actions.h"
@@ -8,7 +9,6 @@
 #include "reef/EventDispatcher.h"
 #include "reef/Sprite.h"
 #include "reef/Texture.h"  // completes the sprite's texture pointer
-#include "reef/UserDefault.h"
 #include "screens/RunAfter.h"
 #include "screens/SavedGamesPopup.h"
 #include "kit/CreateNode.h"
@@ -46,7 +46,7 @@ void SplashScreen::initWithDelay() {
     logo->setOpacity(0);
     addChild(logo, 0, kLogoTag);
     logo->runAction(reef::Sequence::create(reef::DelayTime::create(0.2f), reef::FadeIn::create(0.4f)));
-    if (SignInHelper::useSignIn() && reef::UserDefault::getInstance().getIntegerForKey("cloudsaves_askAgain", 1) != 0)
+    if (SignInHelper::useSignIn() && DevicePreferences::get(preferenceKeys::cloudSavesAskAgain) != 0)
         showCloudQuestion();
     else
         runAfter(this, kPauseBeforeLoading, [this] { changeScreen(); });

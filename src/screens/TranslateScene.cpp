@@ -55,7 +55,7 @@ void TranslateScene::addTable() {
 }
 
 void TranslateScene::checkboxCallback(reef::Ref*) {
-    CheckBox::toggle(m_checkbox, "translate_askAgain", "translate/checkbox_on.png", "translate/checkbox_off.png");
+    CheckBox::toggle(m_checkbox, preferenceKeys::translateAskAgain, "translate/checkbox_on.png", "translate/checkbox_off.png");
 }
 
 void TranslateScene::menuCloseCallback(reef::Ref* sender) {
@@ -64,7 +64,7 @@ void TranslateScene::menuCloseCallback(reef::Ref* sender) {
     if (m_chosen || !flag || flag->getTag() < 0 || static_cast<std::size_t>(flag->getTag()) >= codes.size()) return;
     m_chosen = true;  // a second flag in the same moment changes nothing
     CloudSaveManager* store = CloudSaveManager::getInstance();
-    store->setStringForKey("language", codes[static_cast<std::size_t>(flag->getTag())]);
+    store->set(keys::language, codes[static_cast<std::size_t>(flag->getTag())]);
     store->saveToCloud();
     Navigator::get().showMainMenu();
 }

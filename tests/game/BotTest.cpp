@@ -8,6 +8,7 @@
 #include "data/CloudSaveManager.h"
 #include "data/GameManager.h"
 #include "data/SeededRandom.h"
+#include "data/SettingsKeys.h"
 #include "game/GameBot.h"
 #include "game/GameFixture.h"
 #include "game/GameScene.h"
@@ -221,6 +222,66 @@ TEST_F(BotTest, NewGameGrowsAndThenEndsInADeathTheStoreCounts) {
     EXPECT_GE(bubbleXP, 0);
     EXPECT_EQ(bubbleXP % 100, 0);
     expectConsistentStatistics();
+}
+
+}  // namespace
+
+namespace {
+
+// A long session of a player who sees everything: the loading, the menu and its popups, a game grown to a
+// win, a game lost, the results, the calendar, a daily challenge, the language screen. Every
+// key the store then holds is one the catalogue knows, with the type it is stored as: a key
+// spelt wrong somewhere would be a new entry here.
+TEST_F(BotTest, EveryKeyOfALongSessionIsInTheCatalogue) {
+    flow.showLoading();  // the day's reminders are set as the progress loads
+    stepSeconds(3.0f);
+    flow.showMainMenu();
+    stepSeconds(1.0f);
+    for (int popup : {MainMenuScene::kStatisticsTag, MainMenuScene::kPlayerLevelTag}) {
+        pressMenuButton(popup);
+        stepSeconds(1.0f);
+        pressBack();
+        stepSeconds(1.0f);
+    }
+
+    GameRecord win;
+    for (int attempt = 0; attempt < 12 && !win.won; ++attempt) {
+        liveField(continueGame(7, 3900), 3000u + static_cast<unsigned>(attempt));
+        win = play(20 * kMinute);
+    }
+    EXPECT_TRUE(win.won);
+    stepSeconds(5.0f);
+    flow.showMainMenu();
+    stepSeconds(1.0f);
+    pressMenuButton(MainMenuScene::kPlayTag);
+    stepSeconds(1.0f);
+    ASSERT_NE(gameScene(), nullptr);
+    liveField(gameScene(), 4000u);
+    bot.setGoal(GameBot::Goal::Die);
+    play(3 * kMinute);
+    stepSeconds(3.0f);
+    EXPECT_TRUE(showsResults());
+
+    flow.showCalendar();
+    stepSeconds(1.0f);
+    flow.playDailyChallenge();
+    stepSeconds(3.0f);
+    flow.showTranslate();
+    stepSeconds(1.0f);
+    flow.showMainMenu();
+    stepSeconds(1.0f);
+    flow.saveProgress();
+
+    int stored = 0;
+    for (SettingType type :
+         {SettingType::Bool, SettingType::Int, SettingType::Float, SettingType::Double, SettingType::String}) {
+        for (const std::string& key : store().keys(type)) {
+            ++stored;
+            EXPECT_TRUE(SettingsCatalogue::describes(type, key))
+                << "\"" << key << "\" (type " << static_cast<int>(type) << ") is not in data/SettingsKeys.h";
+        }
+    }
+    EXPECT_GT(stored, 100);
 }
 
 }  // namespace

@@ -31,6 +31,11 @@ public:
     // when the fallback stood in). Lets a check see every font the game asks for.
     using RequestObserver = std::function<void(const std::string& fontFile, bool opened)>;
     void setRequestObserver(RequestObserver observer) { m_requestObserver = std::move(observer); }
+    // Closes every font with its glyphs (the director does once a scene has replaced another:
+    // labels keep their pictures); the next get() opens its size again.
+    void closeFonts();
+    // Fonts open now, one per file and pixel size (each keeps its own glyph cache).
+    std::size_t openFonts() const { return m_fonts.size(); }
 
 private:
     FontCache() = default;

@@ -24,6 +24,7 @@ struct RenderStats {
     long triangles = 0;
     long texturesCreated = 0;
     long long textureBytes = 0;  // held by the backend's textures now, pre-scaled versions included
+    long long prescaledBytes = 0;  // of those, the pre-scaled versions
 };
 
 class Renderer {

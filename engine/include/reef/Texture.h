@@ -56,6 +56,13 @@ public:
     // A texture left over from an earlier renderer is uploaded again to the current one.
     Texture* addImage(const std::string& fileName);
     void removeAllTextures();
+    // Drops the textures nothing but the cache holds (the director calls it once a scene has
+    // replaced another), except those kept across scenes: a screen's pictures stay decoded
+    // while it shows, not for the rest of the run.
+    void removeUnusedTextures();
+    // Keeps a picture decoded whether or not a node shows it (pictures decoded ahead of the
+    // screen that needs them).
+    void keepAcrossScenes(const std::string& fileName) { m_keptAcrossScenes.insert(fileName); }
     std::size_t size() const { return m_textures.size(); }
     // Told of every addImage() call: the name asked for and whether a picture came back. Lets
     // a check see every picture the game asks for; an empty function stops it.
@@ -67,6 +74,7 @@ private:
 
     std::unordered_map<std::string, RefPtr<Texture>> m_textures;
     std::unordered_set<std::string> m_reportedMissing;
+    std::unordered_set<std::string> m_keptAcrossScenes;
     RequestObserver m_requestObserver;
 };
 

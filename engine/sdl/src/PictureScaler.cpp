@@ -52,8 +52,23 @@ void PictureScaler::scale(const PixelView& source, std::uint8_t* out, int width,
     makeTaps(source.width, width, m_columns);
     m_line.assign(std::size_t(source.width) * 4, 0.0f);
     for (int y = 0; y < height; ++y) {
-        filterColumn(source, y);
-        filterRow(out + std::size_t(mirrorY ? height - 1 - y : y) * std::size_t(outPitch), width, mirrorX);
+        filterColumn(source, y, 0, source.width);
+        filterRow(out + std::size_t(mirrorY ? height - 1 - y : y) * std::size_t(outPitch), 0, width, mirrorX);
+    }
+}
+
+void PictureScaler::scalePart(const PixelView& source, std::uint8_t* out, int outPitch, int width, int height,
+                              const Part& part) {
+    if (part.width <= 0 || part.height <= 0 || source.width <= 0 || source.height <= 0) return;
+    makeTaps(source.height, height, m_rows);
+    makeTaps(source.width, width, m_columns);
+    m_line.assign(std::size_t(source.width) * 4, 0.0f);
+    const int last = part.x + part.width - 1;
+    const int firstColumn = m_columns.first[std::size_t(part.x)];
+    const int endColumn = m_columns.first[std::size_t(last)] + m_columns.count[std::size_t(last)];
+    for (int y = 0; y < part.height; ++y) {
+        filterColumn(source, part.y + y, firstColumn, endColumn);
+        filterRow(out + std::size_t(y) * std::size_t(outPitch), part.x, part.width, false);
     }
 }
 
@@ -87,15 +102,16 @@ void PictureScaler::mirror(std::uint8_t* pixels, int width, int height, int pitc
 }
 
 // m_line = the source rows that make destination row `row`, weighted, colours times alpha.
-void PictureScaler::filterColumn(const PixelView& source, int row) {
-    std::fill(m_line.begin(), m_line.end(), 0.0f);
+void PictureScaler::filterColumn(const PixelView& source, int row, int firstColumn, int endColumn) {
+    std::fill(m_line.begin() + std::ptrdiff_t(firstColumn) * 4, m_line.begin() + std::ptrdiff_t(endColumn) * 4, 0.0f);
     const int first = m_rows.first[row];
     const float* weights = &m_rows.weights[std::size_t(m_rows.offset[row])];
     for (int k = 0; k < m_rows.count[row]; ++k) {
-        const std::uint8_t* pixel = source.pixels + std::size_t(first + k) * std::size_t(source.pitch);
+        const std::uint8_t* pixel =
+            source.pixels + std::size_t(first + k) * std::size_t(source.pitch) + std::size_t(firstColumn) * 4;
         const float weight = weights[k];
         if (weight == 0.0f) continue;
-        for (int x = 0; x < source.width; ++x, pixel += 4) {
+        for (int x = firstColumn; x < endColumn; ++x, pixel += 4) {
             float alpha = float(pixel[3]) * weight;
             float* sum = &m_line[std::size_t(x) * 4];
             sum[0] += float(pixel[0]) * alpha;
@@ -106,15 +122,16 @@ void PictureScaler::filterColumn(const PixelView& source, int row) {
     }
 }
 
-void PictureScaler::filterRow(std::uint8_t* out, int width, bool mirrorX) const {
-    for (int x = 0; x < width; ++x) {
+void PictureScaler::filterRow(std::uint8_t* out, int first, int count, bool mirrorX) const {
+    for (int i = 0; i < count; ++i) {
+        const int x = first + i;
         const float* weights = &m_columns.weights[std::size_t(m_columns.offset[x])];
         const float* sample = &m_line[std::size_t(m_columns.first[x]) * 4];
         float sum[4] = {0, 0, 0, 0};
         for (int k = 0; k < m_columns.count[x]; ++k, sample += 4) {
             for (int c = 0; c < 4; ++c) sum[c] += sample[c] * weights[k];
         }
-        std::uint8_t* pixel = out + std::size_t(mirrorX ? width - 1 - x : x) * 4;
+        std::uint8_t* pixel = out + std::size_t(mirrorX ? count - 1 - i : i) * 4;
         // Back to straight alpha: colours were summed times alpha (0..255).
         const float alpha = sum[3];
         const float unweigh = alpha > 0.0f ? 1.0f / alpha : 0.0f;

@@ -23,6 +23,13 @@ public:
     // Writes width x height pixels to out, rows outPitch bytes apart.
     void scale(const PixelView& source, std::uint8_t* out, int width, int height, int outPitch, bool mirrorX,
                bool mirrorY);
+    // A rectangle of the destination pixels.
+    struct Part {
+        int x, y, width, height;
+    };
+    // Writes only part of the width x height picture (upright), the same pixels as scale()
+    // there, at out.
+    void scalePart(const PixelView& source, std::uint8_t* out, int outPitch, int width, int height, const Part& part);
 
 private:
     // Which source samples make one destination sample, and how much each weighs.
@@ -36,8 +43,10 @@ private:
     static void copy(const PixelView& source, std::uint8_t* out, int outPitch);
     static bool stretchOpaque(const PixelView& source, std::uint8_t* out, int width, int height, int outPitch);
     static void mirror(std::uint8_t* pixels, int width, int height, int pitch, bool mirrorX, bool mirrorY);
-    void filterColumn(const PixelView& source, int row);
-    void filterRow(std::uint8_t* out, int width, bool mirrorX) const;
+    // Filters the source columns [firstColumn, endColumn) only.
+    void filterColumn(const PixelView& source, int row, int firstColumn, int endColumn);
+    // Destination pixels [first, first + count) of a row, at out.
+    void filterRow(std::uint8_t* out, int first, int count, bool mirrorX) const;
 
     Taps m_rows;
     Taps m_columns;

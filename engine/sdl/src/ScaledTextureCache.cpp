@@ -13,7 +13,7 @@ SDL_Surface* ScaledTextureCache::find(const Key& key) {
     const bool askedLastFrame = version.lastAsked == m_frame - 1;
     if (version.lastAsked != m_frame) version.lastAsked = m_frame;
     if (version.surface || !askedLastFrame) return version.surface;
-    const long pixels = long(key.width) * key.height;
+    const long pixels = key.whole() ? long(key.width) * key.height : long(key.part.w) * key.part.h;
     if (m_pixelsMadeThisFrame > 0 && m_pixelsMadeThisFrame + pixels > kPixelsPerFrame) return nullptr;
     version.surface = make(key);
     if (version.surface) m_pixelsMadeThisFrame += pixels;
@@ -21,13 +21,14 @@ SDL_Surface* ScaledTextureCache::find(const Key& key) {
 }
 
 SDL_Surface* ScaledTextureCache::make(const Key& key) {
-    const std::size_t bytes = bytesOf(key.width, key.height);
+    const std::size_t bytes = key.whole() ? bytesOf(key.width, key.height) : bytesOf(key.part.w, key.part.h);
     if (!makeRoom(bytes)) return nullptr;
     Uint32 format = 0;
     int sourceWidth = 0;
     int sourceHeight = 0;
     SDL_QueryTexture(key.source, &format, nullptr, &sourceWidth, &sourceHeight);
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, key.width, key.height, 32, format);
+    const SDL_Rect part = key.whole() ? SDL_Rect{0, 0, key.width, key.height} : key.part;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, part.w, part.h, 32, format);
     if (!surface) return nullptr;
     void* sourcePixels = nullptr;
     int sourcePitch = 0;
@@ -37,8 +38,11 @@ SDL_Surface* ScaledTextureCache::make(const Key& key) {
     }
     PixelView view{static_cast<const std::uint8_t*>(sourcePixels), sourceWidth, sourceHeight, sourcePitch,
                    !SDL_ISPIXELFORMAT_ALPHA(format)};
-    m_scaler.scale(view, static_cast<std::uint8_t*>(surface->pixels), key.width, key.height, surface->pitch,
-                   key.mirrorX, key.mirrorY);
+    auto* out = static_cast<std::uint8_t*>(surface->pixels);
+    if (key.whole())
+        m_scaler.scale(view, out, key.width, key.height, surface->pitch, key.mirrorX, key.mirrorY);
+    else
+        m_scaler.scalePart(view, out, surface->pitch, key.width, key.height, {part.x, part.y, part.w, part.h});
     SDL_UnlockTexture(key.source);
     // Opaque versions copy row by row already; the encoding is made at the first copy.
     if (key.encoded && SDL_ISPIXELFORMAT_ALPHA(format)) SDL_SetSurfaceRLE(surface, 1);
@@ -48,8 +52,8 @@ SDL_Surface* ScaledTextureCache::make(const Key& key) {
 
 // Frees the versions drawn longest ago (never one drawn this frame) until bytes fit.
 bool ScaledTextureCache::makeRoom(std::size_t bytes) {
-    if (bytes > kByteBudget) return false;
-    while (m_bytes + bytes > kByteBudget) {
+    if (bytes > m_byteBudget) return false;
+    while (m_bytes + bytes > m_byteBudget) {
         Version* oldest = nullptr;
         for (auto& [key, version] : m_versions)
             if (version.surface && version.lastAsked < m_frame && (!oldest || version.lastAsked < oldest->lastAsked))

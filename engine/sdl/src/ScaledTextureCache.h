@@ -29,9 +29,15 @@ public:
         // Run-length encoded (if it has transparency), for SDL's copies: its pixels cannot be
         // read then. The engine's own turned copies read them.
         bool encoded;
+        // The part of the width x height picture kept, for one larger than the frame (a sea
+        // behind a screen): width 0 = all of it.
+        SDL_Rect part{0, 0, 0, 0};
+        bool whole() const { return part.w == 0; }
         bool operator==(const Key& other) const {
             return source == other.source && width == other.width && height == other.height &&
-                   mirrorX == other.mirrorX && mirrorY == other.mirrorY && encoded == other.encoded;
+                   mirrorX == other.mirrorX && mirrorY == other.mirrorY && encoded == other.encoded &&
+                   part.x == other.part.x && part.y == other.part.y && part.w == other.part.w &&
+                   part.h == other.part.h;
         }
     };
 
@@ -51,9 +57,14 @@ public:
     void clear();
     std::size_t bytes() const { return m_bytes; }
 
-    static constexpr long kFramesKept = 120;                       // two seconds unused
-    static constexpr std::size_t kByteBudget = 40u * 1024 * 1024;  // for the versions together
-    static constexpr long kPixelsPerFrame = 4'000'000;             // made in one frame, past the first
+    // The versions together stay within this many bytes (at first, and when never set:
+    // kDefaultByteBudget); the renderer sets it after the size of its frame.
+    void setByteBudget(std::size_t bytes) { m_byteBudget = bytes; }
+    std::size_t byteBudget() const { return m_byteBudget; }
+
+    static constexpr long kFramesKept = 120;                              // two seconds unused
+    static constexpr std::size_t kDefaultByteBudget = 24u * 1024 * 1024;  // three 1920 x 1080 frames
+    static constexpr long kPixelsPerFrame = 4'000'000;                    // made in one frame, past the first
 
 private:
     struct KeyHash {
@@ -61,6 +72,7 @@ private:
             std::size_t h = std::hash<const void*>()(key.source);
             h ^= std::size_t(key.width) * 0x9e3779b1u + (h << 6) + (h >> 2);
             h ^= std::size_t(key.height) * 0x85ebca6bu + (h << 6) + (h >> 2);
+            h ^= std::size_t(key.part.x) * 0xc2b2ae35u + std::size_t(key.part.y) * 0x27d4eb2fu + (h << 6) + (h >> 2);
             return h ^ (std::size_t(key.encoded) << 2) ^ (std::size_t(key.mirrorX) << 1) ^ std::size_t(key.mirrorY);
         }
     };
@@ -75,6 +87,7 @@ private:
     std::unordered_map<Key, Version, KeyHash> m_versions;
     PictureScaler m_scaler;
     std::size_t m_bytes = 0;
+    std::size_t m_byteBudget = kDefaultByteBudget;
     long m_frame = 0;
     long m_pixelsMadeThisFrame = 0;
 };

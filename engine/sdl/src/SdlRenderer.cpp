@@ -5,6 +5,10 @@
 #include <cstring>
 #include <filesystem>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "ScaledTextureCache.h"
 #include "TurnedQuad.h"
 #include "UprightQuad.h"
@@ -77,7 +81,28 @@ bool SdlRenderer::forceSoftwareRenderer() {
     return true;
 }
 
+namespace {
+// The versions of a screen's pictures take about as much as a frame or two: three frames'
+// worth, and not less than a 1366 x 768 window's, keeps them all and never grows with the art.
+std::size_t prescaledBudget(int frameWidth, int frameHeight) {
+    constexpr std::size_t kFrames = 3;
+    constexpr std::size_t kSmallestFrame = std::size_t(1366) * 768 * 4;
+    return kFrames * std::max(kSmallestFrame, std::size_t(std::max(frameWidth, 0)) * std::size_t(std::max(frameHeight, 0)) * 4);
+}
+
+// Pictures come and go in blocks of megabytes (decoded files, versions, labels). By default
+// the C library raises its threshold for giving such blocks their own mapping each time one is
+// freed, and later ones then come from the heap, whose freed space the process keeps: a fixed
+// threshold gives every freed picture back to the system.
+void returnFreedPicturesToTheSystem() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+}
+}  // namespace
+
 std::unique_ptr<SdlRenderer> SdlRenderer::create(SDL_Window* window, bool forceSoftware) {
+    returnFreedPicturesToTheSystem();
     // Pictures are drawn scaled (window size, sprite scale): smooth them.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     if (!forceSoftware) {
@@ -146,6 +171,7 @@ bool SdlRenderer::followWindowSurface() {
 
 void SdlRenderer::updateMapping() {
     SDL_GetRendererOutputSize(m_renderer, &m_outputWidth, &m_outputHeight);
+    m_prescaled->setByteBudget(prescaledBudget(m_outputWidth, m_outputHeight));
     if (!m_view) {
         m_originX = 0;
         m_originY = float(m_outputHeight);
@@ -272,7 +298,18 @@ bool SdlRenderer::drawUpright(const TextureSlot& slot, const UprightQuad& quad, 
     SDL_QueryTexture(slot.texture, nullptr, nullptr, &textureWidth, &textureHeight);
     const bool asItIs = quad.width == textureWidth && quad.height == textureHeight && !quad.mirrorX && !quad.mirrorY;
     if (asItIs && slot.opaque) return false;  // SDL copies it row by row already
-    SDL_Surface* version = m_prescaled->find({slot.texture, quad.width, quad.height, quad.mirrorX, quad.mirrorY, true});
+    ScaledTextureCache::Key key{slot.texture, quad.width, quad.height, quad.mirrorX, quad.mirrorY, true};
+    // A picture larger than the frame (a sea behind a screen) keeps a version of what shows,
+    // and is stretched only as far as it shows while its size changes.
+    const bool largerThanFrame = quad.width > m_outputWidth || quad.height > m_outputHeight;
+    const bool partly = largerThanFrame && !quad.mirrorX && !quad.mirrorY;
+    const SDL_Rect whole = target;
+    if (partly) {
+        SDL_IntersectRect(&whole, &m_pixelClip, &target);
+        key.part = SDL_Rect{target.x - whole.x, target.y - whole.y, target.w, target.h};
+    }
+    SDL_Surface* version = m_prescaled->find(key);
+    if (!version && partly) return stretchShownPart(slot, whole, target, colour);
     if (!version) return false;
     const bool opaque = slot.opaque && colour.a == 255;
     SDL_Surface* frame = frameForOwnCopy(target, opaque);
@@ -281,6 +318,32 @@ bool SdlRenderer::drawUpright(const TextureSlot& slot, const UprightQuad& quad, 
     SDL_SetSurfaceAlphaMod(version, colour.a);
     SDL_SetSurfaceBlendMode(version, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_BlitSurface(version, nullptr, frame, &target);
+    return true;
+}
+
+// SDL stretches a picture that reaches out of the frame through a copy of it at the size shown,
+// a sea's 20 MB: the part that shows is stretched instead. The part's edges are rounded to whole
+// source pixels, a stretch of a fraction of a pixel across the frame.
+bool SdlRenderer::stretchShownPart(const TextureSlot& slot, const SDL_Rect& whole, const SDL_Rect& shown,
+                                   const Color4B& colour) {
+    int textureWidth = 0;
+    int textureHeight = 0;
+    SDL_QueryTexture(slot.texture, nullptr, nullptr, &textureWidth, &textureHeight);
+    const double toSourceX = double(textureWidth) / whole.w, toSourceY = double(textureHeight) / whole.h;
+    const int left = int(std::lround((shown.x - whole.x) * toSourceX));
+    const int top = int(std::lround((shown.y - whole.y) * toSourceY));
+    const int right = int(std::lround((shown.x + shown.w - whole.x) * toSourceX));
+    const int bottom = int(std::lround((shown.y + shown.h - whole.y) * toSourceY));
+    const SDL_Rect source{left, top, std::max(1, right - left), std::max(1, bottom - top)};
+    flush();
+    if (m_clearPending) clearUnlessCovered(shown, slot.opaque && colour.a == 255);
+    setBlending(slot.texture, !(slot.opaque && colour.a == 255));
+    SDL_SetTextureColorMod(slot.texture, colour.r, colour.g, colour.b);
+    SDL_SetTextureAlphaMod(slot.texture, colour.a);
+    SDL_RenderCopy(m_renderer, slot.texture, &source, &shown);
+    SDL_SetTextureColorMod(slot.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(slot.texture, 255);
+    ++m_stats.drawCalls;
     return true;
 }
 
@@ -356,13 +419,18 @@ void SdlRenderer::endFrame() {
     SDL_RenderPresent(m_renderer);
     if (m_canvas) m_canvas->present();
     m_prescaled->endFrame();
-    m_stats.textureBytes = (long long)(m_sourceBytes + m_prescaled->bytes());
+    countTextureBytes();
     ++m_stats.frames;
+}
+
+void SdlRenderer::countTextureBytes() {
+    m_stats.prescaledBytes = (long long)m_prescaled->bytes();
+    m_stats.textureBytes = (long long)m_sourceBytes + m_stats.prescaledBytes;
 }
 
 void SdlRenderer::frameSkipped() {
     m_prescaled->endFrame();
-    m_stats.textureBytes = (long long)(m_sourceBytes + m_prescaled->bytes());
+    countTextureBytes();
 }
 
 // Read before presenting: after a present the back buffer's content is undefined.

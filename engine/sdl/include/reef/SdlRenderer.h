@@ -57,6 +57,7 @@ private:
                                               int indexCount) const;
     bool drawPrescaled(const TextureSlot& slot, const Vertex* vertices, const std::uint16_t* indices, int indexCount);
     bool drawUpright(const TextureSlot& slot, const UprightQuad& quad, const Color4B& colour);
+    bool stretchShownPart(const TextureSlot& slot, const SDL_Rect& whole, const SDL_Rect& shown, const Color4B& colour);
     SDL_Surface* frameForOwnCopy(const SDL_Rect& drawn, bool opaque);
     void clipToViewport(const SDL_Rect* clip);
     void useBatch(SDL_Texture* texture, bool opaque);
@@ -65,6 +66,7 @@ private:
     SDL_Rect batchBounds() const;
     void setBlending(SDL_Texture* texture, bool blend);
     void capture();
+    void countTextureBytes();
     static void upload(SDL_Texture* texture, const Image& image, Uint32 format);
 
     SDL_Renderer* m_renderer;
