@@ -90,21 +90,22 @@ TEST_F(CloudMergeTest, TwoComputersPlayingAtOnceLoseNothing) {
     CloudSaveManager::resetForTests();
     CloudSaveManager& cloud = store();
     cloud.deserialize(cloudSnapshot());
+    const std::string cloudText = cloud.serializeToString();
     for (int computer = 0; computer < 2; ++computer) {
         SCOPED_TRACE("computer " + std::to_string(computer));
         const std::string own = "computer" + std::to_string(computer);
-        EXPECT_EQ(cloud.getIntegerForKey(std::string_view("rounds_of_" + own)), kRounds);
+        EXPECT_EQ(store().getIntegerForKey(std::string_view("rounds_of_" + own)), kRounds);
         for (int round = 1; round <= kRounds; ++round) {
-            ASSERT_TRUE(cloud.getBoolForKey(std::string_view("achievement_" + own + "_" + std::to_string(round))).value_or(false))
+            ASSERT_TRUE(store().getBoolForKey(std::string_view("achievement_" + own + "_" + std::to_string(round))).value_or(false))
                 << "achievement of round " << round << " lost";
         }
+        // What this computer held at its end: the cloud holds at least as much of every total.
         CloudSaveManager::resetForTests();
-        CloudSaveManager& last = store();
-        last.deserialize(reef::FileUtils::readFile(dataDir.file("final" + std::to_string(computer))));
-        const int xp = last.getIntegerForKey(std::string_view("total_xp")).value_or(-1);
-        const int games = last.getIntegerForKey(std::string_view("games_played")).value_or(-1);
+        store().deserialize(reef::FileUtils::readFile(dataDir.file("final" + std::to_string(computer))));
+        const int xp = store().getIntegerForKey(std::string_view("total_xp")).value_or(-1);
+        const int games = store().getIntegerForKey(std::string_view("games_played")).value_or(-1);
         CloudSaveManager::resetForTests();
-        store().deserialize(cloudSnapshot());
+        store().deserialize(cloudText);
         EXPECT_GE(store().getIntegerForKey(std::string_view("total_xp")).value_or(0), xp);
         EXPECT_GE(store().getIntegerForKey(std::string_view("games_played")).value_or(0), games);
         EXPECT_GE(games, kRounds);
