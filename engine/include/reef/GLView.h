@@ -16,7 +16,8 @@ enum class ResolutionPolicy { FIXED_HEIGHT, FIXED_WIDTH, SHOW_ALL, EXACT_FIT };
 class GLView : public Ref {
 public:
     // A view with the given name (the window title) and frame size in pixels.
-    static GLView* create(const std::string& name, const Size& frameSize = Size(1366, 768));
+    // The design resolution is the frame's own size until one is set.
+    static GLView* create(const std::string& name, const Size& frameSize);
     bool init(const std::string& name, const Size& frameSize);
 
     const std::string& getViewName() const { return m_name; }
@@ -65,7 +66,7 @@ private:
 
     std::string m_name;
     Size m_frameSize;
-    Size m_designSize{1366, 768};
+    Size m_designSize;
     ResolutionPolicy m_policy = ResolutionPolicy::FIXED_HEIGHT;
     float m_minimumVisibleWidth = 0.0f;
     float m_scaleX = 1.0f;

@@ -67,6 +67,11 @@ bool isPress(const SDL_Event& event) {
 SdlRunLoop::SdlRunLoop(Application& application, const RunOptions& options, LoopHost host)
     : m_application(application), m_options(options), m_host(host), m_offscreen(!options.screenshotPath.empty()) {
     if (m_offscreen && m_options.frames <= 0) m_options.frames = 1;
+    if (m_options.windowWidth <= 0 || m_options.windowHeight <= 0) {
+        const Size design = application.designSize();
+        m_options.windowWidth = int(design.width);
+        m_options.windowHeight = int(design.height);
+    }
 }
 
 SdlRunLoop::~SdlRunLoop() {
