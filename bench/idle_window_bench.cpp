@@ -45,6 +45,7 @@ double processCpuSeconds() {
 // to the last frame.
 class ScreenOnShow : public Application {
 public:
+    Size designSize() const override { return Size(1366, 768); }
     ScreenOnShow(Screen screen, bool drawEveryFrame, long measuredFrames)
         : m_screen(screen), m_drawEveryFrame(drawEveryFrame), m_measuredFrames(measuredFrames) {}
 

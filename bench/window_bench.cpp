@@ -26,6 +26,7 @@ constexpr long kMeasuredFrames = 3600;
 
 class WindowBench : public Application {
 public:
+    Size designSize() const override { return Size(1366, 768); }
     std::vector<double> intervalsMs;
 
     bool applicationDidFinishLaunching() override {

@@ -185,6 +185,21 @@
     if (Module.reefLaterFiles) fetchLaterFiles(Module.reefLaterFiles, 0);
   });
 
+  // The game draws at this many pixels per CSS pixel: the screen's own up to 2, lower once
+  // the browser host finds frames slow (Module.reefSetDrawingScale). SDL reads it as the
+  // device pixel ratio, and draws the canvas anew at it on a resize.
+  var screenRatio = window.devicePixelRatio || 1;
+  var drawingScale = Math.min(2, screenRatio);
+  Object.defineProperty(window, 'devicePixelRatio', { configurable: true, get: function () { return drawingScale; } });
+  Module.reefScreenRatio = function () { return screenRatio; };
+  var drawingScaleSteps = [];  // { scale, atMs } since the page opened, for the page's tests
+  Module.reefDrawingScaleSteps = function () { return drawingScaleSteps; };
+  Module.reefSetDrawingScale = function (scale) {
+    drawingScale = scale;
+    drawingScaleSteps.push({ scale: scale, atMs: Math.round(performance.now()) });
+    window.dispatchEvent(new Event('resize'));
+  };
+
   // The game is told the page is out of sight when it is hidden or covered (by a hint the
   // page shows in front of it): it pauses and saves, and goes on once it is seen again.
   var covered = false;

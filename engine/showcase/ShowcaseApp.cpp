@@ -12,7 +12,7 @@ ShowcaseApp::ShowcaseApp(std::string title, std::string fontFile)
 bool ShowcaseApp::applicationDidFinishLaunching() {
     reef::Director* director = reef::Director::getInstance();
     if (reef::GLView* view = director->getOpenGLView())
-        view->setDesignResolutionSize(1366, 768, reef::ResolutionPolicy::FIXED_HEIGHT);
+        view->setDesignResolutionSize(designSize().width, designSize().height, reef::ResolutionPolicy::FIXED_HEIGHT);
     director->setDisplayStats(false);
     director->setAnimationInterval(1.0 / 60.0);
     director->runWithScene(ShowcaseScene::scene(m_title, m_fontFile));

@@ -8,6 +8,7 @@
 class ShowcaseApp : public reef::Application {
 public:
     ShowcaseApp(std::string title, std::string fontFile);
+    reef::Size designSize() const override { return reef::Size(1366, 768); }
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;

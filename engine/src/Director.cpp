@@ -15,7 +15,6 @@
 namespace reef {
 
 namespace {
-const Size DEFAULT_DESIGN_SIZE(1366, 768);
 const Color4B CLEAR_COLOR(0, 0, 0, 255);
 }  // namespace
 
@@ -50,7 +49,7 @@ void Director::setRenderer(Renderer* renderer) {
 
 Vec2 Director::getVisibleOrigin() const { return m_view ? m_view->getVisibleOrigin() : Vec2(); }
 
-Size Director::getVisibleSize() const { return m_view ? m_view->getVisibleSize() : DEFAULT_DESIGN_SIZE; }
+Size Director::getVisibleSize() const { return m_view ? m_view->getVisibleSize() : Size(); }
 
 Size Director::getWinSize() const { return getVisibleSize(); }
 

@@ -14,6 +14,7 @@ GLView* GLView::create(const std::string& name, const Size& frameSize) {
 bool GLView::init(const std::string& name, const Size& frameSize) {
     m_name = name;
     m_frameSize = frameSize;
+    m_designSize = frameSize;
     updateScale();
     return true;
 }

@@ -8,7 +8,9 @@
 #include "game/GameCreatureArt.h"
 #include "platform/AnalyticsSdk.h"
 #include "progress/CalendarScene.h"
+#include "kit/GameFont.h"
 #include "reef/Director.h"
+#include "reef/FontCache.h"
 #include "reef/GLView.h"
 #include "screens/TranslateScene.h"
 
@@ -27,10 +29,11 @@ reef::ContextAttributes AppDelegate::initContextAttributes() { return {8, 8, 8, 
 // holds the day flag) is loaded.
 bool AppDelegate::applicationDidFinishLaunching() {
     reef::Director* director = reef::Director::getInstance();
-    if (!director->getOpenGLView()) director->setOpenGLView(reef::GLView::create(kTitle));
+    if (!director->getOpenGLView()) director->setOpenGLView(reef::GLView::create(kTitle, designSize()));
     director->setDisplayStats(false);
     director->setAnimationInterval(1.0 / 60.0);
-    director->getOpenGLView()->setDesignResolutionSize(1366, 768, reef::ResolutionPolicy::FIXED_HEIGHT);
+    director->getOpenGLView()->setDesignResolutionSize(kDesignWidth, kDesignHeight, reef::ResolutionPolicy::FIXED_HEIGHT);
+    reef::FontCache::getInstance().setFallbackFont(kFallbackFont);
     // The widest boxes (tutorial pages, upgrades, results) with a margin: narrower windows
     // show this much whole, letterboxed, rather than cutting boxes and buttons off.
     director->getOpenGLView()->setMinimumVisibleWidth(kWidestLayout);
@@ -42,6 +45,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     CalendarScene::m_creatureArt = gameCreatureArt();
     TranslateScene::m_columnsCount = 3;
     GameOptions::getInstance()->applyKeys();
+    // F11 keeps the options' full screen in step.
+    director->getOpenGLView()->setFullScreenListener([](bool on) { GameOptions::getInstance()->setFullScreen(on); });
     m_flow.showFirstScene();
     return true;
 }

@@ -13,6 +13,7 @@ public:
     explicit AppDelegate(AnalyticsKeys analyticsKeys = {});
     ~AppDelegate() override;
 
+    reef::Size designSize() const override { return reef::Size(kDesignWidth, kDesignHeight); }
     reef::ContextAttributes initContextAttributes() override;
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
@@ -20,6 +21,9 @@ public:
 
     // Of the window, and of the messages the engine prints.
     static constexpr const char* kTitle = "Gillcrest";
+    // Every screen is laid out for this size; the height always fills the window's.
+    static constexpr float kDesignWidth = 1366.0f;
+    static constexpr float kDesignHeight = 768.0f;
     // Design units: the narrowest visible width, which every screen's layout fits.
     static constexpr float kWidestLayout = 1100.0f;
     // The build the analytics service files this game's events under.

@@ -2,9 +2,7 @@
 
 #include "data/CloudSaveManager.h"
 #include "data/GameManager.h"
-#include "data/QuestManager.h"
 #include "game/GameScene.h"
-#include "platform/AnalyticsHelper.h"
 #include "progress/CalendarScene.h"
 #include "progress/DailyChallenge.h"
 #include "reef/Clock.h"
@@ -88,10 +86,12 @@ void GameFlow::playDailyChallenge() {
 // The calendar stores the chosen day; its play button starts the challenge as the menu does.
 void GameFlow::showCalendar() { show(CalendarScene::scene(&MainMenuScene::startChallengeCallback, true)); }
 
-// The game is booked once, here, before its results are built. After the won screen the
+// The game is booked once, here, before its results are built, and just after the results'
+// first event. (A won game booked while the game was in the background was booked earlier.) After the won screen the
 // results fade in; straight from a game they replace it at once.
 void GameFlow::showEndOfGame() {
     const bool fromWonScreen = game().m_gameWon;
+    EndGameScene::announce();
     const EndGameRecords::Outcome outcome = m_bookedWin ? *m_bookedWin : EndGameRecords::book(today());
     m_bookedWin.reset();
     reef::Scene* results = EndGameScene::scene(outcome);
@@ -119,8 +119,4 @@ void GameFlow::quit() {
     reef::Director::getInstance()->end();
 }
 
-void GameFlow::startDailyChallenge() {
-    const reef::LocalDate day = DailyChallenge::chosenDay();
-    AnalyticsHelper::logEvent("ui", "button_press", "challenge_play", QuestManager::daySeed(day.year, day.month, day.day));
-    DailyChallenge::start();
-}
+void GameFlow::startDailyChallenge() { DailyChallenge::start(); }

@@ -15,6 +15,7 @@
 #include "data/GameOptions.h"
 #include "localplatform/DesktopPlatform.h"
 #include "reef/FileUtils.h"
+#include "reef/FontCache.h"
 #include "reef/FolderLock.h"
 #include "reef/SaveWriter.h"
 #include "reef/UserDefault.h"
@@ -84,7 +85,10 @@ int main(int argc, char** argv) {
     if (GameOptions::getInstance()->fullScreen()) run.fullscreen = true;
     run.title = AppDelegate::kTitle;
     run.windowPlaceFile = options.dataFolder + "/window.txt";
-    if (options.showcase) return ShowcaseApp(AppDelegate::kTitle, kGameFont).run(run);
+    if (options.showcase) {
+        reef::FontCache::getInstance().setFallbackFont(kFallbackFont);
+        return ShowcaseApp(AppDelegate::kTitle, kGameFont).run(run);
+    }
     reef::SaveWriter::getInstance().start();
     const int status = AppDelegate(AnalyticsKeys::readSettings(options.dataFolder)).run(run);
     return finishSaving(status);

@@ -18,8 +18,9 @@ public:
 
     // year * 10000 + month * 100 + day: 3 May 2021 gives 20210503.
     static long long daySeed(int year, int month, int day);
-    // Seeds the day's generator with the day's seed; no other draw of the game touches it. Drawing a day's quest reports nothing: the
-    // flow that starts a daily challenge reports "challenge_play" with the seed.
+    // Seeds the day's generator with the day's seed; no other draw of the game touches it. The
+    // data layer reports nothing: the daily challenge reports "challenge_play" with the seed
+    // for every day's quest it draws (DailyChallenge::questOfDay).
     void setRandomForDay(int year, int month, int day);
     Quest* generateRandomDailyQuest(int year, int month, int day);
     Quest* generateRandomQuest();

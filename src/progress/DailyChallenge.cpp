@@ -4,6 +4,7 @@
 #include "data/CloudSaveManager.h"
 #include "data/Quest.h"
 #include "data/QuestManager.h"
+#include "platform/AnalyticsHelper.h"
 
 namespace {
 
@@ -80,7 +81,10 @@ bool DailyChallenge::isQuestComplete() {
     return current && current->m_progress >= static_cast<float>(current->m_count);
 }
 
+// Every draw is reported with the day's seed: each day the calendar shows, each selection and
+// each start.
 Quest* DailyChallenge::questOfDay(const reef::LocalDate& day) {
+    AnalyticsHelper::logEvent("ui", "button_press", "challenge_play", QuestManager::daySeed(day.year, day.month, day.day));
     QuestManager* quests = QuestManager::getInstance();
     quests->generateRandomDailyQuest(day.year, day.month, day.day);
     quests->m_currentQuest = quests->m_dailyQuest;

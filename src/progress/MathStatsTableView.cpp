@@ -43,11 +43,13 @@ constexpr const char* kRowKeys[MathStatsTableView::kRowCount] = {
     "total_time", "average_xp_in_game", "max_xp", "total_xp", "max_level", "games_won", "games_played",
 };
 
+constexpr float kBonusPictureWidth = 40;
+
 bool showsXP(std::size_t row) { return row >= 14 && row <= 16; }
 
-// Reading a statistic must not add it to the store: absent reads as 0.
-int storedInt(const IntKey& key) { return CloudSaveManager::getInstance()->peek(key); }
-float storedFloat(const FloatKey& key) { return CloudSaveManager::getInstance()->peek(key); }
+// Read as every read of the store is: absent reads as its default 0 (and the store keeps it).
+int storedInt(const IntKey& key) { return CloudSaveManager::getInstance()->get(key); }
+float storedFloat(const FloatKey& key) { return CloudSaveManager::getInstance()->get(key); }
 
 // A white line, shrunk to the width.
 reef::Label* rowLabel(const std::string& text, float maxWidth) {
@@ -107,7 +109,7 @@ void MathStatsTableView::fillCell(reef::TableViewCell* cell, std::size_t idx) {
 
 void MathStatsTableView::addBonusRow(reef::TableViewCell* cell, std::size_t row) {
     reef::Sprite* picture = reef::Sprite::create(kBonusRows[row].picture);
-    fitInto(picture, reef::Size(40, kRowHeight));
+    if (picture->getContentSize().width > 0) picture->setScale(kBonusPictureWidth / picture->getContentSize().width);
     picture->setPosition(325, kMiddleY);
     cell->addChild(picture, 0, kPictureTag);
 

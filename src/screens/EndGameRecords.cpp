@@ -76,15 +76,19 @@ const char* EndGameRecords::applauseFor(int experience) {
 }
 
 EndGameRecords::Result EndGameRecords::bookResult() {
-    // Winning earns its achievement in a daily challenge too.
-    if (game().m_gameWon) openAchievement(kGameWonSerial);
+    // Winning earns its achievement in an ordinary game; a daily challenge's result is the challenge's.
     if (DailyChallenge::isRunning()) {
         const bool complete = DailyChallenge::isQuestComplete();
         logGameUser(complete ? "challenge_complete" : "challenge_not_complete");
         return complete ? Result::ChallengeComplete : Result::ChallengeNotComplete;
     }
-    logGameUser(game().m_gameWon ? "game_won" : "game_lost");
-    return game().m_gameWon ? Result::Won : Result::Lost;
+    if (!game().m_gameWon) {
+        logGameUser("game_lost");
+        return Result::Lost;
+    }
+    openAchievement(kGameWonSerial);
+    logGameUser("game_won");
+    return Result::Won;
 }
 
 void EndGameRecords::bookExperience(int experience) {

@@ -93,9 +93,10 @@ Scene* EndGameScene::scene(const EndGameRecords::Outcome& outcome) {
     return scene;
 }
 
+void EndGameScene::announce() { AnalyticsHelper::logEvent("ui", "create", "EndGameScene"); }
+
 bool EndGameScene::init(const EndGameRecords::Outcome& outcome) {
     if (!Layer::init()) return false;
-    AnalyticsHelper::logEvent("ui", "create", "EndGameScene");
     Sprite* background = Sprite::create("images/game/bg_game.png");
     background->setPosition(VisibleRect::center());
     background->setVisibleAnchor(VisibleRect::kCenterAnchor);

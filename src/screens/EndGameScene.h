@@ -27,6 +27,9 @@ public:
     static constexpr float kLevelUpDelay = 2.0f;
 
     // A scene holding a new results layer for the booked outcome.
+    // The results' first event, sent by the flow before it books the game (whose events
+    // follow), so the scene itself does not send it.
+    static void announce();
     static reef::Scene* scene(const EndGameRecords::Outcome& outcome);
     bool init(const EndGameRecords::Outcome& outcome);
 

@@ -18,6 +18,10 @@
 
 int TranslateScene::m_columnsCount = 3;
 
+namespace {
+const reef::Color3B kInUseColor(40, 112, 154);  // the name of the language in use
+}  // namespace
+
 reef::Scene* TranslateScene::scene() { return sceneWith(create()); }
 
 TranslateScene* TranslateScene::create() { return createNode<TranslateScene>(); }
@@ -78,8 +82,8 @@ std::size_t TranslateScene::numberOfCellsInTableView(reef::TableView*) {
 }
 
 // Row 0 is the bottom one, so the row index counts up from the last languages. A flag sits
-// in the upper part of its row and the language's own name under it; the language in use
-// stands in a frame.
+// in the upper part of its row and the language's own name under it; the flag of the language
+// in use wears a ring and its name is blue.
 reef::TableViewCell* TranslateScene::tableCellAtIndex(reef::TableView* table, std::size_t idx) {
     reef::TableViewCell* cell = table->dequeueCell();
     if (cell) cell->removeAllChildren();
@@ -104,16 +108,16 @@ reef::TableViewCell* TranslateScene::tableCellAtIndex(reef::TableView* table, st
 
         TextStyle style;
         style.fontSize = kNameSize;
-        style.color = reef::Color3B::BLACK;
+        style.color = code == inUse ? kInUseColor : reef::Color3B::BLACK;
         style.boxWidth = kColumnWidth - 20;
         reef::Label* name = styledLabel(texts->readTextValueIn(code, "language_name", "main"), style);
         name->setPosition(flagCentre.x, kNameMiddle);
         cell->addChild(name, 1, kNameTag + static_cast<int>(first + j));
 
         if (code != inUse) continue;
-        reef::Sprite* frame = reef::Sprite::create("translate/flag_selected.png");
-        frame->setPosition(flagCentre);
-        cell->addChild(frame, 0, kInUseFrameTag);
+        reef::Sprite* ring = reef::Sprite::create("translate/flag_selected.png");
+        ring->setPosition(flagCentre);
+        cell->addChild(ring, 2, kInUseFrameTag);
     }
     return cell;
 }

@@ -19,10 +19,10 @@ public:
     static constexpr float kColumnWidth = 220;
     static constexpr float kRowHeight = 150;
     // In a row: the flag's middle, and the middle of the language's name under it.
-    static constexpr float kFlagMiddle = 86;
-    static constexpr float kNameMiddle = 13;
+    static constexpr float kFlagMiddle = 84;
+    static constexpr float kNameMiddle = 12;
     static constexpr float kNameSize = 22;
-    // In a row's cell: the frame around the flag of the language in use, and the name of
+    // In a row's cell: the ring over the flag of the language in use, and the name of
     // language k under kNameTag + k.
     static constexpr int kInUseFrameTag = 134;
     static constexpr int kNameTag = 1000;

@@ -45,8 +45,9 @@ TEST_F(CommandLineTest, GoodCommandLinesGiveTheirOptions) {
         {{}, [](const LaunchOptions& o, const std::string& root) {
              EXPECT_FALSE(o.run.headless);
              EXPECT_EQ(o.run.frames, -1);
-             EXPECT_EQ(o.run.windowWidth, 1366);
-             EXPECT_EQ(o.run.windowHeight, 768);
+             // No size asked for: the window opens at the game's design size.
+             EXPECT_FALSE(o.run.windowSizeGiven);
+             EXPECT_EQ(o.run.windowWidth, 0);
              EXPECT_FALSE(o.run.fullscreen);
              EXPECT_EQ(o.run.screenshotPath, "");
              EXPECT_EQ(o.resourcesFolder, root + "/bin/Resources");

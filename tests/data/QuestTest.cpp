@@ -26,8 +26,8 @@ protected:
     TempDir resources;
 };
 
-// Drawing a day's quest reports nothing: the calendar draws days to show them, and only
-// playing one reports "challenge_play" (the flow does). The quest and its target are the first
+// Drawing a day's quest in the data layer reports nothing (the daily challenge reports each
+// draw as "challenge_play"). The quest and its target are the first
 // two draws of our own generator seeded with the date.
 TEST_F(QuestTest, TheSeedIsTheDateAndDrawingReportsNothing) {
     bridge.answer(kAnalytics, "logEvent", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;J)V");

@@ -29,6 +29,7 @@ using reef::Vec2;
 // runs once, in the first frame, when the scene and its listeners are live.
 class RecordingApp : public reef::Application {
 public:
+    reef::Size designSize() const override { return reef::Size(1366, 768); }
     bool applicationDidFinishLaunching() override {
         frameSizeAtLaunch = reef::Director::getInstance()->getOpenGLView()->getFrameSize();
         reef::Scene* scene = reef::Scene::create();

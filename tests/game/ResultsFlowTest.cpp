@@ -63,6 +63,11 @@ TEST_F(ResultsFlowTest, ACompletedChallengeIsBookedOnceAndIsOver) {
 
     ASSERT_TRUE(showsResults());
     EXPECT_EQ(store().getIntegerForKey("total_xp", 0), 1240);
+    // The results' first event comes before what the booking reports.
+    const std::vector<std::string> labels = eventLabels();
+    const auto shown = std::find(labels.begin(), labels.end(), "EndGameScene");
+    ASSERT_NE(shown, labels.end());
+    EXPECT_LT(shown - labels.begin(), std::find(labels.begin(), labels.end(), "game_xp") - labels.begin());
     // Saved as over although the challenge kept it started: no "continue" books it again.
     EXPECT_FALSE(game().m_gameStarted);
     EXPECT_FALSE(store().getBoolForKey("game_started", true));

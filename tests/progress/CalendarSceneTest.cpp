@@ -389,6 +389,30 @@ TEST_F(CalendarSceneTest, EveryPartStaysOnScreenApartInAnyWindow) {
     }
 }
 
+// Every day's quest the calendar draws is reported with the day's seed: one for each open or
+// future day of the month shown, one more for a selected day.
+TEST_F(CalendarSceneTest, EachDrawnDaysQuestIsReportedWithItsSeed) {
+    DailyChallenge::chooseDay({2026, 5, 3});
+    DailyChallenge::recordCompletion({10, 1, 1, 1});  // a finished day shows its score, no quest
+    const std::size_t before = bridge.calls.size();
+    open();
+    auto reported = [&] {
+        std::vector<std::int64_t> seeds;
+        for (const AnalyticsEvent& event : analyticsEvents())
+            if (event.label == "challenge_play") seeds.push_back(event.value);
+        return seeds;
+    };
+    ASSERT_GT(bridge.calls.size(), before);
+    std::vector<std::int64_t> seeds = reported();
+    ASSERT_EQ(seeds.size(), 30u);  // May has 31 days, one finished
+    EXPECT_EQ(seeds.front(), 20260501);
+    EXPECT_EQ(seeds.back(), 20260531);
+    calendar->selectDayCallback(cellOfDay(17));
+    seeds = reported();
+    ASSERT_EQ(seeds.size(), 31u);
+    EXPECT_EQ(seeds.back(), 20260517);
+}
+
 // The side box, in every language: the date on one line, the goal's sentence under it, the
 // pictures of the kinds under the sentence, and the records under those.
 TEST_F(CalendarSceneTest, TheSideBoxStacksDateGoalPicturesAndRecordsInEveryLanguage) {

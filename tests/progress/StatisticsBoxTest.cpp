@@ -20,6 +20,7 @@
 #include "support/ScreenFixture.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,7 +70,9 @@ protected:
     }
 
     // Every text and picture of a cell lies inside its row of the table: the cell's height and
-    // the view's width (a per-size row reaches past its 500-wide cell, as far as the view).
+    // the view's width (a per-size row reaches past its 500-wide cell, as far as the view). The
+    // overall table's bonus pictures are 40 wide, a little taller than its 35-high rows: a
+    // picture may reach 3 points over its row's edges.
     static void expectCellsHoldTheirTexts(StatsTableView* table, std::size_t rows) {
         const float width = table->getTableView()->getViewSize().width;
         for (std::size_t row = 0; row < rows; ++row) {
@@ -77,9 +80,11 @@ protected:
             const reef::Rect inRow(0, 0, width, cell->getContentSize().height);
             for (reef::Node* child : cell->getChildren()) {
                 const reef::Rect box = child->getBoundingBox();
+                const float over = dynamic_cast<reef::Label*>(child) ? 0.5f : 3.0f;
                 EXPECT_TRUE(box.getMinX() >= inRow.getMinX() - 0.5f && box.getMaxX() <= inRow.getMaxX() + 0.5f &&
-                            box.getMinY() >= inRow.getMinY() - 0.5f && box.getMaxY() <= inRow.getMaxY() + 0.5f)
-                    << "row " << row << ": " << box.getMinX() << ".." << box.getMaxX();
+                            box.getMinY() >= inRow.getMinY() - over && box.getMaxY() <= inRow.getMaxY() + over)
+                    << "row " << row << ": " << box.getMinX() << ".." << box.getMaxX() << ", " << box.getMinY()
+                    << ".." << box.getMaxY();
             }
         }
     }
@@ -263,6 +268,13 @@ TEST_F(StatisticsBoxTest, OverallTableBeforeTheFirstGameShowsZeroAverages) {
                                        {11, "Average time: 00:00:0.00"},
                                        {14, "Average XP: 0"}};
     for (const MathRow& row : rows) EXPECT_EQ(textOf(table->getCell(row.row), MathStatsTableView::kTextTag), row.text);
+    // The table reads as every read of the store does: a statistic never stored is kept as 0.
+    EXPECT_EQ(store.getIntegerForKey("games_played"), std::optional<int>(0));
+    EXPECT_EQ(store.getFloatForKey("stats_player_in_game_max_time"), std::optional<float>(0.0f));
+    // Each bonus picture is 40 wide.
+    for (std::size_t row = 0; row < 4; ++row)
+        EXPECT_FLOAT_EQ(table->getCell(row)->getChildByTag(MathStatsTableView::kPictureTag)->getBoundingBox().size.width,
+                        40.0f);
 }
 
 TEST_F(StatisticsBoxTest, OverallTableAfterOneGameShowsItsRecordsAsAveragesAndTotals) {

@@ -165,7 +165,11 @@ TEST_F(OptionsPopupTest, AKeyIsAssignedByPressingItAClashIsRefusedAndTheDefaults
     EXPECT_EQ(keys->getMessage(), "Already used for: Back");
     EXPECT_NE(popup->getChildByTag(KeysPopup::kTag), nullptr);
 
+    keys->close();  // it edits the options of this run
     EXPECT_EQ(optionsAfterRestart().keys().key(Action::Up, 0), KeyCode::KEY_I);
+    press(popup, OptionsPopup::kKeysTag);
+    keys = dynamic_cast<KeysPopup*>(popup->getChildByTag(KeysPopup::kTag));
+    ASSERT_NE(keys, nullptr);
     tap(keys->getMenu()->getChildByTag(KeysPopup::kResetTag));
     EXPECT_TRUE(options().keys() == KeyBindings::defaults());
     EXPECT_TRUE(optionsAfterRestart().keys() == KeyBindings::defaults());

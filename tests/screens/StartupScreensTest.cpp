@@ -370,6 +370,9 @@ TEST_F(StartupScreensTest, EveryFlagNamesItsLanguageInThatLanguageAndTheOneInUse
                 if (std::abs(screenBox(frame).getMidX() - flagBox.getMidX()) < 1) {
                     ++frames;
                     EXPECT_EQ(codes[k], inUse);
+                    // The ring stays on its flag, off the name and inside the row.
+                    EXPECT_LE(nameBox.getMaxY(), screenBox(frame).getMinY());
+                    EXPECT_LE(screenBox(frame).getMaxY(), screenBox(row).getMinY() + TranslateScene::kRowHeight);
                 }
             }
         }

@@ -2,12 +2,15 @@
 
 #include <memory>
 
+#include "kit/GameFont.h"
+
 #include "reef/AutoreleasePool.h"
 #include "reef/Bridge.h"
 #include "reef/Clock.h"
 #include "reef/Director.h"
 #include "reef/EventDispatcher.h"
 #include "reef/FileUtils.h"
+#include "reef/FontCache.h"
 #include "reef/GLView.h"
 #include "reef/Notices.h"
 #include "reef/UserDefault.h"
@@ -29,6 +32,7 @@ EngineFixture::EngineFixture() {
     m_liveAtStart = Ref::liveCount();
 
     FileUtils::getInstance().setResourceRoot(GILLCREST_TEST_RESOURCES);
+    FontCache::getInstance().setFallbackFont(kFallbackFont);  // as the game gives it
     UserDefault::getInstance().clearForTests();
     UserDefault::getInstance().setDataFolder(m_dataDir.path());
     reef::Notices::getInstance().resetForTests();

@@ -340,10 +340,9 @@ def day_button(doc, w, h):
 
 
 def flag_selected(doc, w, h):
-    """The frame around the flag of the language in use: a thick golden ring on a soft glow."""
-    doc.add(rect(3, 3, w - 6, h - 6, 20, fill="#ffd23a", fill_opacity=0.25))
-    doc.add(rect(5, 5, w - 10, h - 10, 18, fill="none", stroke=OUTLINE, stroke_width=10))
-    doc.add(rect(5, 5, w - 10, h - 10, 18, fill="none", stroke="#ffd23a", stroke_width=6))
+    """Drawn over the flag of the language in use: a thick golden ring on the flag's own edge."""
+    doc.add(rect(4, 4, w - 8, h - 8, 12, fill="none", stroke=OUTLINE, stroke_width=9))
+    doc.add(rect(4, 4, w - 8, h - 8, 12, fill="none", stroke="#ffd23a", stroke_width=5))
 
 
 def day_selected(doc, w, h):

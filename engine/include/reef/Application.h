@@ -3,6 +3,8 @@
 // headless surface), events, frames at the director's interval, screenshots.
 #include <string>
 
+#include "reef/Types.h"
+
 namespace reef {
 
 struct ContextAttributes {
@@ -13,8 +15,8 @@ struct RunOptions {
     bool headless = false;       // no window: the headless renderer
     long frames = -1;            // stop after this many frames (-1 = until quit)
     std::string screenshotPath;  // render offscreen and save frame `frames` as PNG
-    int windowWidth = 1366;
-    int windowHeight = 768;
+    int windowWidth = 0;  // 0: the application's design size
+    int windowHeight = 0;
     bool windowSizeGiven = false;  // asked for: exactly this size, not the remembered or fitted one
     // Where the window's size and place are remembered between runs; "" = nowhere.
     std::string windowPlaceFile;
@@ -26,6 +28,9 @@ class Application {
 public:
     virtual ~Application();
 
+    // The size the application lays its screens out for, in design units; its window opens
+    // at this many pixels unless the run options ask for another size.
+    virtual Size designSize() const = 0;
     // The engine's four requests.
     virtual ContextAttributes initContextAttributes() { return {}; }
     virtual bool applicationDidFinishLaunching() = 0;

@@ -30,7 +30,7 @@ public:
     void setAnimationInterval(double seconds) { m_animationInterval = seconds; }
     double getAnimationInterval() const { return m_animationInterval; }
 
-    // Visible part of the design space; (0, 0) and 1366 x 768 before a view is set.
+    // Visible part of the design space; (0, 0) and no size before a view is set.
     Vec2 getVisibleOrigin() const;
     Size getVisibleSize() const;
     Size getWinSize() const;

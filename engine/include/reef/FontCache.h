@@ -19,7 +19,8 @@ public:
     FontCache& operator=(const FontCache&) = delete;
 
     // The font file (relative to Resources, or absolute) at a pixel size. A file that cannot
-    // be opened gives the fallback font (logged once per file); nullptr only if that fails too.
+    // be opened gives the fallback font the application set (logged once per file); nullptr
+    // when that fails too, or there is none.
     TTF_Font* get(const std::string& fontFile, int pixelSize);
     void setFallbackFont(const std::string& fullPath) { m_fallbackPath = fullPath; }
     // Reads the font file a game asks for (relative to Resources) from another place, e.g. the
@@ -47,7 +48,7 @@ private:
     std::map<std::string, std::map<int, TTF_Font*>> m_byRequest;
     std::set<std::string> m_reportedMissing;
     std::map<std::string, std::string> m_locations;  // font file -> full path
-    std::string m_fallbackPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    std::string m_fallbackPath;  // the application's; none until it gives one
     bool m_ttfStarted = false;
     RequestObserver m_requestObserver;
 };

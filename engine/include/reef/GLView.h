@@ -16,7 +16,8 @@ enum class ResolutionPolicy { FIXED_HEIGHT, FIXED_WIDTH, SHOW_ALL, EXACT_FIT };
 class GLView : public Ref {
 public:
     // A view with the given name (the window title) and frame size in pixels.
-    static GLView* create(const std::string& name, const Size& frameSize = Size(1366, 768));
+    // The design resolution is the frame's own size until one is set.
+    static GLView* create(const std::string& name, const Size& frameSize);
     bool init(const std::string& name, const Size& frameSize);
 
     const std::string& getViewName() const { return m_name; }
@@ -54,19 +55,25 @@ public:
         if (m_fullScreenAnswer) m_fullScreenAnswer(on);
     }
     void setFullScreenAnswer(std::function<void(bool)> answer) { m_fullScreenAnswer = std::move(answer); }
+    // The player switched full screen outside the game (F11): the game may keep the choice.
+    void setFullScreenListener(std::function<void(bool)> listener) { m_fullScreenListener = std::move(listener); }
+    void fullScreenSwitched(bool on) const {
+        if (m_fullScreenListener) m_fullScreenListener(on);
+    }
 
 private:
     void updateScale();
 
     std::string m_name;
     Size m_frameSize;
-    Size m_designSize{1366, 768};
+    Size m_designSize;
     ResolutionPolicy m_policy = ResolutionPolicy::FIXED_HEIGHT;
     float m_minimumVisibleWidth = 0.0f;
     float m_scaleX = 1.0f;
     float m_scaleY = 1.0f;
     Vec2 m_viewPortOffset;  // pixels of letterboxing (SHOW_ALL, a narrow FIXED_HEIGHT window)
     std::function<void(bool)> m_fullScreenAnswer;
+    std::function<void(bool)> m_fullScreenListener;
     bool m_touchScreen = false;
 };
 

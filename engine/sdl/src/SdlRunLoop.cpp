@@ -67,6 +67,11 @@ bool isPress(const SDL_Event& event) {
 SdlRunLoop::SdlRunLoop(Application& application, const RunOptions& options, LoopHost host)
     : m_application(application), m_options(options), m_host(host), m_offscreen(!options.screenshotPath.empty()) {
     if (m_offscreen && m_options.frames <= 0) m_options.frames = 1;
+    if (m_options.windowWidth <= 0 || m_options.windowHeight <= 0) {
+        const Size design = application.designSize();
+        m_options.windowWidth = int(design.width);
+        m_options.windowHeight = int(design.height);
+    }
 }
 
 SdlRunLoop::~SdlRunLoop() {
@@ -106,7 +111,17 @@ bool SdlRunLoop::stepFrame() {
     if (lastFrame && m_offscreen) m_renderer->setCaptureNextFrame(true);
     director->mainLoop(static_cast<float>(director->getAnimationInterval()));
     ++m_framesRun;
+    if (m_framesRun == 1 && !lastFrame) startWhatTheFirstFrameDoesNotNeed();
     return !lastFrame;
+}
+
+// Sound and game controllers take milliseconds to open (a sound server asked, devices
+// scanned), and a first screen plays no sound: they start once it is shown.
+void SdlRunLoop::startWhatTheFirstFrameDoesNotNeed() {
+    if (!m_window || m_offscreen) return;
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        SDL_Log("reef: game controllers are not available: %s", SDL_GetError());
+    startAudio();
 }
 
 bool SdlRunLoop::start() {
@@ -132,12 +147,11 @@ bool SdlRunLoop::start() {
         return false;
     }
     installViewAndRenderer(SdlInput::windowPixelSize(m_window));
-    if (!m_offscreen) startAudio();
     return true;
 }
 
 bool SdlRunLoop::startVideo() {
-    const Uint32 systems = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER;
+    const Uint32 systems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
     m_sdlStarted = SDL_Init(systems) == 0;
     // A screenshot needs no display: SDL's offscreen driver renders into memory.
     if (!m_sdlStarted && m_offscreen) {
@@ -150,10 +164,10 @@ bool SdlRunLoop::startVideo() {
 }
 
 bool SdlRunLoop::openWindow() {
-    // A page draws at its CSS size and the browser scales that to the screen: at a phone's
-    // 3 device pixels per CSS pixel, drawing them all takes nine times the fill, too slow
-    // for 60 fps where WebGL runs in software.
-    Uint32 highDensity = m_host == LoopHost::Desktop ? SDL_WINDOW_ALLOW_HIGHDPI : 0;
+    // Drawn at the screen's own pixels. In a page that is as many per CSS pixel as the page
+    // script's drawing scale says (SDL reads it as the device pixel ratio), which the browser
+    // host steps down when frames get slow.
+    Uint32 highDensity = SDL_WINDOW_ALLOW_HIGHDPI;
     Uint32 flags = SDL_WINDOW_RESIZABLE | highDensity;
     if (m_offscreen) flags |= SDL_WINDOW_HIDDEN;
     else if (m_options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -319,7 +333,9 @@ void SdlRunLoop::enterForeground() {
 
 void SdlRunLoop::toggleFullscreen() {
     if (!m_window || m_offscreen) return;
-    setFullscreen((SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == 0);
+    const bool on = (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
+    setFullscreen(on);
+    if (GLView* view = Director::getInstance()->getOpenGLView()) view->fullScreenSwitched(on);
 }
 
 // A page may go full screen only in answer to the player's touch or click, which the page

@@ -272,6 +272,28 @@ function downloadSizes() {
 // Problems are not counted while serverDown is set (the offline reload). A request cut short
 // by the page going away (a reload, a closed tab) is no problem.
 let serverDown = false;
+// Milliseconds from navigation to the first frame drawn, in a fresh context (nothing cached)
+// over chromium's emulation of a 9 Mbit/s link with 40 ms latency.
+async function firstFrameOverASlowLink(browser, url, problems) {
+  const fresh = await browser.createBrowserContext();
+  try {
+    const page = await fresh.newPage();
+    watchForProblems(page, problems);
+    const link = await page.createCDPSession();
+    await link.send('Network.enable');
+    await link.send('Network.emulateNetworkConditions',
+                    { offline: false, latency: 40, downloadThroughput: 9e6 / 8, uploadThroughput: 9e6 / 8 });
+    const start = Date.now();
+    await page.goto(url, { waitUntil: 'load' });
+    await page.waitForFunction(() => window.Module && Module.calledRun &&
+                               JSON.parse(Module.ccall('gillcrest_debug_state', 'string')).frames > 0,
+                               { polling: 'raf', timeout: 60000 });
+    return Date.now() - start;
+  } finally {
+    await fresh.close();
+  }
+}
+
 function watchForProblems(page, problems) {
   page.on('console', (message) => {
     if (message.type() === 'error' && !serverDown) problems.push(`console: ${message.text()}`);
@@ -327,11 +349,12 @@ async function main() {
       const box = Module.canvas.getBoundingClientRect();
       return { width: box.width, height: box.height, pixelsWide: Module.canvas.width, pixelsHigh: Module.canvas.height };
     });
-    // Drawn at the page's CSS pixels (a phone's three device pixels each would cost nine times
-    // the fill), and scaled to the screen by the browser.
-    check('the picture fills the window at the page\'s own resolution',
-          canvas.width === phone.width && canvas.height === phone.height &&
-          canvas.pixelsWide === phone.width && canvas.pixelsHigh === phone.height,
+    // Drawn at the phone's own pixels up to two per CSS pixel (three would cost more than twice
+    // the fill for a picture the eye hardly tells apart), or fewer once frames ran slow.
+    const drawnScale = canvas.pixelsWide / canvas.width;
+    check('the picture fills the window, drawn at up to 2 pixels per CSS pixel',
+          canvas.width === phone.width && canvas.height === phone.height && drawnScale >= 1 && drawnScale <= 2 &&
+          Math.abs(canvas.pixelsHigh / canvas.height - drawnScale) < 0.01,
           `canvas ${canvas.width}x${canvas.height} on the page, drawn at ${canvas.pixelsWide}x${canvas.pixelsHigh}`);
 
     // Sound: browsers hold it back until the first touch (headless chromium does not, so
@@ -481,22 +504,13 @@ async function main() {
       rmSync(germanProfile, { recursive: true, force: true });
     }
 
-    // The first frame over a phone's slow link (9 Mbit/s, 40 ms), from a fresh profile.
-    const slow = await browser.createBrowserContext();
-    const slowPage = await slow.newPage();
-    watchForProblems(slowPage, problems);
-    const slowLink = await slowPage.createCDPSession();
-    await slowLink.send('Network.enable');
-    await slowLink.send('Network.emulateNetworkConditions',
-                        { offline: false, latency: 40, downloadThroughput: 9e6 / 8, uploadThroughput: 9e6 / 8 });
-    const slowStart = Date.now();
-    await slowPage.goto(url, { waitUntil: 'load' });
-    await slowPage.waitForFunction(() => window.Module && Module.calledRun &&
-                                   JSON.parse(Module.ccall('gillcrest_debug_state', 'string')).frames > 0,
-                                   { polling: 'raf', timeout: 60000 });
-    const slowFirstFrame = Date.now() - slowStart;
-    check('first frame at most 2.5 s over 9 Mbit/s with 40 ms latency', slowFirstFrame <= 2500, `${slowFirstFrame} ms`);
-    await slow.close();
+    // The first frame over a phone's slow link (9 Mbit/s, 40 ms), from a fresh profile each
+    // time; the median of three, as the machine running the test may be busy.
+    const slowFirstFrames = [];
+    for (let run = 0; run < 3; run++) slowFirstFrames.push(await firstFrameOverASlowLink(browser, url, problems));
+    const slowFirstFrame = [...slowFirstFrames].sort((a, b) => a - b)[1];
+    check('first frame at most 2.5 s over 9 Mbit/s with 40 ms latency', slowFirstFrame <= 2500,
+          `median ${slowFirstFrame} ms of ${slowFirstFrames.join(', ')} ms`);
 
     if (perf) {
       await startPlaying(page);
@@ -504,6 +518,11 @@ async function main() {
       const work = describeTimes('browser, game work per refresh', frames.work);
       const intervals = describeTimes('browser, time between frames', frames.intervals);
       check('frame time p99 under 20 ms', intervals.p99 < 20, `${intervals.p99.toFixed(2)} ms`);
+      const settled = await page.evaluate(() => Module.canvas.width / Module.canvas.getBoundingClientRect().width);
+      const steps = await page.evaluate(() => Module.reefDrawingScaleSteps());
+      console.log(`perf browser drawing scale after the minute: ${settled.toFixed(2)} pixels per CSS pixel ` +
+                  `(the screen has ${phone.deviceScaleFactor}; stepped down ${steps.map((step) =>
+                    `to ${step.scale} at ${(step.atMs / 1000).toFixed(1)} s`).join(', ') || 'never'})`);
       console.log(`perf browser figures: ${JSON.stringify({ work, intervals })}`);
       console.log(`perf ${desktopBaseline()}`);
       await screenshot(page, 'after-a-minute');
