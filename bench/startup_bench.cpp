@@ -1,6 +1,7 @@
 // Start-up: from starting a process to its first presented frame, and the peak resident
 // memory over three seconds of frames, for the engine showcase and for the game.
-// Goals: first frame under 300 ms, peak resident memory under 100 MB.
+// Goals: first frame under 300 ms (the game's, its splash screen: at most 30 ms), peak resident
+// memory under 100 MB.
 // Baseline, measured in the same run: a bare SDL program that opens the same window with the
 // same kind of renderer and presents one cleared frame.
 // The timed processes are this program again in a child mode (same libraries as gillcrest),
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -168,8 +170,13 @@ void againstBaseline(benchmark::State& state, Subject subject) {
 void BM_ShowcaseFirstFrame_goal_under_300ms(benchmark::State& state) {
     againstBaseline(state, [] { return childOfThisProgram("showcase", "1"); });
 }
-void BM_GameFirstFrame_goal_under_300ms(benchmark::State& state) {
+double g_gameFirstFrameMs = 0;
+double g_gameBareMs = 0;
+
+void BM_GameFirstFrame_goal_under_30ms(benchmark::State& state) {
     againstBaseline(state, [] { return childOfThisProgram("game", "1"); });
+    g_gameFirstFrameMs = state.counters["ms"];
+    g_gameBareMs = state.counters["bare_sdl_ms"];
 }
 // Whole lifetime of the real executable for one frame: an upper bound of its first frame.
 void BM_GillcrestOneFrameLifetime_goal_under_300ms(benchmark::State& state) {
@@ -184,7 +191,7 @@ void BM_GillcrestPeakMemory180Frames_goal_under_100MB(benchmark::State& state) {
 }
 
 BENCHMARK(BM_ShowcaseFirstFrame_goal_under_300ms)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GameFirstFrame_goal_under_300ms)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameFirstFrame_goal_under_30ms)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GillcrestOneFrameLifetime_goal_under_300ms)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ShowcasePeakMemory180Frames_goal_under_100MB)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GillcrestPeakMemory180Frames_goal_under_100MB)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
@@ -201,6 +208,10 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    if (g_gameFirstFrameMs > 0)
+        std::printf("the game's first frame (its splash) %.1f ms after the process started (goal <= 30 ms) -> %s;"
+                    " a bare SDL window's %.1f ms\n",
+                    g_gameFirstFrameMs, g_gameFirstFrameMs <= 30 ? "met" : "MISSED", g_gameBareMs);
     std::remove(reportFile().c_str());
     return 0;
 }

@@ -1,12 +1,13 @@
 #include "app/ServiceLists.h"
 
-#include <algorithm>
+#include <cstdio>
 #include <sstream>
 #include <vector>
 
 #include "app/ServiceBanner.h"
 #include "app/ServiceListPopup.h"
 #include "app/ServiceLook.h"
+#include "kit/DateText.h"
 #include "kit/Tr.h"
 #include "platform/GameServiceIds.h"
 #include "reef/Bridge.h"
@@ -18,6 +19,15 @@ using Row = ServiceListPopup::Row;
 std::string stringArg(const reef::BridgeArgs& args, std::size_t i) {
     const std::string* text = i < args.size() ? std::get_if<std::string>(&args[i]) : nullptr;
     return text ? *text : "";
+}
+
+// The platform's YYYY-MM-DD as the player's language writes a day; "" for a day not known.
+std::string dayText(const std::string& day) {
+    reef::LocalDate date;
+    char rest = 0;
+    if (std::sscanf(day.c_str(), "%4d-%2d-%2d%c", &date.year, &date.month, &date.day, &rest) != 3) return "";
+    if (date.month < 1 || date.month > 12 || date.day < 1 || date.day > 31) return "";
+    return DateText::day(date);
 }
 
 // "%d" by "%d": the first by done, the second by all.
@@ -60,7 +70,7 @@ void ServiceLists::onShowAchievements(const std::string& list) {
         if (!(fields >> identifier >> open)) continue;
         fields >> day;
         const ServiceLook::Look goal = ServiceLook::achievement(GameServiceIds::serialOf(identifier));
-        if (open) unlocked.push_back({goal.icon, goal.text, day});
+        if (open) unlocked.push_back({goal.icon, goal.text, dayText(day)});
         else locked.push_back({goal.icon, goal.text, "", true});
     }
     const int done = static_cast<int>(unlocked.size());
@@ -85,7 +95,7 @@ void ServiceLists::onShowLeaderboard(const std::string& identifier, const std::s
         if (!(fields >> score)) continue;
         fields >> day;
         const std::string rank = std::to_string(rows.size() + 1) + ".  ";
-        rows.push_back({board.icon, rank + std::to_string(score) + unit, day});
+        rows.push_back({board.icon, rank + std::to_string(score) + unit, dayText(day)});
     }
     std::string subtitle;
     if (!rows.empty()) {

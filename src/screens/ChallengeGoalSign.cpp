@@ -11,8 +11,9 @@
 namespace {
 
 constexpr float kSideMargin = 30.0f;
-constexpr float kTopMargin = 18.0f;
-constexpr float kPicturesMiddle = 38.0f;  // from the bottom
+constexpr float kTopMargin = 24.0f;
+constexpr float kPicturesMiddle = 52.0f;  // from the bottom
+constexpr float kPicturesScale = 1.6f;    // the calendar's 36-wide kinds, large enough to tell apart
 constexpr float kFadeSeconds = 0.6f;
 
 }  // namespace
@@ -39,12 +40,13 @@ bool ChallengeGoalSign::init(const Quest& quest, const CreatureArt& art) {
     sentence->setAnchorPoint(reef::Vec2(0.5f, 1));
     sentence->setPosition(size.width / 2, size.height - kTopMargin);
     // Two lines at most above the pictures; a longer translation shrinks.
-    const float room = size.height - kTopMargin - 2 * kPicturesMiddle;
+    const float room = size.height - kTopMargin - 2 * kPicturesMiddle + 10;
     if (sentence->getContentSize().height > room) sentence->setScale(room / sentence->getContentSize().height);
     addChild(sentence);
     m_sentence = sentence;
     m_pictures = CalendarSceneNodeCreator::createQuestPictures(&quest, art);
     m_pictures->setPosition(size.width / 2, kPicturesMiddle);
+    m_pictures->setScale(kPicturesScale);
     addChild(m_pictures);
     setCascadeOpacityEnabled(true);
     return true;

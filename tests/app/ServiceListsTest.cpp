@@ -66,7 +66,7 @@ TEST_F(ServiceListsTest, TheAchievementsListShowsEveryOneUnlockedFirstInThePlaye
     const std::vector<ServiceListPopup::Row>& rows = list->getRows();
     ASSERT_EQ(rows.size(), 63u);
     EXPECT_EQ(rows[0].text, "Eat 5 fish");
-    EXPECT_EQ(rows[0].note, "2027-01-02");
+    EXPECT_EQ(rows[0].note, "1/2/2027") << "the day as the language writes it";
     EXPECT_EQ(rows[1].text, "Caught on a hook or a harpoon");
     EXPECT_FALSE(rows[1].locked);
     EXPECT_EQ(rows[2].text, "Eat 25 fish");
@@ -85,6 +85,7 @@ TEST_F(ServiceListsTest, TheAchievementsListShowsEveryOneUnlockedFirstInThePlaye
     list = open(showMenu(), 5);
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(boxTexts(list), (std::vector<std::string>{"Erfolge", "2 von 63 freigeschaltet"}));
+    EXPECT_EQ(list->getRows()[0].note, "2.1.2027");
 }
 
 // The pad's up and down come as the arrow keys, its A as Enter and its B as the back key.
@@ -129,9 +130,9 @@ TEST_F(ServiceListsTest, ABoardShowsTheBestScoresWithTheirDaysTheBestMarked) {
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0].text, "1.  300 XP");
     EXPECT_TRUE(rows[0].marked);
-    EXPECT_EQ(rows[0].note, "Your best\n2027-01-05");
+    EXPECT_EQ(rows[0].note, "Your best\n1/5/2027");
     EXPECT_EQ(rows[1].text, "2.  120 XP");
-    EXPECT_EQ(rows[1].note, "2027-01-02");
+    EXPECT_EQ(rows[1].note, "1/2/2027");
     EXPECT_FALSE(rows[1].marked);
     EXPECT_EQ(rows[2].text, "3.  57 XP");
     pressBack();

@@ -1,4 +1,6 @@
 // Daily-challenge progress during play and the challenge's completion.
+#include <algorithm>
+
 #include "data/CalendarManager.h"
 #include "data/CloudSaveManager.h"
 #include "data/GameManager.h"
@@ -6,6 +8,7 @@
 #include "data/QuestManager.h"
 #include "game/Enemy.h"
 #include "game/GameFixture.h"
+#include "game/GameCreatureArt.h"
 #include "game/GameScene.h"
 #include "game/Player.h"
 #include "platform/GameServiceIds.h"
@@ -73,6 +76,28 @@ TEST_F(QuestTest, AChallengeOpensWithItsGoalInWordsThatLeavesAfterFiveSecondsOfP
     EXPECT_NE(sign(), nullptr);
     stepSeconds(1.5f);
     EXPECT_EQ(sign(), nullptr);
+}
+
+// In every language the sentence stays on the sign, above the pictures of the kinds.
+TEST_F(QuestTest, TheGoalSignHoldsItsSentenceAboveItsPicturesInEveryLanguage) {
+    reef::RefPtr<Quest> eat(Quest::create(1, "enemy", "0,1,2,3", 25));
+    reef::RefPtr<Quest> swim(Quest::create(1, "swim", "", 900));
+    runInEveryLanguage([&](const std::string& language) {
+        for (const Quest* quest : {eat.get(), swim.get()}) {
+            ChallengeGoalSign* sign = ChallengeGoalSign::create(*quest, gameCreatureArt());
+            ASSERT_NE(sign, nullptr);
+            sign->setPosition(683, 500);
+            runningScene()->addChild(sign);
+            expectInside(sign->getSentence(), sign);
+            float picturesTop = 0;
+            for (reef::Node* picture : sign->getPictures()->getChildren()) {
+                expectInside(picture, sign);
+                picturesTop = std::max(picturesTop, screenBox(picture).getMaxY());
+            }
+            EXPECT_GE(screenBox(sign->getSentence()).getMinY(), picturesTop) << language;
+            sign->removeFromParent();
+        }
+    });
 }
 
 TEST_F(QuestTest, AnOrdinaryGameShowsNoGoalSign) {

@@ -111,7 +111,17 @@ bool SdlRunLoop::stepFrame() {
     if (lastFrame && m_offscreen) m_renderer->setCaptureNextFrame(true);
     director->mainLoop(static_cast<float>(director->getAnimationInterval()));
     ++m_framesRun;
+    if (m_framesRun == 1 && !lastFrame) startWhatTheFirstFrameDoesNotNeed();
     return !lastFrame;
+}
+
+// Sound and game controllers take milliseconds to open (a sound server asked, devices
+// scanned), and a first screen plays no sound: they start once it is shown.
+void SdlRunLoop::startWhatTheFirstFrameDoesNotNeed() {
+    if (!m_window || m_offscreen) return;
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        SDL_Log("reef: game controllers are not available: %s", SDL_GetError());
+    startAudio();
 }
 
 bool SdlRunLoop::start() {
@@ -137,12 +147,11 @@ bool SdlRunLoop::start() {
         return false;
     }
     installViewAndRenderer(SdlInput::windowPixelSize(m_window));
-    if (!m_offscreen) startAudio();
     return true;
 }
 
 bool SdlRunLoop::startVideo() {
-    const Uint32 systems = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER;
+    const Uint32 systems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
     m_sdlStarted = SDL_Init(systems) == 0;
     // A screenshot needs no display: SDL's offscreen driver renders into memory.
     if (!m_sdlStarted && m_offscreen) {
@@ -324,7 +333,9 @@ void SdlRunLoop::enterForeground() {
 
 void SdlRunLoop::toggleFullscreen() {
     if (!m_window || m_offscreen) return;
-    setFullscreen((SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == 0);
+    const bool on = (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
+    setFullscreen(on);
+    if (GLView* view = Director::getInstance()->getOpenGLView()) view->fullScreenSwitched(on);
 }
 
 // A page may go full screen only in answer to the player's touch or click, which the page

@@ -56,6 +56,7 @@ private:
     void savePlace() const;
     void installViewAndRenderer(const Size& framePixels);
     void startAudio();
+    void startWhatTheFirstFrameDoesNotNeed();
     // Handles pending events (on a desktop, waits for one while frames are paused); false on quit.
     bool pumpEvents();
     // One event; false on quit.
