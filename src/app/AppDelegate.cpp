@@ -45,6 +45,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     CalendarScene::m_creatureArt = gameCreatureArt();
     TranslateScene::m_columnsCount = 3;
     GameOptions::getInstance()->applyKeys();
+    // F11 keeps the options' full screen in step.
+    director->getOpenGLView()->setFullScreenListener([](bool on) { GameOptions::getInstance()->setFullScreen(on); });
     m_flow.showFirstScene();
     return true;
 }

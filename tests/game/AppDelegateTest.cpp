@@ -1,6 +1,7 @@
 // Where the flow goes from a game, and the notices shown over the running scene.
 #include "app/AppDelegate.h"
 #include "app/NoticeBanner.h"
+#include "data/GameOptions.h"
 #include "data/CloudSaveManager.h"
 #include "data/GameManager.h"
 #include "data/Quest.h"
@@ -9,6 +10,8 @@
 #include "game/GameScene.h"
 #include "game/Player.h"
 #include "reef/Director.h"
+#include "reef/EventDispatcher.h"
+#include "reef/GLView.h"
 #include "reef/Label.h"
 #include "reef/Layer.h"
 #include "reef/Notices.h"
@@ -79,6 +82,19 @@ TEST_F(AppDelegateTest, ANoticeShowsOnceAcrossTheTopOfTheRunningScene) {
     reef::Notices::getInstance().report("Could not save progress to \"here\"");  // the same again
     stepFrames(2);
     EXPECT_EQ(findByTag(NoticeBanner::kTag), nullptr);
+}
+
+TEST_F(AppDelegateTest, KeysChosenBeforeAreHeardFromTheStartAndF11KeepsTheFullScreenOption) {
+    ASSERT_EQ(GameOptions::getInstance()->keys().assign(KeyBindings::Action::Up, 0, reef::KeyCode::KEY_I),
+              KeyBindings::Result::Assigned);
+    AppDelegate application;
+    ASSERT_TRUE(application.applicationDidFinishLaunching());
+    reef::Director* director = reef::Director::getInstance();
+    EXPECT_EQ(director->getEventDispatcher()->getKeyboardMap().heardAs(reef::KeyCode::KEY_I), reef::KeyCode::KEY_UP_ARROW);
+    director->getOpenGLView()->fullScreenSwitched(true);
+    EXPECT_TRUE(GameOptions::getInstance()->fullScreen());
+    director->getOpenGLView()->fullScreenSwitched(false);
+    EXPECT_FALSE(GameOptions::getInstance()->fullScreen());
 }
 
 }  // namespace

@@ -55,6 +55,11 @@ public:
         if (m_fullScreenAnswer) m_fullScreenAnswer(on);
     }
     void setFullScreenAnswer(std::function<void(bool)> answer) { m_fullScreenAnswer = std::move(answer); }
+    // The player switched full screen outside the game (F11): the game may keep the choice.
+    void setFullScreenListener(std::function<void(bool)> listener) { m_fullScreenListener = std::move(listener); }
+    void fullScreenSwitched(bool on) const {
+        if (m_fullScreenListener) m_fullScreenListener(on);
+    }
 
 private:
     void updateScale();
@@ -68,6 +73,7 @@ private:
     float m_scaleY = 1.0f;
     Vec2 m_viewPortOffset;  // pixels of letterboxing (SHOW_ALL, a narrow FIXED_HEIGHT window)
     std::function<void(bool)> m_fullScreenAnswer;
+    std::function<void(bool)> m_fullScreenListener;
     bool m_touchScreen = false;
 };
 

@@ -333,7 +333,9 @@ void SdlRunLoop::enterForeground() {
 
 void SdlRunLoop::toggleFullscreen() {
     if (!m_window || m_offscreen) return;
-    setFullscreen((SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == 0);
+    const bool on = (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
+    setFullscreen(on);
+    if (GLView* view = Director::getInstance()->getOpenGLView()) view->fullScreenSwitched(on);
 }
 
 // A page may go full screen only in answer to the player's touch or click, which the page
