@@ -2,8 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-
-#include <SDL.h>
+#include <cstdio>
 
 #include "reef/Action.h"
 #include "reef/ActionManager.h"
@@ -236,7 +235,7 @@ void Node::addChild(Node* child, int localZOrder) {
 void Node::addChild(Node* child, int localZOrder, int tag) {
     if (!child || child == this) return;
     if (child->m_parent) {
-        SDL_Log("reef: addChild of a node that already has a parent; ignored");
+        std::fputs("reef: addChild of a node that already has a parent; ignored\n", stderr);
         return;
     }
     child->retain();
