@@ -71,6 +71,10 @@ void registerSavedGames(const std::string& cloudDir) {
         folder->writeData(stringArg(args, 0));
         return BridgeValue();
     });
+    // Beyond a phone's saved games: the folder may be shared with other computers.
+    add(helper, "snapshotChanged", "()Z", [folder](const BridgeArgs&) { return BridgeValue(folder->snapshotChanged()); });
+    add(helper, "takeConflictCopy", std::string("()") + kString,
+        [folder](const BridgeArgs&) { return BridgeValue(folder->takeConflictCopy()); });
     // The folder is read at once, so what loadSnapshot gave is always the latest snapshot.
     add(helper, "isDataValid", "()Z", [](const BridgeArgs&) { return BridgeValue(true); });
     add(helper, "showSavedGamesUI", "()V", [](const BridgeArgs&) { return BridgeValue(); });

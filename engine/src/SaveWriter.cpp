@@ -49,6 +49,12 @@ void SaveWriter::waitUntilIdle() {
     m_changed.wait(lock, [this] { return m_queue.empty() && !m_busy; });
 }
 
+bool SaveWriter::isPending(const std::string& file) const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_busy && m_running == file) return true;
+    return std::any_of(m_queue.begin(), m_queue.end(), [&](const Pending& p) { return p.file == file; });
+}
+
 std::vector<std::string> SaveWriter::failedFiles() const {
     std::lock_guard<std::mutex> lock(m_mutex);
     std::vector<std::string> failed;
@@ -73,6 +79,7 @@ void SaveWriter::run() {
         Pending next = std::move(m_queue.front());
         m_queue.pop_front();
         m_busy = true;
+        m_running = next.file;
         lock.unlock();
         const bool written = next.job();
         lock.lock();

@@ -10,6 +10,7 @@
 #include "app/GameFontLocation.h"
 #include "kit/GameFont.h"
 #include "showcase/ShowcaseApp.h"
+#include "data/CloudSaveManager.h"
 #include "data/GameDataFiles.h"
 #include "data/GameOptions.h"
 #include "localplatform/DesktopPlatform.h"
@@ -38,6 +39,10 @@ std::unique_ptr<reef::FolderLock> claimSaveFolders(const LaunchOptions& options)
 // the exit code tells as well as the message.
 int finishSaving(int status) {
     reef::SaveWriter::getInstance().stop();
+    // Another computer saved meanwhile: merge and save again (a save now runs at once).
+    constexpr int kMostMerges = 5;
+    for (int i = 0; i < kMostMerges && CloudSaveManager::getInstance()->cloudChangedSinceSaved(); ++i)
+        CloudSaveManager::getInstance()->saveToCloud();
     const std::vector<std::string> failed = reef::SaveWriter::getInstance().failedFiles();
     if (failed.empty()) return status;
     for (const std::string& file : failed)

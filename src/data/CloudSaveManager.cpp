@@ -1,6 +1,7 @@
 #include "data/CloudSaveManager.h"
 
 #include "data/DevicePreferences.h"
+#include "data/ProgressMerge.h"
 #include "data/SingletonRegistry.h"
 #include "data/TextNumbers.h"
 #include "reef/Bridge.h"
@@ -365,22 +366,58 @@ void CloudSaveManager::deserialize(std::string_view snapshot) {
     });
 }
 
+namespace {
+
+bool cloudSavesOn() { return DevicePreferences::get(preferenceKeys::cloudSavesEnabled) != 0; }
+
+}  // namespace
+
+// Another computer's snapshot in the cloud folder is merged in first, never written over.
 void CloudSaveManager::saveToCloud() {
-    std::string snapshot = serializeToString();
-    if (DevicePreferences::get(preferenceKeys::cloudSavesEnabled) != 0) {
-        writeData(snapshot);
+    if (cloudSavesOn()) {
+        if (snapshotChanged()) mergeFromAnotherComputer(loadSnapshot());
+        writeData(serializeToString());
         return;
     }
-    DevicePreferences::set(preferenceKeys::localSnapshot, snapshot);
+    DevicePreferences::set(preferenceKeys::localSnapshot, serializeToString());
     reef::UserDefault::getInstance().flush();
+}
+
+bool CloudSaveManager::cloudChangedSinceSaved() { return cloudSavesOn() && m_holdsSavedProgress && snapshotChanged(); }
+
+void CloudSaveManager::mergeFromAnotherComputer(const std::string& snapshot) {
+    if (snapshot.empty()) return;
+    ProgressMerge::mergeInto(*this, snapshot);
+    if (m_reportedMerge) return;
+    m_reportedMerge = true;
+    reef::Notices::getInstance().report("Progress from another computer was merged with this one's.");
+}
+
+// The copies a folder synchroniser left when two computers' saves clashed.
+bool CloudSaveManager::mergeConflictCopies() {
+    bool merged = false;
+    constexpr int kMostCopiesAStart = 100;
+    for (int i = 0; i < kMostCopiesAStart; ++i) {
+        const std::string copy =
+            reef::Bridge::getInstance().call(mSavedGamesClassName, "takeConflictCopy", "()Ljava/lang/String;").asString();
+        if (copy.empty()) break;
+        mergeFromAnotherComputer(copy);
+        merged = true;
+    }
+    return merged;
+}
+
+bool CloudSaveManager::snapshotChanged() {
+    return reef::Bridge::getInstance().call(mSavedGamesClassName, "snapshotChanged", "()Z").asBool();
 }
 
 // A cloud with no save yet (cloud saves were just switched on) starts from this computer's
 // progress, which the next save then puts in the cloud: switching never starts over.
 void CloudSaveManager::loadFromCloud() {
-    const std::string cloud = DevicePreferences::get(preferenceKeys::cloudSavesEnabled) != 0 ? loadSnapshot() : "";
+    const std::string cloud = cloudSavesOn() ? loadSnapshot() : "";
     deserialize(cloud.empty() ? DevicePreferences::get(preferenceKeys::localSnapshot) : cloud);
     reportNonFiniteNumbers();
+    if (cloudSavesOn() && mergeConflictCopies()) saveToCloud();
 }
 
 void CloudSaveManager::reportNonFiniteNumbers() {
@@ -401,7 +438,7 @@ void CloudSaveManager::writeData(const std::string& snapshot) {
 }
 
 bool CloudSaveManager::isDataValid() {
-    if (DevicePreferences::get(preferenceKeys::cloudSavesEnabled) == 0) return true;
+    if (!cloudSavesOn()) return true;
     return reef::Bridge::getInstance().call(mSavedGamesClassName, "isDataValid", "()Z").asBool();
 }
 

@@ -78,9 +78,15 @@ public:
     // view into the store's own values, which this overwrites as it reads.
     void deserialize(std::string_view snapshot);
 
+    // With cloud saves on, a snapshot another computer wrote to the cloud folder since this one
+    // last read or wrote it is merged in first (ProgressMerge), never written over.
     void saveToCloud();
+    // Whether another computer's snapshot waits to be merged: at the end of the process, save
+    // again until it is false, so nothing of either computer is lost.
+    bool cloudChangedSinceSaved();
     // A stored number that is not finite ("nan", "inf") reads as absent; the first load that
-    // meets such numbers reports their keys.
+    // meets such numbers reports their keys. With cloud saves on, the conflict copies a folder
+    // synchroniser left beside the snapshot are merged in and put aside, and the result saved.
     void loadFromCloud();
     // Whether the store holds the player's saved progress: false from the start of the process
     // until the loading screen found the loaded copy valid. Until then the store is nearly
@@ -107,14 +113,20 @@ public:
     const ValueMap<float>& getFloatValues() const { return m_floatValues; }
 
 private:
+    friend class ProgressMerge;
     CloudSaveManager() = default;
     static CloudSaveManager* mInstance;
+    bool snapshotChanged();
+    bool mergeConflictCopies();
+    // Merges the snapshot in; the first merge of the process says so on screen.
+    void mergeFromAnotherComputer(const std::string& snapshot);
     void reportNonFiniteNumbers();
 
     bool m_holdsSavedProgress = false;
     // The keys of the numbers the last deserialize left out as not finite.
     std::vector<std::string> m_nonFiniteKeys;
     bool m_reportedNonFinite = false;
+    bool m_reportedMerge = false;
     ValueMap<bool> m_boolValues;
     ValueMap<int> m_intValues;
     ValueMap<float> m_floatValues;

@@ -5,6 +5,7 @@
 #include "data/SettingsKeys.h"
 #include "data/SingletonRegistry.h"
 #include "data/TextNumbers.h"
+#include "reef/Clock.h"
 
 #include <algorithm>
 #include <climits>
@@ -83,7 +84,13 @@ void GameManager::saveGame() {
     s.set(keys::bonusTimeSpeed, m_bonusTimeSpeed);
     s.set(keys::bonusTimeSlow, m_bonusTimeSlow);
     s.set(keys::fishesEaten, formatMeals(m_fishesEaten));
+    stampGameInProgress();
     s.saveToCloud();
+}
+
+// Two computers' games in progress: the one saved last is kept (ProgressMerge).
+void GameManager::stampGameInProgress() {
+    store().set(keys::gameSavedAt, static_cast<int>(reef::Clock::getInstance().now()));
 }
 
 void GameManager::loadGame() {
@@ -114,6 +121,7 @@ void GameManager::resetLoadedGame() {
     s.set(keys::playerSize, clampToInt(s.get(keys::startLevel) + 1LL));
     s.set(keys::currentXp, 0);
     s.set(keys::fishesEaten, "");
+    stampGameInProgress();
     s.saveToCloud();
     m_bonusTimeSpeed = 0.0f;
     m_bonusTimeSlow = 0.0f;

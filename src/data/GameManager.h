@@ -158,6 +158,7 @@ public:
     void increaseStatsPlayerBonusDeathEatenByTotal() { raise(keys::statsBonusDeathEatenByTotal); }
 
 private:
+    void stampGameInProgress();
     struct ExactTime {
         float stored = 0;  // what this sum last wrote to the store
         double exact = 0;

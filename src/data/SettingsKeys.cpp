@@ -36,6 +36,7 @@ const std::vector<Entry>& SettingsCatalogue::entries() {
     static const std::vector<Entry> all = {
         entry(gameStarted), entry(playerSize), entry(currentXp), entry(bonusTimeSpeed), entry(bonusTimeSlow),
         entry(fishesEaten),
+        entry(gameSavedAt),
 
         entry(playerLevel), entry(xpBoost), entry(upgradeSpeed), entry(startLevel), entry(enemyKnown),
         entry(tutorialShown), entry(totalXp), entry(maxXp), entry(maxFishesEaten), entry(maxPlayerLevel),

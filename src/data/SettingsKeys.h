@@ -45,6 +45,8 @@ inline constexpr IntKey currentXp{"current_xp", 0};
 inline constexpr FloatKey bonusTimeSpeed{"bonus_time_speed", 0.0f};
 inline constexpr FloatKey bonusTimeSlow{"bonus_time_slow", 0.0f};
 inline constexpr StringKey fishesEaten{"fishes_eated", ""};
+// When it was last saved (seconds since 1970): of two computers' games, the later one is kept.
+inline constexpr IntKey gameSavedAt{"game_saved_at", 0};
 
 // The player's progress and upgrades.
 inline constexpr IntKey playerLevel{"player_level", 0};

@@ -50,10 +50,15 @@ bool wholePreferences(const std::string& bytes) {
 
 [[noreturn]] void writeSnapshotsForever(const std::string& folder, int writer) {
     desktop::SavedGamesFolder saves(folder);
+    saves.loadSnapshot();
     for (long version = 0;; ++version) {
         std::string snapshot = "s:writer:" + std::to_string(writer) + ",version:" + std::to_string(version) +
                                ",payload:" + payloadFor(writer, version) + ",;";
-        if (!saves.writeData(snapshot)) _exit(1);
+        // The other writer's snapshot is never written over unread: read it, as the game does
+        // before it merges, and save again.
+        if (saves.writeData(snapshot)) continue;
+        if (!saves.snapshotChanged()) _exit(1);
+        saves.loadSnapshot();
     }
 }
 

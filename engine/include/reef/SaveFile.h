@@ -3,6 +3,8 @@
 // A file that cannot be used is never written over: it is moved aside under a dated name
 // ("NAME.damaged-YYYYMMDD-HHMMSS"), kept, and reported through Notices.
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -13,7 +15,18 @@ public:
     // Whether bytes read are a whole file of this kind; without a check any bytes are.
     using WholeCheck = std::function<bool(const std::string& bytes)>;
 
-    explicit SaveFile(std::string path, WholeCheck isWhole = nullptr);
+    // Who writes the file: this object alone, or other processes too (another computer,
+    // through a synchronised folder). With other writers a save never replaces a version this
+    // object neither read nor wrote: it is left undone, and changedByAnother() says so, for
+    // the caller to read the other version, merge, and save again.
+    enum class Writers { thisOneOnly, alsoOthers };
+
+    explicit SaveFile(std::string path, WholeCheck isWhole = nullptr, Writers writers = Writers::thisOneOnly);
+
+    // With other writers: whether the main file now holds a version this object neither read
+    // nor wrote (a save of it was left undone for that, or the file differs from the last one
+    // read or written). false before the first load.
+    bool changedByAnother();
 
     // (Waits for the saves on their way first.) The main file's bytes, or the backup's when the main file is missing, refused or not
     // whole; "" when neither can be used.
@@ -37,6 +50,18 @@ private:
     std::optional<std::string> m_current;
     // The main file could not be moved aside: writing would destroy it.
     bool m_mainBlocked = false;
+
+    // With other writers: the version the main file held when this object last read or wrote
+    // it, shared with the saves on the writer's thread.
+    struct Known {
+        std::mutex mutex;
+        std::optional<std::string> bytes;
+        bool changedByAnother = false;
+    };
+    std::shared_ptr<Known> m_known;
+    static bool replaceKnown(const std::string& path, const std::string* previous,
+                             const std::shared_ptr<const std::string>& bytes, const std::shared_ptr<Known>& known);
+    bool m_loaded = false;
 };
 
 }  // namespace reef

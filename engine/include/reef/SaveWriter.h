@@ -31,6 +31,8 @@ public:
     void stop();
     // The job's result when it ran at once; nothing when it waits for the thread.
     std::optional<bool> submit(const std::string& file, Job job);
+    // Whether a job for the file waits or runs.
+    bool isPending(const std::string& file) const;
     // Returns once every job given so far has run.
     void waitUntilIdle();
     // The files whose latest job failed, in name order (once their jobs have run).
@@ -49,7 +51,8 @@ private:
     mutable std::mutex m_mutex;
     std::condition_variable m_changed;
     std::deque<Pending> m_queue;
-    bool m_busy = false;  // a job taken from the queue is running
+    std::string m_running;  // the file of the job taken from the queue, "" when none runs
+    bool m_busy = false;
     bool m_stopping = false;
     std::thread m_thread;
     std::map<std::string, bool> m_lastWritten;
