@@ -74,7 +74,10 @@ Scene* EngineFixture::runScene(Scene* scene) {
 Scene* EngineFixture::runningScene() const { return Director::getInstance()->getRunningScene(); }
 
 void EngineFixture::stepFrames(int n, float dt) {
-    for (int i = 0; i < n; ++i) Director::getInstance()->mainLoop(dt);
+    for (int i = 0; i < n; ++i) {
+        Director::getInstance()->mainLoop(dt);
+        afterFrame();
+    }
 }
 
 void EngineFixture::setFrameSize(Size pixels) { Director::getInstance()->getOpenGLView()->setFrameSize(pixels); }

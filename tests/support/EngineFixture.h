@@ -26,8 +26,11 @@ protected:
     // Runs scene (a new empty one when nullptr) at once and hands it back.
     reef::Scene* runScene(reef::Scene* scene = nullptr);
     reef::Scene* runningScene() const;
-    // n frames of dt seconds each: timers, actions, drawing, autorelease drain.
+    // n frames of dt seconds each: timers, actions, drawing, autorelease drain; after each,
+    // afterFrame().
     void stepFrames(int n, float dt = FRAME);
+    // What a fixture checks after every frame it steps.
+    virtual void afterFrame() {}
     // Resizes the window in pixels; the design height stays 768.
     void setFrameSize(reef::Size pixels);
 

@@ -4,8 +4,11 @@
 #include <variant>
 
 #include "data/CloudSaveManager.h"
+#include "data/GameManager.h"
 #include "data/SingletonRegistry.h"
 #include "data/TranslateManager.h"
+#include "game/GameScene.h"
+#include "game/Player.h"
 #include "platform/AnalyticsHelper.h"
 #include "platform/VisibleRect.h"
 #include "reef/Director.h"
@@ -47,6 +50,20 @@ void ScreenFixture::TearDown() {
 }
 
 void ScreenFixture::resetSingletons() { SingletonRegistry::resetAll(); }
+
+void ScreenFixture::afterFrame() {
+    if (m_sizesDisagreed) return;
+    const GameScene* game = screen<GameScene>();
+    const Player* fish = game ? game->getPlayer() : nullptr;
+    // A won game has passed the last size: the fish and the scene count one past the size
+    // that is saved.
+    if (!fish || GameManager::getInstance()->m_gameWon) return;
+    const int inProgress = GameManager::getInstance()->m_playerSize;
+    if (fish->getSize() == game->getLevel() && game->getLevel() == inProgress) return;
+    m_sizesDisagreed = true;
+    ADD_FAILURE() << "the sizes disagree: the fish " << fish->getSize() << ", the scene's level " << game->getLevel()
+                  << ", the game in progress " << inProgress;
+}
 
 std::vector<std::string> ScreenFixture::languages() {
     return TranslateManager::getInstance()->readAllTranslations();

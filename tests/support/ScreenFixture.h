@@ -65,6 +65,13 @@ protected:
     BridgeRecorder bridge;
     RecordingNavigator navigator;
 
+protected:
+    // While a game is played and not won, in every frame: the fish's size, the game scene's
+    // m_level and the game in progress's m_playerSize agree (the first frame that breaks it
+    // fails).
+    void afterFrame() override;
+
 private:
+    bool m_sizesDisagreed = false;
     ShippedCalendarLook m_calendarLook;
 };

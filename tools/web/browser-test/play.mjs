@@ -103,9 +103,10 @@ async function tap(page, point, visible) {
 }
 
 // What a player presses to get from the start to a swimming fish: the cloud question is
-// answered "No" (keep progress in this browser), a saved game is continued. On the language
+// answered "No" (keep progress in this browser), a saved game is continued, a game the fish
+// lost is played again. On the language
 // screen (flags, no texts) the top-left flag is the first language, English.
-const buttonsToPress = ['No', 'Continue', 'Play'];
+const buttonsToPress = ['No', 'Continue', 'Play', 'Play again'];
 
 function buttonToPress(now) {
   if (now.tutorialClose) return now.tutorialClose;
@@ -146,11 +147,14 @@ async function toTheMenu(page) {
 }
 
 // A few seconds of play, so that the game has gathered experience it has not saved yet
-// (it saves every ten seconds of play, and as the page goes).
+// (it saves every ten seconds of play, and as the page goes), then the pause button: the game
+// is held in the middle, where no fish can end it before the page goes.
 async function playAWhile(page, seconds = 3) {
   await startPlaying(page);
   await new Promise((r) => setTimeout(r, seconds * 1000));
-  return state(page);
+  const playing = await state(page);
+  if (playing.pauseButton) await tap(page, playing.pauseButton, playing.visible);
+  return waitFor(page, 'the pause sign', (s) => s.paused || !s.fish, 3000);
 }
 
 // What a save kept compared with the game as it was last seen: at least that experience (the
@@ -274,7 +278,8 @@ function downloadSizes() {
 let serverDown = false;
 // Milliseconds from navigation to the first frame drawn, in a fresh context (nothing cached)
 // over chromium's emulation of a 9 Mbit/s link with 40 ms latency.
-async function firstFrameOverASlowLink(browser, url, problems) {
+// The first run keeps a picture of the loading screen waiting for the rest of the files.
+async function firstFrameOverASlowLink(browser, url, problems, pictureName) {
   const fresh = await browser.createBrowserContext();
   try {
     const page = await fresh.newPage();
@@ -288,7 +293,12 @@ async function firstFrameOverASlowLink(browser, url, problems) {
     await page.waitForFunction(() => window.Module && Module.calledRun &&
                                JSON.parse(Module.ccall('gillcrest_debug_state', 'string')).frames > 0,
                                { polling: 'raf', timeout: 60000 });
-    return Date.now() - start;
+    const firstFrame = Date.now() - start;
+    if (pictureName) {
+      await new Promise((r) => setTimeout(r, 2500));  // past the splash, files still arriving
+      await screenshot(page, pictureName);
+    }
+    return firstFrame;
   } finally {
     await fresh.close();
   }
@@ -384,7 +394,7 @@ async function main() {
 
     // The pause button on the HUD (touch only: no Escape key) and the sign's "Menu", which
     // saves the game and leaves for the menu as the back key does.
-    const beforePause = await playAWhile(page);
+    const beforePause = await startPlaying(page);
     check('the HUD has a pause button where fingers play', beforePause.pauseButton !== null);
     if (beforePause.pauseButton) await tap(page, beforePause.pauseButton, beforePause.visible);
     const paused = await waitFor(page, 'the pause sign', (s) => s.paused, 3000).catch(() => null);
@@ -453,6 +463,7 @@ async function main() {
     check('the page passes the installability check', installabilityErrors.length === 0,
           installabilityErrors.map((e) => e.errorId).join(', '));
     const icon = await browser.newPage();
+    await icon.setViewport({ width: 560, height: 560, deviceScaleFactor: 1 });
     await icon.goto(`${url}icons/512.png`);
     await screenshot(icon, 'installed-icon');
     const favicon = await icon.goto(`${url}favicon.ico`);
@@ -507,7 +518,9 @@ async function main() {
     // The first frame over a phone's slow link (9 Mbit/s, 40 ms), from a fresh profile each
     // time; the median of three, as the machine running the test may be busy.
     const slowFirstFrames = [];
-    for (let run = 0; run < 3; run++) slowFirstFrames.push(await firstFrameOverASlowLink(browser, url, problems));
+    for (let run = 0; run < 3; run++) {
+      slowFirstFrames.push(await firstFrameOverASlowLink(browser, url, problems, run === 0 ? 'slow-link-loading' : ''));
+    }
     const slowFirstFrame = [...slowFirstFrames].sort((a, b) => a - b)[1];
     check('first frame at most 2.5 s over 9 Mbit/s with 40 ms latency', slowFirstFrame <= 2500,
           `median ${slowFirstFrame} ms of ${slowFirstFrames.join(', ')} ms`);
