@@ -9,6 +9,7 @@
 #include "reef/Scheduler.h"
 #include "kit/GameFont.h"
 
+#include <algorithm>
 #include <climits>
 #include <string>
 #include <vector>
@@ -18,27 +19,38 @@ namespace {
 constexpr float kFontSize = 22.0f;
 constexpr float kMargin = 12.0f;
 const int kSchedulerTarget = 0;  // the banner has no node of its own between notices
+// What shows, and for how much longer.
+std::string shownText;
+float secondsLeft = 0;
 
 }  // namespace
 
 void NoticeBanner::start() {
-    reef::Director::getInstance()->getScheduler()->schedule([](float) { showNew(); }, &kSchedulerTarget, 0.0f,
+    reef::Director::getInstance()->getScheduler()->schedule([](float dt) { showNew(dt); }, &kSchedulerTarget, 0.0f,
                                                             false, "notice_banner");
 }
 
-void NoticeBanner::showNew() {
-    reef::Director* director = reef::Director::getInstance();
-    reef::Scene* scene = director->getRunningScene();
+void NoticeBanner::showNew(float dt) {
+    secondsLeft = std::max(0.0f, secondsLeft - dt);
+    reef::Scene* scene = reef::Director::getInstance()->getRunningScene();
     if (!scene) return;
     std::vector<std::string> notices = reef::Notices::getInstance().takeUnshown();
-    if (notices.empty()) return;
-    std::string text;
-    for (const std::string& notice : notices) text += (text.empty() ? "" : "\n") + notice;
+    if (!notices.empty()) {
+        shownText.clear();
+        for (const std::string& notice : notices) shownText += (shownText.empty() ? "" : "\n") + notice;
+        secondsLeft = kSeconds;
+        scene->removeChildByTag(kTag);
+        addStrip(scene);
+    } else if (secondsLeft > 0 && !scene->getChildByTag(kTag)) {
+        addStrip(scene);  // a new scene came while the notice had time left
+    }
+}
 
-    scene->removeChildByTag(kTag);
+void NoticeBanner::addStrip(reef::Scene* scene) {
+    reef::Director* director = reef::Director::getInstance();
     reef::Size visible = director->getVisibleSize();
     reef::Vec2 origin = director->getVisibleOrigin();
-    reef::Label* label = reef::Label::createWithTTF(text, kGameFont, kFontSize, visible.width - 4 * kMargin,
+    reef::Label* label = reef::Label::createWithTTF(shownText, kGameFont, kFontSize, visible.width - 4 * kMargin,
                                                     reef::TextHAlignment::CENTER);
     float height = label->getContentSize().height + 2 * kMargin;
     reef::LayerColor* strip = reef::LayerColor::create(reef::Color4B(20, 20, 30, 210), visible.width, height);
@@ -46,5 +58,5 @@ void NoticeBanner::showNew() {
     label->setPosition({visible.width / 2, height / 2});
     strip->addChild(label);
     scene->addChild(strip, INT_MAX, kTag);
-    strip->runAction(reef::Sequence::create(reef::DelayTime::create(kSeconds), reef::RemoveSelf::create()));
+    strip->runAction(reef::Sequence::create(reef::DelayTime::create(secondsLeft), reef::RemoveSelf::create()));
 }

@@ -33,9 +33,7 @@ bool PauseSign::init(Choices choices) {
     setPosition(VisibleRect::leftBottom());
     setVisibleAnchor(VisibleRect::kLeftBottomAnchor);
     addTexts();
-    // Keys resume or leave (below), so the buttons take no keyboard focus.
     m_menu = reef::Menu::create();
-    m_menu->setKeyboardFocusable(false);
     m_menu->setPosition(visible.width / 2, visible.height / 2);
     m_menu->setVisibleAnchor(VisibleRect::kCenterAnchor);
     addChild(m_menu, 1);
@@ -52,6 +50,9 @@ bool PauseSign::init(Choices choices) {
         options->setTag(kOptionsButtonTag);
         addButton(options);
     }
+    // Keys reach every button: "Resume" has the focus, so Enter, Space or a controller's A go
+    // on at once, and the arrows move to the others.
+    m_menu->setFocusedItem(m_buttons.front());
     listen();
     return true;
 }

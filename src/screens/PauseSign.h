@@ -2,8 +2,10 @@
 // The dimmed "Paused" sign over a paused game, in the player's language, with a row of
 // buttons ("Resume", "Menu", and the options when the game offers them) and a line that says
 // how to go on. While it is up it takes every touch and key: a click or tap beside the
-// buttons, a key or a controller's Start resumes, the back key does what "Menu" does; either
-// way the sign removes itself before its callback runs. A key held before the pause is let go
+// buttons, a key or a controller's Start resumes, the back key does what "Menu" does; the
+// arrows (or a controller's pad or stick) move the focus from "Resume" to the other buttons,
+// and Enter, Space or A press the focused one. Either way the sign removes itself before its
+// callback runs. A key held before the pause is let go
 // where it was pressed (the fish's steering keeps count). While a popup (the options) is open
 // over the sign, the sign lets touches and keys be.
 #include <functional>

@@ -15,6 +15,7 @@
 #include "reef/Label.h"
 #include "reef/Layer.h"
 #include "reef/Notices.h"
+#include "reef/Scene.h"
 
 #include <algorithm>
 
@@ -77,7 +78,12 @@ TEST_F(AppDelegateTest, ANoticeShowsOnceAcrossTheTopOfTheRunningScene) {
     reef::Rect visible(reef::Director::getInstance()->getVisibleOrigin(), reef::Director::getInstance()->getVisibleSize());
     EXPECT_FLOAT_EQ(strip->getPositionY() + strip->getContentSize().height, visible.getMaxY());
 
-    stepFrames(static_cast<int>(NoticeBanner::kSeconds * 60) + 2);
+    // A scene that comes meanwhile shows it for the rest of its time.
+    stepFrames(60);
+    reef::Director::getInstance()->replaceScene(reef::Scene::create());
+    stepFrames(2);
+    EXPECT_NE(findByTag(NoticeBanner::kTag), nullptr) << "the notice went with the scene it was shown on";
+    stepFrames(static_cast<int>(NoticeBanner::kSeconds * 60) - 60);
     EXPECT_EQ(findByTag(NoticeBanner::kTag), nullptr);
     reef::Notices::getInstance().report("Could not save progress to \"here\"");  // the same again
     stepFrames(2);

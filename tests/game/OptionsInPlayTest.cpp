@@ -195,6 +195,30 @@ TEST_F(OptionsInPlayTest, TheOptionsOpenOverThePauseSignAndAChosenSpeedHoldsOnce
     EXPECT_NEAR(game().m_bonusTimeSlow, 4.3f, 1e-3);
 }
 
+// Keys alone reach the options on the pause sign: "Resume" starts with the focus, the arrows
+// move it along the row, Enter presses; and Enter at once goes on playing.
+TEST_F(OptionsInPlayTest, KeysAloneOpenTheOptionsFromThePauseSignOrResume) {
+    continueGame(3);
+    keyboard.type(SDLK_p);
+    auto* sign = findByTag<PauseSign>(PauseSign::TAG);
+    ASSERT_NE(sign, nullptr);
+    keyboard.type(SDLK_RIGHT);
+    keyboard.type(SDLK_RIGHT);
+    keyboard.type(SDLK_RETURN);
+    EXPECT_NE(sign->getChildByTag(PauseSign::kPopupTag), nullptr);
+    EXPECT_TRUE(gameScene()->isPaused());
+    keyboard.type(SDLK_ESCAPE);  // closes the options only
+    ASSERT_EQ(findByTag<PauseSign>(PauseSign::TAG), sign);
+    tapAt(Vec2(100, 100));
+    EXPECT_FALSE(gameScene()->isPaused());
+
+    keyboard.type(SDLK_p);
+    ASSERT_NE(findByTag<PauseSign>(PauseSign::TAG), nullptr);
+    keyboard.type(SDLK_RETURN);
+    EXPECT_EQ(findByTag<PauseSign>(PauseSign::TAG), nullptr);
+    EXPECT_FALSE(gameScene()->isPaused());
+}
+
 TEST_F(OptionsInPlayTest, MarkersShowWhoEatsWhomAtEverySizeAtOnceAfterAGrowthAndNeverOnBonuses) {
     using Mark = WhoEatsWhomMarkers::Mark;
     options().setShowsWhoEatsWhom(true);

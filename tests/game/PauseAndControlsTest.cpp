@@ -58,7 +58,7 @@ TEST_F(PauseAndControlsTest, EveryWayOfPausingHoldsPlayUntilAClickAKeyOrStart) {
     };
     const std::function<void()> resumes[] = {
         [this] { tapAt(Vec2(100, 100)); },
-        [this] { pressKey(KeyCode::KEY_RIGHT_ARROW); },
+        [this] { pressKey(KeyCode::KEY_D); },  // any key but those that move between the buttons
         [this] { pressKey(KeyCode::KEY_PAUSE); },
     };
     for (const auto& pause : pauses) {

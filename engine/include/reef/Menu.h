@@ -37,6 +37,8 @@ public:
     void setKeyboardFocusable(bool focusable) { m_keyboardFocusable = focusable; }
     // The item the keys would press, or nullptr.
     MenuItem* getFocusedItem() const;
+    // Puts the focus on one of this menu's items, so the keys start from it (a default choice).
+    void setFocusedItem(MenuItem* item) { focus(item); }
 
     void alignItemsVertically();
     void alignItemsVerticallyWithPadding(float padding);

@@ -150,11 +150,18 @@ async function toTheMenu(page) {
 // (it saves every ten seconds of play, and as the page goes), then the pause button: the game
 // is held in the middle, where no fish can end it before the page goes.
 async function playAWhile(page, seconds = 3) {
-  await startPlaying(page);
-  await new Promise((r) => setTimeout(r, seconds * 1000));
-  const playing = await state(page);
-  if (playing.pauseButton) await tap(page, playing.pauseButton, playing.visible);
-  return waitFor(page, 'the pause sign', (s) => s.paused || !s.fish, 3000);
+  for (let attempt = 0; attempt < 3; attempt++) {
+    await startPlaying(page);
+    await new Promise((r) => setTimeout(r, seconds * 1000));
+    const playing = await state(page);
+    if (playing.fish && playing.pauseButton) {
+      await tap(page, playing.pauseButton, playing.visible);
+      const held = await waitFor(page, 'the pause sign', (s) => s.paused || !s.fish, 3000);
+      if (held.paused) return held;
+    }
+    // Eaten meanwhile: the results show, and the next round plays again.
+  }
+  throw new Error('the fish was eaten each time before it could be paused');
 }
 
 // What a save kept compared with the game as it was last seen: at least that experience (the
