@@ -45,16 +45,22 @@ void ActionManager::markRemoved(Entry& entry) {
 // a pass runs.
 template <class Match>
 void ActionManager::removeFromTarget(Node* target, Match match, bool firstOnly) {
-    Target* owner = findTarget(target);
-    if (!owner) return;
-    // Each removal may drop the index: work on a copy of it.
-    std::vector<Entry*> entries = owner->entries;
+    // Each removal changes the target's index and may drop it (and a stopped action may change
+    // it too), so the search starts again from the index as it then is. No copy of the index is
+    // made: a node leaving the scene allocates nothing. A target has only a few actions.
     bool hit = false;
-    for (Entry* entry : entries) {
-        if (!match(*entry)) continue;
+    for (std::size_t at = 0;;) {
+        Target* owner = findTarget(target);
+        if (!owner || at >= owner->entries.size()) break;
+        Entry* entry = owner->entries[at];
+        if (!match(*entry)) {
+            ++at;
+            continue;
+        }
         markRemoved(*entry);
         hit = true;
         if (firstOnly) break;
+        at = 0;
     }
     if (hit && !m_updating) sweep();
 }
