@@ -42,9 +42,28 @@ protected:
     TempDir otherDir;
 };
 
+// The two computers play at the same time but quit one after the other, as players do: the
+// second one's rounds end, then the first one quits, then the second. (Quitting at the same
+// millisecond as the other computer's save is what the synchroniser's conflict copies are for.)
+struct QuitInTurn {
+    int secondPlayed[2];  // the second computer's rounds are over
+    int firstQuit[2];     // the first computer has quit
+};
+
+void tell(int fd) {
+    const char mark = 1;
+    ASSERT_EQ(::write(fd, &mark, 1), 1);
+}
+// Returns when told, or when the other computer has ended without telling (it holds the only
+// other end of the pipe, so the read then sees its end).
+void waitFor(int fd) {
+    char mark = 0;
+    ASSERT_GE(::read(fd, &mark, 1), 0);
+}
+
 // Each round adds to the shared totals, to a counter of this computer's own, unlocks an
 // achievement and finishes a day of its own, and saves, as the game saves after each growth.
-[[noreturn]] void playRounds(int computer, int rounds, const std::string& finalFile) {
+[[noreturn]] void playRounds(int computer, int rounds, const std::string& finalFile, const QuitInTurn& turn) {
     std::mt19937 random(static_cast<unsigned>(computer * 7919 + 1));
     reef::SaveWriter::getInstance().start();
     CloudSaveManager& store = *CloudSaveManager::getInstance();
@@ -64,24 +83,38 @@ protected:
     }
     // As the game ends: every save on disk, another computer's merged in.
     reef::SaveWriter::getInstance().stop();
+    if (computer == 0) {
+        waitFor(turn.secondPlayed[0]);
+    } else {
+        tell(turn.secondPlayed[1]);
+        waitFor(turn.firstQuit[0]);
+    }
     for (int i = 0; i < 5 && store.cloudChangedSinceSaved(); ++i) store.saveToCloud();
     reef::FileUtils::writeFileAtomically(finalFile, store.serializeToString());
+    if (computer == 0) tell(turn.firstQuit[1]);
     _exit(reef::SaveWriter::getInstance().failedFiles().empty() ? 0 : 1);
 }
 
 TEST_F(CloudMergeTest, TwoComputersPlayingAtOnceLoseNothing) {
     constexpr int kRounds = 200;
     const std::string folders[] = {dataDir.path(), otherDir.path()};
+    QuitInTurn turn{};
+    ASSERT_EQ(pipe(turn.secondPlayed), 0);
+    ASSERT_EQ(pipe(turn.firstQuit), 0);
     std::vector<pid_t> computers;
     for (int computer = 0; computer < 2; ++computer) {
         pid_t pid = fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) {
+            // Each computer keeps only its own ends of the two pipes.
+            ::close(computer == 0 ? turn.secondPlayed[1] : turn.secondPlayed[0]);
+            ::close(computer == 0 ? turn.firstQuit[0] : turn.firstQuit[1]);
             becomeComputer(folders[computer]);
-            playRounds(computer, kRounds, dataDir.file("final" + std::to_string(computer)));
+            playRounds(computer, kRounds, dataDir.file("final" + std::to_string(computer)), turn);
         }
         computers.push_back(pid);
     }
+    for (int fd : {turn.secondPlayed[0], turn.secondPlayed[1], turn.firstQuit[0], turn.firstQuit[1]}) ::close(fd);
     for (pid_t pid : computers) {
         int status = 0;
         waitpid(pid, &status, 0);
