@@ -240,16 +240,8 @@ TEST_F(ContactTest, FishermanTakesEnemiesAnyTimeButTheFishOnlyWithTheHookDown) {
 TEST_F(ContactTest, HookedFishIsCaughtUnlessImmortal) {
     start(2);
     Fisherman* fisherman = scene->getFisherman();
-    // Wait for the hook to go down.
-    for (int frame = 0; frame < 60 * 600 && !(fisherman->isHookDown() && !fisherman->isCatching()); ++frame) {
-        game().m_bonusTimeImmortality = 100.0f;  // nothing eats the fish while it waits
-        putPlayer({100, 100});
-        stepFrames(1);
-    }
+    waitForTheHookInTheSea(fisherman);
     ASSERT_TRUE(fisherman->isHookDown());
-    // The hook stops at a random depth, maybe still above the screen where the fish cannot
-    // swim: the boat is lowered so that the hook hangs in the sea.
-    fisherman->setPositionY(fisherman->getPositionY() - (fisherman->getHitCentre().y - 400.0f));
     bridge.calls.clear();
     Player* fish = scene->getPlayer();
     game().m_bonusTimeImmortality = 5.0f;

@@ -89,13 +89,8 @@ TEST_F(DeathExplainedTest, EachDeathShowsItsCatchAndNamesItsCauseOnTheResults) {
 TEST_F(DeathExplainedTest, TheFishermansCatchIsNamedWithHisBoat) {
     start(2);
     Fisherman* fisherman = scene->getFisherman();
-    for (int frame = 0; frame < 60 * 600 && !(fisherman->isHookDown() && !fisherman->isCatching()); ++frame) {
-        game().m_bonusTimeImmortality = 100.0f;  // nothing eats the fish while it waits
-        putPlayer({100, 100});
-        stepFrames(1);
-    }
+    waitForTheHookInTheSea(fisherman);
     ASSERT_TRUE(fisherman->isHookDown());
-    fisherman->setPositionY(fisherman->getPositionY() - (fisherman->getHitCentre().y - 400.0f));
     game().m_bonusTimeImmortality = 0.0f;
     putPlayer(fisherman->getHitCentre() - scene->getPlayer()->getHitPointReal());
     stepFrames(1);

@@ -7,6 +7,7 @@
 #include "data/CloudSaveManager.h"
 #include "data/GameManager.h"
 #include "game/Enemy.h"
+#include "game/Fisherman.h"
 #include "game/Player.h"
 #include "platform/AchievementHelper.h"
 #include "platform/GameServiceIds.h"
@@ -132,6 +133,16 @@ std::vector<int> GameFixture::openedAchievements() const {
             if (GameServiceIds::identifier(serial) == identifier) serials.push_back(serial);
     }
     return serials;
+}
+
+void GameFixture::waitForTheHookInTheSea(Fisherman* fisherman) {
+    for (int frame = 0; frame < 60 * 600 && !(fisherman->isHookDown() && !fisherman->isCatching()); ++frame) {
+        GameManager::getInstance()->m_bonusTimeImmortality = 100.0f;
+        putPlayer({100, 100});
+        stepFrames(1);
+    }
+    if (fisherman->isHookDown())
+        fisherman->setPositionY(fisherman->getPositionY() - (fisherman->getHitCentre().y - 400.0f));
 }
 
 int GameFixture::savedInt(const std::string& key) {

@@ -11,6 +11,7 @@
 #include "support/ScreenFixture.h"
 
 class Enemy;
+class Fisherman;
 
 class GameFixture : public ScreenFixture {
 protected:
@@ -34,6 +35,10 @@ protected:
     Enemy* place(NPC::NPCType_t type, int size, reef::Vec2 position, float scale = 1.0f);
     // Puts the fish there, with nowhere to swim.
     void putPlayer(reef::Vec2 position);
+    // Waits, the fish immortal and out of the way, until the fisherman's hook is down and still
+    // (at most ten minutes of play); then lowers his boat so that the hook hangs in the sea: it
+    // stops at a random depth, maybe above the screen, where the fish cannot swim.
+    void waitForTheHookInTheSea(Fisherman* fisherman);
 
     // An integer (or a bool, as 0 or 1) of the snapshot the last save left for the next start;
     // -1 when it holds none under that key.
