@@ -69,6 +69,7 @@ private:
     // The items of every menu on the running scene that takes keys, in reading order.
     static std::vector<Reachable> reachableItems();
     static void collectReachable(Node* node, std::vector<Reachable>& out);
+    Vec2 middleOf(const MenuItem* item) const;
     void onKeyPressed(KeyCode key, Event* event);
     void onKeyReleased(KeyCode key, Event* event);
     void onStickMoved(const Vec2& tilt, Event* event);
