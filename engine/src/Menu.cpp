@@ -165,6 +165,8 @@ MenuItem* Menu::getFocusedItem() const {
     return stillOurs && canFocus(m_focusedItem) ? m_focusedItem : nullptr;
 }
 
+bool Menu::s_pressingWithKeys = false;
+
 bool Menu::canFocus(const MenuItem* item) { return item->isVisible() && item->isEnabled(); }
 
 bool Menu::takesKeys() const {
@@ -312,7 +314,9 @@ void Menu::pressFocusedItem() {
     RefPtr<MenuItem> item(getFocusedItem());
     if (!item) return;
     focus(nullptr);
+    s_pressingWithKeys = true;
     item->activate();
+    s_pressingWithKeys = false;
     // A menu that stays (a switch, a page turned) keeps the focus where it was.
     if (item->getParent() == this && canFocus(item.get()) && takesKeys() && !getFocusedItem()) focus(item.get());
 }

@@ -39,6 +39,9 @@ public:
     MenuItem* getFocusedItem() const;
     // Puts the focus on one of this menu's items, so the keys start from it (a default choice).
     void setFocusedItem(MenuItem* item) { focus(item); }
+    // True while an item's callback runs because the keys or a controller pressed it, so that a
+    // screen which puts new buttons in place of the pressed one can hand them the focus.
+    static bool isPressingWithKeys() { return s_pressingWithKeys; }
     // How much the focused item grows: 1 where items stand too close to grow (a grid of flags).
     void setFocusGrowth(float growth) { m_focusGrowth = growth; }
 
@@ -89,7 +92,8 @@ private:
     Vec2 m_focusedItemScale;             // its own scale, when it grows to show the focus
     float m_focusGrowth = 1.1f;
     std::vector<KeyCode> m_keysTaken;    // pressed here: their releases are ours too
-    bool m_stickPushed = false;          // a push moved the focus; the stick has not come back
+    bool m_stickPushed = false;
+    static bool s_pressingWithKeys;          // a push moved the focus; the stick has not come back
 };
 
 }  // namespace reef
