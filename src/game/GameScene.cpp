@@ -229,6 +229,7 @@ void GameScene::placeChallengeGoal() {
     sign->setPosition(VisibleRect::top() - Vec2(0, m_infoBox->getContentSize().height + 10));
     sign->setVisibleAnchor(VisibleRect::kTopAnchor);
     addChild(sign, kGoalSignZ, ChallengeGoalSign::TAG);
+    m_goalSign = sign;
 }
 
 // Over the creatures, under the fish and the HUD.
@@ -463,11 +464,17 @@ void GameScene::switchToMenuScene() { switchToEndScene(); }
 
 void GameScene::tick(float dt) {
     if (!m_player || !game().isGameRunning()) return;
-    if (auto* sign = dynamic_cast<ChallengeGoalSign*>(getChildByTag(ChallengeGoalSign::TAG))) sign->addPlayTime(dt);
+    countGoalSignTime(dt);
     m_wholeStep = takeWholeStep();
     feedQuest(QuestMeasure::Time, dt);
     if (!game().isGameRunning()) return;  // the challenge was just completed
     if (stepPlayer(dt)) stepField();
+}
+
+void GameScene::countGoalSignTime(float dt) {
+    if (!m_goalSign) return;
+    if (m_goalSign->getParent()) m_goalSign->addPlayTime(dt);
+    else m_goalSign = nullptr;
 }
 
 bool GameScene::stepPlayer(float dt) {
@@ -493,14 +500,14 @@ void GameScene::stepField() {
         generateBubble(m_player.get());
     }
     m_fisherman->updatePosition(m_pace);
+    m_edgeWarnings->begin(m_player->getSize(), VisibleRect::getVisibleRect());
     spawn();
     m_fisherman->countHitPointAndSizeReal();
     checkFishermanAgainstPlayer();
     placeHudBar();
-    m_edgeWarnings->begin(m_player->getSize(), VisibleRect::getVisibleRect());
     creaturePass();
     followMarkers();
-    if (game().isGameRunning()) m_edgeWarnings->end();
+    if (game().isGameRunning()) m_edgeWarnings->end(m_enemies);
 }
 
 void GameScene::countTime(float dt) {
@@ -530,8 +537,11 @@ void GameScene::keepPlayerInField() {
 
 void GameScene::spawn() {
     if (!m_randomSpawning || !m_wholeStep) return;
+    const std::size_t before = m_enemies.size();
     if (SeededRandom::game().next() % 50 == 1) generateEnemy();
     if (SeededRandom::game().next() % 500 == 1) generateBonus();
+    // Warned of the moment they are made: the pass may stop at a meal before it reaches them.
+    for (std::size_t i = before; i < m_enemies.size(); ++i) m_edgeWarnings->note(*m_enemies.at(i));
 }
 
 void GameScene::checkFishermanAgainstPlayer() {

@@ -161,4 +161,27 @@ TEST_F(DeathExplainedTest, AWarningShowsWhereACreatureThatCanEatTheFishComesInUn
     }
 }
 
+// The fish eats one creature a frame and that ends the frame's pass over the field: the
+// creatures after it in the list keep their warnings as they were, not made again.
+TEST_F(DeathExplainedTest, AWarningLastsThroughAMealEarlierInTheField) {
+    start(3);
+    Enemy* meal = place(NPC::ENEMY, 1, {683, 600});  // first in the list, away from the fish
+    meal->setSpeed({0, 0});
+    Enemy* coming = Enemy::create(NPC::ENEMY, 5, 1.0f);
+    coming->setSpeed({4, 0});
+    const reef::Rect visible = VisibleRect::getVisibleRect();
+    coming->setPosition(visible.getMinX() - coming->getImage()->getContentSize().width / 2, 500);
+    scene->addCreature(coming);
+    stepFrames(1);
+    reef::Node* warning = scene->getEdgeWarnings()->warningFor(coming);
+    ASSERT_NE(warning, nullptr);
+
+    meal->setPosition(scene->getPlayer()->getHitCentre() - meal->getHitPointReal());
+    stepFrames(1);
+    ASSERT_TRUE(meal->isBeingEaten());
+    EXPECT_EQ(scene->getEdgeWarnings()->warningFor(coming), warning);
+    stepFrames(1);
+    EXPECT_EQ(scene->getEdgeWarnings()->warningFor(coming), warning);
+}
+
 }  // namespace
