@@ -116,7 +116,7 @@ TEST_F(GameSceneTest, OneEnterAPageLeadsThroughTheTutorialWithTheKeys) {
     pressKey(reef::KeyCode::KEY_ENTER);
     stepFrames(1);
     EXPECT_EQ(page(), nullptr);
-    EXPECT_TRUE(game().m_gameRunning);
+    EXPECT_TRUE(game().isGameRunning());
 }
 
 TEST_F(GameSceneTest, WithEveryPageShownNoneOpensAndAnyOtherOpensTheFishermanPage) {
