@@ -52,7 +52,7 @@ bool PauseSign::init(Choices choices) {
     }
     // Keys reach every button: "Resume" has the focus, so Enter, Space or a controller's A go
     // on at once, and the arrows move to the others.
-    m_menu->setFocusedItem(m_buttons.front());
+    if (m_choices.focusResume) m_menu->setFocusedItem(m_buttons.front());
     listen();
     return true;
 }

@@ -31,6 +31,8 @@ public:
         std::function<void()> resume;
         std::function<void()> menu;     // save the game and leave for the menu
         std::function<void()> options;  // open the options over the sign; none: no button
+        // "Resume" starts with the keys' focus; not for a finger, which needs no frame.
+        bool focusResume = true;
     };
 
     static PauseSign* create(Choices choices);

@@ -18,6 +18,7 @@
 #include "game/Player.h"
 #include "reef/Director.h"
 #include "reef/EventDispatcher.h"
+#include "reef/FocusFrame.h"
 #include "reef/GLView.h"
 #include "reef/Label.h"
 #include "reef/Menu.h"
@@ -200,6 +201,19 @@ TEST_F(PauseAndControlsTest, WhereFingersPlayTheHudsButtonPauses) {
     tap(scene->getPauseButton());
     EXPECT_TRUE(scene->isPaused());
     EXPECT_EQ(fish()->getPosition(), fishAt) << "the tap steered the fish";
+    // A finger needs no focus frame; the pause key there still starts the keys on "Resume".
+    auto framed = [this] {
+        const auto& buttons = sign()->getButtons();
+        return std::count_if(buttons.begin(), buttons.end(),
+                             [](reef::Node* b) { return b->getChildByTag(reef::FocusFrame::TAG) != nullptr; });
+    };
+    EXPECT_EQ(framed(), 0);
+    tapAt(Vec2(100, 100));
+    ASSERT_FALSE(scene->isPaused());
+    pressKey(KeyCode::KEY_P);
+    ASSERT_TRUE(scene->isPaused());
+    EXPECT_EQ(framed(), 1);
+    EXPECT_NE(sign()->getButtons().front()->getChildByTag(reef::FocusFrame::TAG), nullptr);
     view->setTouchScreen(false);
 }
 
