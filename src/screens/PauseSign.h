@@ -48,6 +48,7 @@ private:
     template <class T, class... Args>
     friend T* reef::makeAutoreleased(Args&&... args);
     void addTexts();
+    static std::string hintText();
     void listen();
     // One more button on the row, which stays centred and makes room for it.
     void addButton(reef::MenuItem* button);
