@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/GameManager.h"
+#include "data/GameWriter.h"
 #include "game/EdgeWarnings.h"
 #include "game/Enemy.h"
 #include "game/Fisherman.h"
@@ -83,7 +84,7 @@ TEST_F(DeathExplainedTest, EachDeathShowsItsCatchAndNamesItsCauseOnTheResults) {
     }
     // A game won, or played on, names no cause.
     start(3);
-    EXPECT_EQ(game().m_death, GameManager::Death::None);
+    EXPECT_EQ(game().death(), GameManager::Death::None);
 }
 
 TEST_F(DeathExplainedTest, TheFishermansCatchIsNamedWithHisBoat) {
@@ -91,7 +92,7 @@ TEST_F(DeathExplainedTest, TheFishermansCatchIsNamedWithHisBoat) {
     Fisherman* fisherman = scene->getFisherman();
     waitForTheHookInTheSea(fisherman);
     ASSERT_TRUE(fisherman->isHookDown());
-    game().m_bonusTimeImmortality = 0.0f;
+    GameWriter::forTests().setBonusTime(GameManager::Bonus::Immortality, 0.0f);
     putPlayer(fisherman->getHitCentre() - scene->getPlayer()->getHitPointReal());
     stepFrames(1);
     ASSERT_TRUE(scene->getPlayer()->isBeingEaten());
