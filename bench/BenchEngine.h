@@ -22,6 +22,7 @@
 #include "reef/Layer.h"
 #include "reef/Renderer.h"
 #include "reef/Scene.h"
+#include "reef/SdlDecoders.h"
 #include "reef/Texture.h"
 #include "reef/UserDefault.h"
 
@@ -73,6 +74,7 @@ inline reef::Image backgroundImage(int width, int height) {
 // many pixels (1366 x 768 unless said) with the game's fixed design height, every frame.
 inline void startEngine(reef::Renderer& renderer, const char* resources, reef::Size frame = reef::Size(1366, 768)) {
     reef::FileUtils::getInstance().setResourceRoot(resources);
+    reef::installSdlDecoders();
     reef::Director* director = reef::Director::getInstance();
     reef::GLView* view = reef::GLView::create("bench", frame);
     view->setDesignResolutionSize(1366, 768, reef::ResolutionPolicy::FIXED_HEIGHT);

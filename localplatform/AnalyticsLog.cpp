@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-namespace desktop {
+namespace localplatform {
 
 namespace {
 
@@ -52,4 +52,4 @@ void AnalyticsLog::logEvent(const std::string& category, const std::string& acti
         m_path, formatEvent(static_cast<long long>(reef::Clock::getInstance().now()), category, action, label, value));
 }
 
-}  // namespace desktop
+}  // namespace localplatform

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-namespace desktop {
+namespace localplatform {
 
 class AnalyticsLog {
 public:
@@ -21,4 +21,4 @@ private:
     bool m_enabled;
 };
 
-}  // namespace desktop
+}  // namespace localplatform

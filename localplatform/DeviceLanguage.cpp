@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-namespace desktop {
+namespace localplatform {
 
 namespace {
 
@@ -26,4 +26,4 @@ std::string DeviceLanguage::codeFromLocale(const std::string& locale) {
     return std::string{lower(locale[0]), lower(locale[1])};
 }
 
-}  // namespace desktop
+}  // namespace localplatform

@@ -2,7 +2,7 @@
 // The desktop's language as a two-letter code, from the locale variables.
 #include <string>
 
-namespace desktop {
+namespace localplatform {
 
 class DeviceLanguage {
 public:
@@ -12,4 +12,4 @@ public:
     static std::string codeFromLocale(const std::string& locale);
 };
 
-}  // namespace desktop
+}  // namespace localplatform

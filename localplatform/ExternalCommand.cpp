@@ -7,7 +7,7 @@
 
 extern char** environ;
 
-namespace desktop {
+namespace localplatform {
 
 namespace {
 std::vector<pid_t> g_children;
@@ -50,4 +50,4 @@ void ExternalCommand::reapFinished() {
     g_children.swap(running);
 }
 
-}  // namespace desktop
+}  // namespace localplatform

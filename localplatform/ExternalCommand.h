@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace desktop {
+namespace localplatform {
 
 class ExternalCommand {
 public:
@@ -16,4 +16,4 @@ private:
     static void reapFinished();
 };
 
-}  // namespace desktop
+}  // namespace localplatform

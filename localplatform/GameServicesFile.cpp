@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <sstream>
 
-namespace desktop {
+namespace localplatform {
 
 namespace {
 
@@ -173,4 +173,4 @@ void GameServicesFile::save() {
     m_file.save(out.str());
 }
 
-}  // namespace desktop
+}  // namespace localplatform

@@ -11,7 +11,7 @@
 
 #include "reef/SaveFile.h"
 
-namespace desktop {
+namespace localplatform {
 
 class GameServicesFile {
 public:
@@ -58,4 +58,4 @@ private:
     std::map<std::string, std::vector<DatedScore>> m_bestScores;  // best first
 };
 
-}  // namespace desktop
+}  // namespace localplatform

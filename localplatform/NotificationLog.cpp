@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <sstream>
 
-namespace desktop {
+namespace localplatform {
 
 namespace {
 
@@ -97,4 +97,4 @@ void NotificationLog::save() {
     m_file.save(out);
 }
 
-}  // namespace desktop
+}  // namespace localplatform

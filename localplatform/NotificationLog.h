@@ -9,7 +9,7 @@
 
 #include "reef/SaveFile.h"
 
-namespace desktop {
+namespace localplatform {
 
 struct PendingNotification {
     std::time_t due = 0;
@@ -41,4 +41,4 @@ private:
     std::vector<PendingNotification> m_pending;
 };
 
-}  // namespace desktop
+}  // namespace localplatform

@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace desktop {
+namespace localplatform {
 
 namespace {
 
@@ -25,4 +25,4 @@ void RatingRequest::show() {
     }
 }
 
-}  // namespace desktop
+}  // namespace localplatform

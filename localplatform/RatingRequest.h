@@ -3,7 +3,7 @@
 // configured and xdg-open is installed, the page opens in the browser.
 #include <string>
 
-namespace desktop {
+namespace localplatform {
 
 class RatingRequest {
 public:
@@ -17,4 +17,4 @@ private:
     bool m_useBrowser;
 };
 
-}  // namespace desktop
+}  // namespace localplatform

@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <vector>
 
-namespace desktop {
+namespace localplatform {
 
 namespace {
 
@@ -90,4 +90,4 @@ std::string SavedGamesFolder::takeConflictCopy() {
     return "";
 }
 
-}  // namespace desktop
+}  // namespace localplatform

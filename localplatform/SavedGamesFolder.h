@@ -8,7 +8,7 @@
 
 #include "reef/SaveFile.h"
 
-namespace desktop {
+namespace localplatform {
 
 class SavedGamesFolder {
 public:
@@ -38,4 +38,4 @@ private:
     reef::SaveFile m_file;
 };
 
-}  // namespace desktop
+}  // namespace localplatform

@@ -2,10 +2,10 @@
 // available in a browser, and the services keep their records without them.
 #include "localplatform/ExternalCommand.h"
 
-namespace desktop {
+namespace localplatform {
 
 bool ExternalCommand::isAvailable(const std::string&) { return false; }
 
 bool ExternalCommand::start(const std::vector<std::string>&) { return false; }
 
-}  // namespace desktop
+}  // namespace localplatform

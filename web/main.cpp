@@ -1,7 +1,7 @@
 // gillcrest in a browser: the same game and platform side as on a desktop, with the
 // Resources preloaded into the page's file system and the data folder in its IndexedDB.
 #include "app/AppDelegate.h"
-#include "localplatform/DesktopPlatform.h"
+#include "localplatform/LocalPlatform.h"
 #include "reef/FileUtils.h"
 #include "reef/UserDefault.h"
 
@@ -15,13 +15,13 @@ constexpr const char* kResourcesFolder = "/Resources";
 int main() {
     reef::FileUtils::getInstance().setResourceRoot(kResourcesFolder);
     reef::UserDefault::getInstance().setDataFolder(kDataFolder);
-    // The desktop's services, kept as files in the same storage. The device language is the
+    // The local platform side's services, kept as files in the same storage. The device language is the
     // browser's first preferred one, which emscripten hands the program as LANG.
-    desktop::DesktopOptions platform;
+    localplatform::LocalPlatformOptions platform;
     platform.dataDir = kDataFolder;
     platform.useDesktopTools = false;  // a page has no notifier or opener to start
     platform.offerCloudFolder = false;  // the browser's storage is the save
-    desktop::registerPlatformServices(platform);
+    localplatform::registerPlatformServices(platform);
     // The page calls back into the game after main has returned, so the application stays.
     static AppDelegate application;
     reef::RunOptions run;

@@ -1,9 +1,7 @@
 #include "reef/FontCache.h"
 
-#include <SDL.h>
-#include <SDL_ttf.h>
-
 #include <algorithm>
+#include <iostream>
 
 #include "reef/FileUtils.h"
 
@@ -14,27 +12,31 @@ FontCache& FontCache::getInstance() {
     return cache;
 }
 
+// The faces belong to the loader's font library: they close before it goes.
 FontCache::~FontCache() {
-    for (auto& entry : m_fonts)
-        if (entry.second) TTF_CloseFont(entry.second);
-    if (m_ttfStarted) TTF_Quit();
+    closeFonts();
+    m_loader.reset();
+}
+
+void FontCache::setFaceLoader(std::unique_ptr<FontFaceLoader> loader) {
+    closeFonts();
+    m_reportedMissing.clear();  // a file the old loader could not read may open now
+    m_loader = std::move(loader);
 }
 
 void FontCache::closeFonts() {
-    for (auto& entry : m_fonts)
-        if (entry.second) TTF_CloseFont(entry.second);
-    m_fonts.clear();
     m_byRequest.clear();
+    m_fonts.clear();
 }
 
-TTF_Font* FontCache::get(const std::string& fontFile, int pixelSize) {
-    TTF_Font* font = find(fontFile, pixelSize);
+const FontFace* FontCache::get(const std::string& fontFile, int pixelSize) {
+    const FontFace* font = find(fontFile, pixelSize);
     // A file that failed once is in m_reportedMissing for good, so cached answers tell it too.
     if (m_requestObserver) m_requestObserver(fontFile, font && m_reportedMissing.count(fontFile) == 0);
     return font;
 }
 
-TTF_Font* FontCache::find(const std::string& fontFile, int pixelSize) {
+const FontFace* FontCache::find(const std::string& fontFile, int pixelSize) {
     pixelSize = std::max(pixelSize, 1);
     auto known = m_byRequest.find(fontFile);
     if (known != m_byRequest.end()) {
@@ -42,12 +44,12 @@ TTF_Font* FontCache::find(const std::string& fontFile, int pixelSize) {
         if (sized != known->second.end()) return sized->second;
     }
     auto located = m_locations.find(fontFile);
-    TTF_Font* font = open(located != m_locations.end() ? located->second
-                                                       : FileUtils::getInstance().fullPathForFilename(fontFile),
-                          pixelSize);
+    const FontFace* font = open(located != m_locations.end() ? located->second
+                                                             : FileUtils::getInstance().fullPathForFilename(fontFile),
+                                pixelSize);
     if (!font) {
         if (m_reportedMissing.insert(fontFile).second)
-            SDL_Log("reef: font \"%s\" cannot be opened, using %s instead", fontFile.c_str(), m_fallbackPath.c_str());
+            std::cerr << "reef: font \"" << fontFile << "\" cannot be opened, using " << m_fallbackPath << " instead\n";
         font = open(m_fallbackPath, pixelSize);
     }
     if (font) m_byRequest[fontFile][pixelSize] = font;
@@ -55,21 +57,18 @@ TTF_Font* FontCache::find(const std::string& fontFile, int pixelSize) {
 }
 
 // Failures are remembered too, so a missing file is looked for once per size.
-TTF_Font* FontCache::open(const std::string& fullPath, int pixelSize) {
+const FontFace* FontCache::open(const std::string& fullPath, int pixelSize) {
     if (fullPath.empty()) return nullptr;
     auto key = std::make_pair(fullPath, pixelSize);
     auto found = m_fonts.find(key);
-    if (found != m_fonts.end()) return found->second;
-    if (!m_ttfStarted) {
-        if (TTF_Init() != 0) {
-            SDL_Log("reef: SDL_ttf cannot start: %s", TTF_GetError());
-            return nullptr;
-        }
-        m_ttfStarted = true;
+    if (found != m_fonts.end()) return found->second.get();
+    if (!m_loader) {
+        static bool reported = false;
+        if (!reported) std::cerr << "reef: no font loader is installed, so every text is empty\n";
+        reported = true;
+        return nullptr;
     }
-    TTF_Font* font = TTF_OpenFont(fullPath.c_str(), pixelSize);
-    m_fonts.emplace(key, font);
-    return font;
+    return m_fonts.emplace(key, m_loader->open(fullPath, pixelSize)).first->second.get();
 }
 
 }  // namespace reef

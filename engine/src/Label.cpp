@@ -1,8 +1,5 @@
 #include "reef/Label.h"
 
-#include <SDL.h>
-#include <SDL_ttf.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -18,24 +15,17 @@ namespace {
 
 long g_rasterisations = 0;
 
-int textWidth(TTF_Font* font, const std::string& text) {
-    int width = 0;
-    int height = 0;
-    if (text.empty() || TTF_SizeUTF8(font, text.c_str(), &width, &height) != 0) return 0;
-    return width;
-}
-
 bool isUtf8Continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
 // Appends a word too wide for any line, broken between characters (also how text without
 // spaces wraps).
-void breakLongWord(TTF_Font* font, const std::string& word, float maxWidth, std::vector<std::string>& lines,
+void breakLongWord(const FontFace& font, const std::string& word, float maxWidth, std::vector<std::string>& lines,
                    std::string& line) {
     for (std::size_t start = 0; start < word.size();) {
         std::size_t end = start + 1;
         while (end < word.size() && isUtf8Continuation(word[end])) ++end;
         std::string candidate = line + word.substr(start, end - start);
-        if (!line.empty() && textWidth(font, candidate) > maxWidth) {
+        if (!line.empty() && font.textWidth(candidate) > maxWidth) {
             lines.push_back(line);
             line = word.substr(start, end - start);
         } else {
@@ -46,7 +36,7 @@ void breakLongWord(TTF_Font* font, const std::string& word, float maxWidth, std:
 }
 
 // Greedy wrapping by words; a word never splits unless it alone is wider than the line.
-void wrapParagraph(TTF_Font* font, const std::string& paragraph, float maxWidth, std::vector<std::string>& lines) {
+void wrapParagraph(const FontFace& font, const std::string& paragraph, float maxWidth, std::vector<std::string>& lines) {
     std::string line;
     std::size_t start = 0;
     while (start <= paragraph.size()) {
@@ -55,19 +45,19 @@ void wrapParagraph(TTF_Font* font, const std::string& paragraph, float maxWidth,
         start = end + 1;
         if (word.empty()) continue;
         std::string candidate = line.empty() ? word : line + " " + word;
-        if (textWidth(font, candidate) <= maxWidth) {
+        if (font.textWidth(candidate) <= maxWidth) {
             line = candidate;
             continue;
         }
         if (!line.empty()) lines.push_back(line);
         line.clear();
-        if (textWidth(font, word) <= maxWidth) line = word;
+        if (font.textWidth(word) <= maxWidth) line = word;
         else breakLongWord(font, word, maxWidth, lines, line);
     }
     lines.push_back(line);
 }
 
-std::vector<std::string> layoutLines(TTF_Font* font, const std::string& text, float maxWidth) {
+std::vector<std::string> layoutLines(const FontFace& font, const std::string& text, float maxWidth) {
     std::vector<std::string> lines;
     std::size_t start = 0;
     while (start <= text.size()) {
@@ -83,17 +73,15 @@ std::vector<std::string> layoutLines(TTF_Font* font, const std::string& text, fl
 int roundedPixels(float size) { return std::max(1, int(std::lround(size))); }
 
 // Coverage of one rendered line into the label's white picture (alpha only, lines may overlap).
-void blitCoverage(const SDL_Surface* line, int left, int top, Image& image) {
-    const SDL_PixelFormat* format = line->format;
-    for (int y = 0; y < line->h; ++y) {
+void blitCoverage(const LineCoverage& line, int left, int top, Image& image) {
+    for (int y = 0; y < line.height; ++y) {
         int targetY = top + y;
         if (targetY < 0 || targetY >= image.height) continue;
-        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(line->pixels) +
-                                                                 std::size_t(y) * line->pitch);
-        for (int x = 0; x < line->w; ++x) {
+        const std::uint8_t* row = &line.alpha[std::size_t(y) * line.width];
+        for (int x = 0; x < line.width; ++x) {
             int targetX = left + x;
             if (targetX < 0 || targetX >= image.width) continue;
-            auto alpha = std::uint8_t((row[x] & format->Amask) >> format->Ashift);
+            const std::uint8_t alpha = row[x];
             std::uint8_t& target = image.rgba[(std::size_t(targetY) * image.width + targetX) * 4 + 3];
             target = std::max(target, alpha);
         }
@@ -172,17 +160,17 @@ void Label::setLineSpacing(float spacing) {
 void Label::relayout() {
     m_needsRaster = true;
     looksChanged();
-    TTF_Font* font = FontCache::getInstance().get(m_fontFile, roundedPixels(m_fontSize));
+    const FontFace* font = FontCache::getInstance().get(m_fontFile, roundedPixels(m_fontSize));
     if (!font || m_text.empty()) {
         m_lines.clear();
         setContentSize(Size());
         return;
     }
-    m_lines = layoutLines(font, m_text, m_maxLineWidth);
+    m_lines = layoutLines(*font, m_text, m_maxLineWidth);
     int width = 0;
-    for (const std::string& line : m_lines) width = std::max(width, textWidth(font, line));
+    for (const std::string& line : m_lines) width = std::max(width, font->textWidth(line));
     float lines = float(m_lines.size());
-    setContentSize(Size(float(width), lines * TTF_FontLineSkip(font) + (lines - 1) * m_lineSpacing));
+    setContentSize(Size(float(width), lines * font->lineSkip() + (lines - 1) * m_lineSpacing));
 }
 
 void Label::rasterise(float scale) {
@@ -190,26 +178,25 @@ void Label::rasterise(float scale) {
     m_rasterScale = scale;
     m_texture.reset();
     const Size& size = getContentSize();
-    TTF_Font* font = FontCache::getInstance().get(m_fontFile, roundedPixels(m_fontSize * scale));
+    const FontFace* font = FontCache::getInstance().get(m_fontFile, roundedPixels(m_fontSize * scale));
     if (!font || size.width <= 0 || size.height <= 0) return;
     ++g_rasterisations;
 
     std::vector<int> widths;
     int pictureWidth = 0;
     for (const std::string& line : m_lines) {
-        widths.push_back(textWidth(font, line));
+        widths.push_back(font->textWidth(line));
         pictureWidth = std::max(pictureWidth, widths.back());
     }
     // The same layout as the content size, in the raster font's own metrics.
-    const float lineStep = TTF_FontLineSkip(font) + m_lineSpacing * scale;
+    const float lineStep = font->lineSkip() + m_lineSpacing * scale;
     auto lineTop = [lineStep](std::size_t i) { return int(std::lround(float(i) * lineStep)); };
-    std::vector<SDL_Surface*> surfaces;
-    const int boxHeight = std::max(1, lineTop(m_lines.size() - 1) + TTF_FontLineSkip(font));
+    std::vector<LineCoverage> drawn;
+    const int boxHeight = std::max(1, lineTop(m_lines.size() - 1) + font->lineSkip());
     int pictureHeight = boxHeight;
     for (std::size_t i = 0; i < m_lines.size(); ++i) {
-        surfaces.push_back(m_lines[i].empty() ? nullptr
-                                              : TTF_RenderUTF8_Blended(font, m_lines[i].c_str(), SDL_Color{255, 255, 255, 255}));
-        if (surfaces.back()) pictureHeight = std::max(pictureHeight, lineTop(i) + surfaces.back()->h);
+        drawn.push_back(font->render(m_lines[i]));
+        if (!drawn.back().empty()) pictureHeight = std::max(pictureHeight, lineTop(i) + drawn.back().height);
     }
     // Some fonts draw descenders below the descent they declare: the picture keeps them, and
     // they hang below the box as ink does below a line.
@@ -221,11 +208,10 @@ void Label::rasterise(float scale) {
     for (std::size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 0;
 
     for (std::size_t i = 0; i < m_lines.size(); ++i) {
-        if (!surfaces[i]) continue;
+        if (drawn[i].empty()) continue;
         int free = pictureWidth - widths[i];
         int left = m_alignment == TextHAlignment::LEFT ? 0 : m_alignment == TextHAlignment::CENTER ? free / 2 : free;
-        blitCoverage(surfaces[i], left, lineTop(i), image);
-        SDL_FreeSurface(surfaces[i]);
+        blitCoverage(drawn[i], left, lineTop(i), image);
     }
     m_texture = Texture::createWithImage(image);
 }

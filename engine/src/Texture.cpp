@@ -1,44 +1,12 @@
 #include "reef/Texture.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
-#include <cstring>
+#include <iostream>
 #include <iterator>
 
 #include "reef/FileUtils.h"
 #include "reef/Renderer.h"
 
 namespace reef {
-
-Image Image::loadFromFile(const std::string& fullPath) {
-    Image image;
-    SDL_Surface* loaded = IMG_Load(fullPath.c_str());
-    if (!loaded) return image;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) return image;
-    image.width = rgba->w;
-    image.height = rgba->h;
-    image.rgba.resize(std::size_t(image.width) * image.height * 4);
-    const std::size_t rowBytes = std::size_t(image.width) * 4;
-    const auto* source = static_cast<const std::uint8_t*>(rgba->pixels);
-    for (int y = 0; y < image.height; ++y)
-        std::memcpy(&image.rgba[y * rowBytes], source + std::size_t(y) * rgba->pitch, rowBytes);
-    SDL_FreeSurface(rgba);
-    return image;
-}
-
-bool Image::saveToPng(const std::string& fullPath) const {
-    if (empty() || rgba.size() < std::size_t(width) * height * 4) return false;
-    // SDL only reads the pixels here, the cast is for its C signature.
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba.data()), width, height,
-                                                              32, width * 4, SDL_PIXELFORMAT_RGBA32);
-    if (!surface) return false;
-    bool saved = IMG_SavePNG(surface, fullPath.c_str()) == 0;
-    SDL_FreeSurface(surface);
-    return saved;
-}
 
 Texture* Texture::createWithImage(const Image& image) {
     auto* texture = new Texture();
@@ -82,7 +50,7 @@ Texture* TextureCache::load(const std::string& fileName) {
     Image image = Image::loadFromFile(FileUtils::getInstance().fullPathForFilename(fileName));
     if (image.empty()) {
         if (m_reportedMissing.insert(fileName).second)
-            SDL_Log("reef: picture \"%s\" is missing or unreadable", fileName.c_str());
+            std::cerr << "reef: picture \"" << fileName << "\" is missing or unreadable\n";
         return nullptr;
     }
     Texture* texture = Texture::createWithImage(image);

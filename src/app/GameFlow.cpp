@@ -73,12 +73,24 @@ void GameFlow::showMainMenu() {
     if (auto* layer = dynamic_cast<MainMenuScene*>(menu->getChildByTag(MainMenuScene::kLayerTag))) layer->openOptions();
 }
 
+void GameFlow::saveGameAndShowMainMenu() {
+    game().saveGame();
+    showMainMenu();
+}
+
 void GameFlow::playGame() {
     game().loadGame();
     show(GameScene::scene());
 }
 
-void GameFlow::playDailyChallenge() {
+void GameFlow::playNewGame() {
+    if (DailyChallenge::isRunning()) DailyChallenge::restartProgress();
+    game().startNewGame();
+    playGame();
+}
+
+void GameFlow::playNewDailyChallenge() {
+    game().startNewGame();
     startDailyChallenge();
     playGame();
 }
@@ -92,7 +104,7 @@ void GameFlow::showCalendar() { show(CalendarScene::scene(&MainMenuScene::startC
 void GameFlow::showEndOfGame() {
     const bool fromWonScreen = game().m_gameWon;
     EndGameScene::announce();
-    const EndGameRecords::Outcome outcome = m_bookedWin ? *m_bookedWin : EndGameRecords::book(today());
+    const EndGameRecords::Outcome outcome = m_bookedWin ? *m_bookedWin : bookGame();
     m_bookedWin.reset();
     reef::Scene* results = EndGameScene::scene(outcome);
     if (fromWonScreen)
@@ -106,7 +118,7 @@ void GameFlow::showGameWon() { show(GameWonScene::scene()); }
 void GameFlow::saveProgress() {
     if (!store().holdsSavedProgress()) return;  // quitting before loading: nothing to keep
     if (GameScene* playing = runningScreen<GameScene>()) playing->saveGameInProgress();
-    if (runningScreen<GameWonScene>() && !m_bookedWin) m_bookedWin = EndGameRecords::book(today());
+    if (runningScreen<GameWonScene>() && !m_bookedWin) m_bookedWin = bookGame();
     store().saveToCloud();
 }
 
@@ -120,3 +132,10 @@ void GameFlow::quit() {
 }
 
 void GameFlow::startDailyChallenge() { DailyChallenge::start(); }
+
+EndGameRecords::Outcome GameFlow::bookGame() {
+    const EndGameRecords::Outcome outcome = EndGameRecords::book(today());
+    game().m_gameStarted = false;
+    game().saveGame();
+    return outcome;
+}

@@ -25,12 +25,18 @@ public:
     void showTranslate() override;
     void showLanguageForOptions() override;
     void showMainMenu() override;
+    void saveGameAndShowMainMenu() override;
     void playGame() override;
-    void playDailyChallenge() override;
+    void playNewGame() override;
+    void playNewDailyChallenge() override;
     void showCalendar() override;
     void showEndOfGame() override;
     void showGameWon() override;
     void quit() override;
+
+    // Books the finished game into the account and saves it as over, so that nothing can
+    // continue it (and book it) again.
+    static EndGameRecords::Outcome bookGame();
 
 private:
     // Runs the challenge of the day in the calendar keys, its quest the one being played.

@@ -13,7 +13,7 @@
 #include "data/CloudSaveManager.h"
 #include "data/GameDataFiles.h"
 #include "data/GameOptions.h"
-#include "localplatform/DesktopPlatform.h"
+#include "localplatform/LocalPlatform.h"
 #include "reef/FileUtils.h"
 #include "reef/FontCache.h"
 #include "reef/FolderLock.h"
@@ -75,11 +75,11 @@ int main(int argc, char** argv) {
     if (!folderLock) return 2;
     GameFontLocation::useSystemCopyUnlessBundled();
     reef::UserDefault::getInstance().setDataFolder(options.dataFolder);
-    desktop::DesktopOptions platform;
+    localplatform::LocalPlatformOptions platform;
     platform.dataDir = options.dataFolder;
     platform.cloudDir = options.cloudFolder;
-    platform.analyticsEnabled = desktop::analyticsOptedIn();
-    desktop::registerPlatformServices(platform);
+    platform.analyticsEnabled = localplatform::analyticsOptedIn();
+    localplatform::registerPlatformServices(platform);
     reef::RunOptions run = options.run;
     // The options' full screen holds from the start, as --fullscreen does.
     if (GameOptions::getInstance()->fullScreen()) run.fullscreen = true;

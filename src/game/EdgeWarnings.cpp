@@ -5,7 +5,6 @@
 #include <string>
 
 #include "data/GameOptions.h"
-#include "game/CreatureList.h"
 #include "game/Enemy.h"
 #include "kit/CreateNode.h"
 #include "reef/Actions.h"
@@ -63,23 +62,28 @@ EdgeWarnings::Edge EdgeWarnings::comingInAt(const Enemy& creature, int playerSiz
     return Edge::None;
 }
 
-void EdgeWarnings::follow(const CreatureList& creatures, int playerSize, const Rect& visible) {
+void EdgeWarnings::begin(int playerSize, const Rect& visible) {
+    m_playerSize = playerSize;
+    m_visible = visible;
     for (Shown& shown : m_shown) shown.seen = false;
-    for (std::size_t i = 0; i < creatures.size(); ++i) {
-        const Enemy& creature = *creatures.at(i);
-        const Edge edge = comingInAt(creature, playerSize, visible);
-        if (edge == Edge::None) continue;
-        auto shown = std::find_if(m_shown.begin(), m_shown.end(),
-                                  [&creature](const Shown& s) { return s.creature == &creature; });
-        if (shown == m_shown.end() || shown->edge != edge) {
-            if (shown != m_shown.end()) shown->warning->removeFromParent();
-            Node* warning = makeWarning(creature, edge);
-            if (shown == m_shown.end()) shown = m_shown.insert(m_shown.end(), {&creature, warning, edge, true});
-            else *shown = {&creature, warning, edge, true};
-        }
-        shown->seen = true;
-        shown->warning->setPosition(placeOnEdge(creature, edge, visible));
+}
+
+void EdgeWarnings::note(const Enemy& creature) {
+    const Edge edge = comingInAt(creature, m_playerSize, m_visible);
+    if (edge == Edge::None) return;
+    auto shown =
+        std::find_if(m_shown.begin(), m_shown.end(), [&creature](const Shown& s) { return s.creature == &creature; });
+    if (shown == m_shown.end() || shown->edge != edge) {
+        if (shown != m_shown.end()) shown->warning->removeFromParent();
+        Node* warning = makeWarning(creature, edge);
+        if (shown == m_shown.end()) shown = m_shown.insert(m_shown.end(), {&creature, warning, edge, true});
+        else *shown = {&creature, warning, edge, true};
     }
+    shown->seen = true;
+    shown->warning->setPosition(placeOnEdge(creature, edge, m_visible));
+}
+
+void EdgeWarnings::end() {
     for (const Shown& shown : m_shown)
         if (!shown.seen) shown.warning->removeFromParent();
     m_shown.erase(std::remove_if(m_shown.begin(), m_shown.end(), [](const Shown& s) { return !s.seen; }),

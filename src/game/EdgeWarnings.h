@@ -8,7 +8,6 @@
 #include "reef/Node.h"
 #include "reef/Types.h"
 
-class CreatureList;
 class Enemy;
 
 class EdgeWarnings : public reef::Node {
@@ -24,8 +23,14 @@ public:
     // The edge a creature that can eat a fish of that size comes in at; None when it cannot
     // eat it or is already wholly in view (or leaving).
     static Edge comingInAt(const Enemy& creature, int playerSize, const reef::Rect& visible);
-    // Shows a warning for each creature coming in, at its place on the edge, and drops the rest.
-    void follow(const CreatureList& creatures, int playerSize, const reef::Rect& visible);
+    // One frame's warnings, told while the game's creature pass visits each creature anyway (a
+    // pass of its own would read every creature again, thousands on a full field): begin, note
+    // each creature that stays on the field, then end, which drops the warnings of creatures
+    // not noted since begin.
+    void begin(int playerSize, const reef::Rect& visible);
+    // Shows a warning for the creature while it comes in, at its place on the edge.
+    void note(const Enemy& creature);
+    void end();
     void removeAll();
     // The warning shown for the creature now, or nullptr.
     reef::Node* warningFor(const Enemy* creature) const;
@@ -41,4 +46,6 @@ private:
     static reef::Vec2 placeOnEdge(const Enemy& creature, Edge edge, const reef::Rect& visible);
 
     std::vector<Shown> m_shown;
+    int m_playerSize = 0;  // of the frame begun
+    reef::Rect m_visible;
 };

@@ -496,9 +496,10 @@ void GameScene::stepField() {
     m_fisherman->countHitPointAndSizeReal();
     checkFishermanAgainstPlayer();
     placeHudBar();
+    m_edgeWarnings->begin(m_player->getSize(), VisibleRect::getVisibleRect());
     creaturePass();
     followMarkers();
-    if (game().m_gameRunning) m_edgeWarnings->follow(m_enemies, m_player->getSize(), VisibleRect::getVisibleRect());
+    if (game().m_gameRunning) m_edgeWarnings->end();
 }
 
 void GameScene::countTime(float dt) {
@@ -583,6 +584,7 @@ GameScene::PassStep GameScene::visitCreature(Enemy* creature) {
         removeCreature(creature);
         return PassStep::CreatureLeft;
     }
+    if (game().m_gameRunning) m_edgeWarnings->note(*creature);
     return PassStep::GoOn;
 }
 

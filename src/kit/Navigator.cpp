@@ -8,8 +8,10 @@ public:
     void showTranslate() override {}
     void showLanguageForOptions() override {}
     void showMainMenu() override {}
+    void saveGameAndShowMainMenu() override {}
     void playGame() override {}
-    void playDailyChallenge() override {}
+    void playNewGame() override {}
+    void playNewDailyChallenge() override {}
     void showCalendar() override {}
     void showEndOfGame() override {}
     void showGameWon() override {}

@@ -18,11 +18,16 @@ public:
     // options open again.
     virtual void showLanguageForOptions() = 0;
     virtual void showMainMenu() = 0;
+    // The results' back key: the game, over since it was booked, is saved so once more.
+    virtual void saveGameAndShowMainMenu() = 0;
     // Continues the saved game, or starts a new one when none is in progress: the flow loads
     // the saved game, building the game scene reads only what is loaded.
     virtual void playGame() = 0;
-    // The chosen day is already in the store's calendar keys.
-    virtual void playDailyChallenge() = 0;
+    // A new game (the menu's "play", the results' "replay"): one more game played, the saved
+    // game reset, then played. A daily challenge still on (a replay) is played again from zero.
+    virtual void playNewGame() = 0;
+    // A new game as the challenge of the day already chosen in the store's calendar keys.
+    virtual void playNewDailyChallenge() = 0;
     virtual void showCalendar() = 0;
     virtual void showEndOfGame() = 0;
     virtual void showGameWon() = 0;

@@ -55,17 +55,13 @@ void keepHigherInt(const IntKey& key, int value, const char* recordLabel) {
 }  // namespace
 
 EndGameRecords::Outcome EndGameRecords::book(const reef::LocalDate& today) {
-    GameManager& state = game();
     Outcome outcome;
     outcome.result = bookResult();
-    const int experience = state.m_currentXP;
+    const int experience = game().m_currentXP;
     bookExperience(experience);
     outcome.levelGained = bookLevel();
     bookRecords();
     outcome.askRating = bookRatingDay(experience, today);
-    // The results end the game: it is saved as over, so no "continue" can bring it back.
-    state.m_gameStarted = false;
-    state.saveGame();
     return outcome;
 }
 

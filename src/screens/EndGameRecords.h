@@ -2,8 +2,8 @@
 // What a finished game books into the account, once, before its results are shown: the
 // experience into "total_xp" and the leaderboard, at most one account-wide level, the
 // single-game records (each only when strictly better), the achievements, the rating
-// question's day flag, and the store saved. The game is marked as over, so nothing can
-// continue it (and book it) again.
+// question's day flag. Nothing here saves: the flow, which books the game, then saves it as
+// over.
 #include "reef/Clock.h"
 
 class EndGameRecords {

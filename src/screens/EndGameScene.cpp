@@ -195,20 +195,13 @@ void EndGameScene::menuCloseCallback(Ref* sender) {
         return;
     }
     AnalyticsHelper::logEvent("ui", "button_press", "end_game_restart");
-    // A daily challenge stays on and is played again from zero.
-    if (DailyChallenge::isRunning()) DailyChallenge::restartProgress();
-    GameManager* game = GameManager::getInstance();
-    game->m_currentXP = 0;
-    game->m_fishesEaten.clear();
-    game->startNewGame();  // a game played again is a game played
-    Navigator::get().playGame();
+    // A game played again is a game played; a daily challenge stays on, from zero.
+    Navigator::get().playNewGame();
 }
 
 void EndGameScene::backCallback() {
     AnalyticsHelper::logEvent("ui", "back_button", "end_game");
-    // The game was saved as over when it was booked: this keeps it so, never as one to continue.
-    GameManager::getInstance()->saveGame();
-    Navigator::get().showMainMenu();
+    Navigator::get().saveGameAndShowMainMenu();
 }
 
 void EndGameScene::showLevelUp() {

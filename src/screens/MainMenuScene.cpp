@@ -222,9 +222,8 @@ void MainMenuScene::menuCloseCallback(reef::Ref* sender) {
     switch (button ? button->getTag() : 0) {
     case kPlayTag: {
         pressed("menu_play_game");
-        GameManager::getInstance()->startNewGame();
         pressed("menu_continue_game");
-        Navigator::get().playGame();
+        Navigator::get().playNewGame();
         return;
     }
     case kContinueTag:
@@ -309,6 +308,5 @@ void MainMenuScene::startChallengeCallback(reef::Ref*) {
     char label[32];
     std::snprintf(label, sizeof label, "%d-%02d-%02d", day.year, day.month, day.day);
     AnalyticsHelper::logEvent("calendar", "start_challenge", label);
-    GameManager::getInstance()->startNewGame();
-    Navigator::get().playDailyChallenge();
+    Navigator::get().playNewDailyChallenge();
 }

@@ -6,7 +6,7 @@
 
 #include "app/ServiceBanner.h"
 #include "data/CloudSaveManager.h"
-#include "localplatform/DesktopPlatform.h"
+#include "localplatform/LocalPlatform.h"
 #include "platform/AchievementHelper.h"
 #include "platform/GameServiceIds.h"
 #include "platform/QuorvexLeaderboardHelper.h"
@@ -20,10 +20,10 @@ namespace {
 class ServiceBannerTest : public ScreenFixture {
 protected:
     ServiceBannerTest() {
-        desktop::DesktopOptions platform;
+        localplatform::LocalPlatformOptions platform;
         platform.dataDir = dataDir().path();
         platform.useDesktopTools = false;
-        desktop::registerPlatformServices(platform);
+        localplatform::registerPlatformServices(platform);
         ServiceBanner::start();
         runScene();
     }

@@ -9,7 +9,7 @@
 #include "app/ServiceListPopup.h"
 #include "data/CloudSaveManager.h"
 #include "data/GameManager.h"
-#include "localplatform/DesktopPlatform.h"
+#include "localplatform/LocalPlatform.h"
 #include "platform/AchievementHelper.h"
 #include "platform/GameServiceIds.h"
 #include "platform/QuorvexLeaderboardHelper.h"
@@ -28,10 +28,10 @@ class ServiceListsTest : public ScreenFixture {
 protected:
     ServiceListsTest() {
         fixToday(2027, 1, 2);
-        desktop::DesktopOptions platform;
+        localplatform::LocalPlatformOptions platform;
         platform.dataDir = dataDir().path();
         platform.useDesktopTools = false;
-        desktop::registerPlatformServices(platform);
+        localplatform::registerPlatformServices(platform);
         ServiceLists::start();
     }
 

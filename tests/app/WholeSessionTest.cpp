@@ -12,7 +12,7 @@
 #include "game/Enemy.h"
 #include "game/GameScene.h"
 #include "game/Player.h"
-#include "localplatform/DesktopPlatform.h"
+#include "localplatform/LocalPlatform.h"
 #include "reef/Director.h"
 #include "reef/UserDefault.h"
 #include "screens/EndGameScene.h"
@@ -30,11 +30,11 @@ CloudSaveManager& store() { return *CloudSaveManager::getInstance(); }
 class WholeSessionTest : public ScreenFixture {
 protected:
     WholeSessionTest() {
-        desktop::DesktopOptions platform;
+        localplatform::LocalPlatformOptions platform;
         platform.dataDir = dataDir().path();
         platform.cloudDir = dataDir().file("cloud");
         platform.useDesktopTools = false;
-        desktop::registerPlatformServices(platform);
+        localplatform::registerPlatformServices(platform);
     }
 
     void launch() {

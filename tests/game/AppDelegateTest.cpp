@@ -9,6 +9,7 @@
 #include "game/GameFixture.h"
 #include "game/GameScene.h"
 #include "game/Player.h"
+#include "progress/DailyChallenge.h"
 #include "reef/Director.h"
 #include "reef/EventDispatcher.h"
 #include "reef/GLView.h"
@@ -29,7 +30,7 @@ TEST_F(AppDelegateTest, ADailyChallengePlaysTheChosenDaysQuestAndReportsItsSeed)
     store->setIntegerForKey("calendar_challange_currentYear", 2026);
     store->setIntegerForKey("calendar_challange_currentMonth", 12);
     store->setIntegerForKey("calendar_challange_currentDay", 23);
-    flow.playDailyChallenge();
+    flow.playNewDailyChallenge();
     stepFrames(1);
     ASSERT_NE(gameScene(), nullptr);
     EXPECT_TRUE(store->getBoolForKey("calendar_challange_started", false));
@@ -41,6 +42,40 @@ TEST_F(AppDelegateTest, ADailyChallengePlaysTheChosenDaysQuestAndReportsItsSeed)
                                [](const AnalyticsEvent& event) { return event.label == "challenge_play"; });
     ASSERT_NE(played, events.end());
     EXPECT_EQ(played->value, 20261223);
+}
+
+// The menu's "play", the results' "replay" and the calendar's play ask the flow for a new game:
+// one more game played, the saved game given up, and the fish hatched anew at the start size.
+TEST_F(AppDelegateTest, ANewGameIsOneMoreGamePlayedAndHatchesAtTheStartSize) {
+    struct Case {
+        const char* name;
+        void (GameFlow::*play)();
+        bool challenge;
+    } cases[] = {
+        {"play", &GameFlow::playNewGame, false},
+        {"daily challenge", &GameFlow::playNewDailyChallenge, true},
+    };
+    CloudSaveManager* store = CloudSaveManager::getInstance();
+    skipTutorials();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        store->setBoolForKey("game_started", true);
+        store->setIntegerForKey("player_size", 5);
+        store->setIntegerForKey("current_xp", 300);
+        store->setIntegerForKey("start_level", 1);
+        store->setIntegerForKey("games_played", 4);
+        (flow.*c.play)();
+        stepFrames(1);
+        ASSERT_NE(gameScene(), nullptr);
+        EXPECT_EQ(gameScene()->getPlayer(), nullptr) << "an egg, not the saved fish";
+        EXPECT_EQ(GameManager::getInstance()->m_playerSize, 2);
+        EXPECT_EQ(GameManager::getInstance()->m_currentXP, 0);
+        EXPECT_EQ(store->getIntegerForKey("games_played", 0), 5);
+        EXPECT_FALSE(store->getBoolForKey("game_started", true));
+        EXPECT_EQ(DailyChallenge::isRunning(), c.challenge);
+        flow.showMainMenu();  // which ends a challenge
+        stepFrames(1);
+    }
 }
 
 // Building the game scene reads the loaded game only: the flow loads it first.

@@ -264,7 +264,7 @@ TEST_F(BotTest, EveryKeyOfALongSessionIsInTheCatalogue) {
 
     flow.showCalendar();
     stepSeconds(1.0f);
-    flow.playDailyChallenge();
+    flow.playNewDailyChallenge();
     stepSeconds(3.0f);
     flow.showTranslate();
     stepSeconds(1.0f);

@@ -4,7 +4,7 @@
 // the merge rules one by one, with the conflict copies a synchroniser leaves.
 #include "data/CloudSaveManager.h"
 #include "data/ProgressMerge.h"
-#include "localplatform/DesktopPlatform.h"
+#include "localplatform/LocalPlatform.h"
 #include "reef/FileUtils.h"
 #include "reef/Notices.h"
 #include "reef/SaveWriter.h"
@@ -25,11 +25,11 @@ protected:
         reef::UserDefault& preferences = reef::UserDefault::getInstance();
         preferences.setDataFolder(folder);
         preferences.setIntegerForKey("cloudsaves_enabled", 1);
-        desktop::DesktopOptions options;
+        localplatform::LocalPlatformOptions options;
         options.dataDir = folder;
         options.cloudDir = cloudDir.path();
         options.useDesktopTools = false;
-        desktop::registerPlatformServices(options);
+        localplatform::registerPlatformServices(options);
         CloudSaveManager::resetForTests();
         store().loadFromCloud();
         store().setHoldsSavedProgress();

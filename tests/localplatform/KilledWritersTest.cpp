@@ -49,7 +49,7 @@ bool wholePreferences(const std::string& bytes) {
 }
 
 [[noreturn]] void writeSnapshotsForever(const std::string& folder, int writer) {
-    desktop::SavedGamesFolder saves(folder);
+    localplatform::SavedGamesFolder saves(folder);
     saves.loadSnapshot();
     for (long version = 0;; ++version) {
         std::string snapshot = "s:writer:" + std::to_string(writer) + ",version:" + std::to_string(version) +

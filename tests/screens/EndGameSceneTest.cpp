@@ -11,6 +11,7 @@
 #include <variant>
 #include <vector>
 
+#include "app/GameFlow.h"
 #include "data/CloudSaveManager.h"
 #include "data/GameManager.h"
 #include "data/Quest.h"
@@ -112,7 +113,7 @@ protected:
 
     // Books the game and shows its results, as the flow does.
     EndGameScene* showResults() {
-        EndGameRecords::Outcome outcome = EndGameRecords::book(reef::Clock::getInstance().today());
+        EndGameRecords::Outcome outcome = GameFlow::bookGame();
         reef::Scene* scene = runScene(EndGameScene::scene(outcome));
         stepFrames(1);
         return static_cast<EndGameScene*>(scene->getChildren().front());
@@ -454,10 +455,12 @@ TEST_F(EndGameTest, ReplayAfterAChallengeStartsItAgainFromZero) {
     store().setIntegerForKey("games_played", 3);
     EndGameScene* results = showResults();
     tap(results->getMenu()->getChildByTag(EndGameScene::REPLAY_TAG));
-    EXPECT_EQ(store().getIntegerForKey("games_played", 0), 4) << "a game played again is a game played";
-
-    EXPECT_EQ(navigator.visits, std::vector<std::string>{"playGame"});
+    EXPECT_EQ(navigator.visits, std::vector<std::string>{"playNewGame"});
     EXPECT_EQ(analyticsLabels().back(), "end_game_restart");
+
+    GameFlow flow;  // where the replay goes
+    flow.playNewGame();
+    EXPECT_EQ(store().getIntegerForKey("games_played", 0), 4) << "a game played again is a game played";
     EXPECT_TRUE(DailyChallenge::isRunning());
     EXPECT_FLOAT_EQ(DailyChallenge::quest()->m_progress, 0.0f);
     EXPECT_EQ(game().m_currentXP, 0);
@@ -506,8 +509,11 @@ TEST_F(EndGameTest, BackSavesTheGameAsOver) {
     ASSERT_NE(results->getChildByTag(EndGameScene::RATING_BOX_TAG), nullptr);
     store().setBoolForKey("game_started", true);  // whatever was set meanwhile
     pressBack();
-    EXPECT_EQ(navigator.visits, std::vector<std::string>{"showMainMenu"});
+    EXPECT_EQ(navigator.visits, std::vector<std::string>{"saveGameAndShowMainMenu"});
     EXPECT_EQ(analyticsLabels().back(), "end_game");
+
+    GameFlow flow;  // where the back key goes
+    flow.saveGameAndShowMainMenu();
     EXPECT_FALSE(store().getBoolForKey("game_started", true));
     CloudSaveManager::resetForTests();  // what was saved
     store().loadFromCloud();
@@ -556,7 +562,7 @@ TEST_F(EndGameUpgradeTest, BackSavesAndLeavesEvenWithTheUpgradeBoxOpen) {
     EndGameScene* results = openUpgrades();
     ASSERT_NE(upgradeBoxOf(results), nullptr);
     pressBack();
-    EXPECT_EQ(navigator.visits, std::vector<std::string>{"showMainMenu"});
+    EXPECT_EQ(navigator.visits, std::vector<std::string>{"saveGameAndShowMainMenu"});
     EXPECT_EQ(analyticsLabels().back(), "end_game");
 }
 

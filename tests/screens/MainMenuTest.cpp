@@ -137,7 +137,7 @@ TEST_F(MainMenuTest, EachButtonSendsItsEventsAndGoesWhereItSays) {
         std::vector<std::string> labels;
         std::string destination;
     } cases[] = {
-        {"play", MainMenuScene::kPlayTag, {"menu_play_game", "menu_continue_game"}, "playGame"},
+        {"play", MainMenuScene::kPlayTag, {"menu_play_game", "menu_continue_game"}, "playNewGame"},
         {"continue", MainMenuScene::kContinueTag, {"menu_continue_game"}, "playGame"},
     };
     for (const Case& c : cases) {
@@ -149,13 +149,9 @@ TEST_F(MainMenuTest, EachButtonSendsItsEventsAndGoesWhereItSays) {
         EXPECT_EQ(analyticsLabels(), c.labels);
         EXPECT_EQ(navigator.visits, std::vector<std::string>{c.destination});
     }
-    // Only "play" starts anew: one more game played, and nothing left to continue.
+    // The menu only asks: starting the new game is the flow's.
     EXPECT_EQ(store().getIntegerForKey("games_played", 0), 4);
-    store().setIntegerForKey("games_played", 4);
-    showMenu(true);
-    tap(button(MainMenuScene::kPlayTag));
-    EXPECT_EQ(store().getIntegerForKey("games_played", 0), 5);
-    EXPECT_FALSE(store().getBoolForKey("game_started", true));
+    EXPECT_TRUE(store().getBoolForKey("game_started", false));
 }
 
 TEST_F(MainMenuTest, TheCornerButtonsOpenThePlatformsScreensAndTheCalendar) {
@@ -330,7 +326,6 @@ TEST_F(MainMenuTest, TheMusicStartsOnceAtTheStoredVolume) {
 
 TEST_F(MainMenuTest, TheCalendarsPlayStartsTheChosenDaysChallenge) {
     showMenu(true);
-    store().setIntegerForKey("games_played", 2);
     store().setIntegerForKey("calendar_challange_currentYear", 2024);
     store().setIntegerForKey("calendar_challange_currentMonth", 3);
     store().setIntegerForKey("calendar_challange_currentDay", 5);
@@ -341,9 +336,7 @@ TEST_F(MainMenuTest, TheCalendarsPlayStartsTheChosenDaysChallenge) {
     EXPECT_EQ(events[0].category, "calendar");
     EXPECT_EQ(events[0].action, "start_challenge");
     EXPECT_EQ(events[0].label, "2024-03-05");
-    EXPECT_EQ(store().getIntegerForKey("games_played", 0), 3);
-    EXPECT_FALSE(store().getBoolForKey("game_started", true)) << "a challenge is a new game";
-    EXPECT_EQ(navigator.visits, std::vector<std::string>{"playDailyChallenge"});
+    EXPECT_EQ(navigator.visits, std::vector<std::string>{"playNewDailyChallenge"});
 }
 
 // The sea behind the menu reaches both sides of any window, built wide or widened while shown,

@@ -13,6 +13,7 @@
 #include "reef/FontCache.h"
 #include "reef/GLView.h"
 #include "reef/Notices.h"
+#include "reef/SdlDecoders.h"
 #include "reef/UserDefault.h"
 
 using namespace reef;
@@ -32,6 +33,7 @@ EngineFixture::EngineFixture() {
     m_liveAtStart = Ref::liveCount();
 
     FileUtils::getInstance().setResourceRoot(GILLCREST_TEST_RESOURCES);
+    installSdlDecoders();
     FontCache::getInstance().setFallbackFont(kFallbackFont);  // as the game gives it
     UserDefault::getInstance().clearForTests();
     UserDefault::getInstance().setDataFolder(m_dataDir.path());

@@ -11,8 +11,10 @@ public:
     void showTranslate() override { visits.push_back("showTranslate"); }
     void showLanguageForOptions() override { visits.push_back("showLanguageForOptions"); }
     void showMainMenu() override { visits.push_back("showMainMenu"); }
+    void saveGameAndShowMainMenu() override { visits.push_back("saveGameAndShowMainMenu"); }
     void playGame() override { visits.push_back("playGame"); }
-    void playDailyChallenge() override { visits.push_back("playDailyChallenge"); }
+    void playNewGame() override { visits.push_back("playNewGame"); }
+    void playNewDailyChallenge() override { visits.push_back("playNewDailyChallenge"); }
     void showCalendar() override { visits.push_back("showCalendar"); }
     void showEndOfGame() override { visits.push_back("showEndOfGame"); }
     void showGameWon() override { visits.push_back("showGameWon"); }

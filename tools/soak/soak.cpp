@@ -10,7 +10,7 @@
 #include "game/GameFixture.h"
 #include "game/GameScene.h"
 #include "game/Player.h"
-#include "localplatform/DesktopPlatform.h"
+#include "localplatform/LocalPlatform.h"
 #include "reef/Director.h"
 
 #include <algorithm>
@@ -89,10 +89,10 @@ protected:
 };
 
 TEST_F(SoakTest, WholeGamesByTheBotKeepTheirMemory) {
-    desktop::DesktopOptions platform;
+    localplatform::LocalPlatformOptions platform;
     platform.dataDir = dataDir().path();
     platform.useDesktopTools = false;
-    desktop::registerPlatformServices(platform);
+    localplatform::registerPlatformServices(platform);
     skipTutorials();
 
     std::vector<long> resident;

@@ -1,13 +1,16 @@
 #pragma once
-// Open TrueType fonts, one per (full path, pixel size), shared by every label for the whole
-// process. SDL_ttf is started on first use, so labels measure text in headless mode too.
+// Open fonts, one face per (full path, pixel size), shared by every label for the whole
+// process; the installed FontFaceLoader opens them, in headless mode too, so labels measure
+// text in tests.
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
 
-typedef struct _TTF_Font TTF_Font;
+#include "reef/FontFace.h"
+#include "reef/FontFaceLoader.h"
 
 namespace reef {
 
@@ -21,7 +24,9 @@ public:
     // The font file (relative to Resources, or absolute) at a pixel size. A file that cannot
     // be opened gives the fallback font the application set (logged once per file); nullptr
     // when that fails too, or there is none.
-    TTF_Font* get(const std::string& fontFile, int pixelSize);
+    const FontFace* get(const std::string& fontFile, int pixelSize);
+    // The backend's font reader (nullptr: none); every open face is closed first.
+    void setFaceLoader(std::unique_ptr<FontFaceLoader> loader);
     void setFallbackFont(const std::string& fullPath) { m_fallbackPath = fullPath; }
     // Reads the font file a game asks for (relative to Resources) from another place, e.g. the
     // system's copy of a font an installed game does not carry.
@@ -40,16 +45,16 @@ public:
 
 private:
     FontCache() = default;
-    TTF_Font* find(const std::string& fontFile, int pixelSize);
-    TTF_Font* open(const std::string& fullPath, int pixelSize);
+    const FontFace* find(const std::string& fontFile, int pixelSize);
+    const FontFace* open(const std::string& fullPath, int pixelSize);
 
-    std::map<std::pair<std::string, int>, TTF_Font*> m_fonts;  // by full path
+    std::unique_ptr<FontFaceLoader> m_loader;
+    std::map<std::pair<std::string, int>, std::unique_ptr<FontFace>> m_fonts;  // by full path
     // What each requested name and size came to, so a label's relayout does not touch the disk.
-    std::map<std::string, std::map<int, TTF_Font*>> m_byRequest;
+    std::map<std::string, std::map<int, const FontFace*>> m_byRequest;
     std::set<std::string> m_reportedMissing;
     std::map<std::string, std::string> m_locations;  // font file -> full path
     std::string m_fallbackPath;  // the application's; none until it gives one
-    bool m_ttfStarted = false;
     RequestObserver m_requestObserver;
 };
 

@@ -7,23 +7,12 @@
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
-#include <vector>
 
+#include "reef/Image.h"
 #include "reef/Ref.h"
 #include "reef/Types.h"
 
 namespace reef {
-
-// Straight RGBA8 pixels, row by row from the top.
-struct Image {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> rgba;
-    bool empty() const { return width <= 0 || height <= 0; }
-    // Decodes a PNG/JPEG file (any SDL_image format); an empty image when it cannot.
-    static Image loadFromFile(const std::string& fullPath);
-    bool saveToPng(const std::string& fullPath) const;
-};
 
 class Texture : public Ref {
 public:

@@ -9,6 +9,7 @@
 #include "reef/Director.h"
 #include "reef/GLView.h"
 #include "reef/Renderer.h"
+#include "reef/SdlDecoders.h"
 #include "reef/SdlMixerAudio.h"
 #include "reef/SdlRenderer.h"
 #include "reef/Texture.h"
@@ -125,6 +126,7 @@ void SdlRunLoop::startWhatTheFirstFrameDoesNotNeed() {
 }
 
 bool SdlRunLoop::start() {
+    installSdlDecoders();
     // The mouse is finger 0 already; SDL must not invent a second touch from it.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (m_host == LoopHost::Desktop) quitOnHangUp();

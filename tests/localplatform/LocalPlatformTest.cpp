@@ -4,7 +4,7 @@
 #include "data/CloudSaveManager.h"
 #include "data/TranslateManager.h"
 #include "localplatform/AnalyticsLog.h"
-#include "localplatform/DesktopPlatform.h"
+#include "localplatform/LocalPlatform.h"
 #include "localplatform/DeviceLanguage.h"
 #include "localplatform/GameServicesFile.h"
 #include "localplatform/NotificationLog.h"
@@ -26,22 +26,22 @@
 
 namespace {
 
-class DesktopPlatformTest : public GameDataFixture {
+class LocalPlatformTest : public GameDataFixture {
 protected:
     void start(bool analytics = false, bool offerCloudFolder = true) {
-        desktop::DesktopOptions options;
+        localplatform::LocalPlatformOptions options;
         options.dataDir = dataDir.path();
         options.cloudDir = cloudDir.path();
         options.analyticsEnabled = analytics;
         options.useDesktopTools = false;
         options.offerCloudFolder = offerCloudFolder;
-        desktop::registerPlatformServices(options);
+        localplatform::registerPlatformServices(options);
     }
     std::string read(const std::string& name) const { return reef::FileUtils::readFile(dataDir.file(name)); }
     TempDir cloudDir;
 };
 
-TEST_F(DesktopPlatformTest, TheLocalUserIsSignedIn) {
+TEST_F(LocalPlatformTest, TheLocalUserIsSignedIn) {
     start();
     EXPECT_TRUE(SignInHelper::useSignInValid());
     EXPECT_TRUE(SignInHelper::useSignIn());
@@ -49,13 +49,13 @@ TEST_F(DesktopPlatformTest, TheLocalUserIsSignedIn) {
 }
 
 // A browser page has no folder to synchronise: sign-in is not used, so no cloud question.
-TEST_F(DesktopPlatformTest, WithoutACloudFolderToOfferSignInIsNotUsed) {
+TEST_F(LocalPlatformTest, WithoutACloudFolderToOfferSignInIsNotUsed) {
     start(false, false);
     EXPECT_TRUE(SignInHelper::useSignInValid());
     EXPECT_FALSE(SignInHelper::useSignIn());
 }
 
-TEST_F(DesktopPlatformTest, CloudSavesLiveInTheCloudFolder) {
+TEST_F(LocalPlatformTest, CloudSavesLiveInTheCloudFolder) {
     start();
     reef::UserDefault::getInstance().setIntegerForKey("cloudsaves_enabled", 1);
     CloudSaveManager& store = *CloudSaveManager::getInstance();
@@ -72,7 +72,7 @@ TEST_F(DesktopPlatformTest, CloudSavesLiveInTheCloudFolder) {
     EXPECT_EQ(reef::UserDefault::getInstance().getStringForKey("data", "untouched"), "untouched");
 }
 
-TEST_F(DesktopPlatformTest, AchievementsAndBoardsAreKeptInTheirFile) {
+TEST_F(LocalPlatformTest, AchievementsAndBoardsAreKeptInTheirFile) {
     fixToday(2027, 1, 2);
     start();
     AchievementHelper::openAchievement("gillcrest.ach.0002");
@@ -83,7 +83,7 @@ TEST_F(DesktopPlatformTest, AchievementsAndBoardsAreKeptInTheirFile) {
     QuorvexLeaderboardHelper::increaseScore(1, "gillcrest.lbd.0007");
     QuorvexLeaderboardHelper::increaseScore(1, "gillcrest.lbd.0007");
 
-    desktop::GameServicesFile reloaded(dataDir.file("game_services.txt"));
+    localplatform::GameServicesFile reloaded(dataDir.file("game_services.txt"));
     EXPECT_TRUE(reloaded.isUnlocked("gillcrest.ach.0002"));
     EXPECT_EQ(reloaded.getScore("gillcrest.lbd.0001"), 300);
     EXPECT_EQ(reloaded.getScore("gillcrest.lbd.0007"), 2);
@@ -98,11 +98,11 @@ TEST_F(DesktopPlatformTest, AchievementsAndBoardsAreKeptInTheirFile) {
 // What the lists show: every achievement of the build, unlocked or not, with its day; a
 // board's best scores, best first, at most ten, each with the day it was made. A file of an
 // older version (no days, only each board's best) reads as such a best of an unknown day.
-TEST_F(DesktopPlatformTest, TheListsHoldEveryAchievementAndTheBestScoresWithTheirDays) {
+TEST_F(LocalPlatformTest, TheListsHoldEveryAchievementAndTheBestScoresWithTheirDays) {
     reef::FileUtils::writeFileAtomically(dataDir.file("game_services.txt"),
                                "achievement gillcrest.ach.0003\nleaderboard gillcrest.lbd.0001 500\n");
     fixToday(2027, 3, 4);
-    desktop::GameServicesFile services(dataDir.file("game_services.txt"));
+    localplatform::GameServicesFile services(dataDir.file("game_services.txt"));
     services.openAchievement("gillcrest.ach.0060");
     for (int score = 10; score <= 120; score += 10) services.submitScore("gillcrest.lbd.0001", score);
 
@@ -118,17 +118,17 @@ TEST_F(DesktopPlatformTest, TheListsHoldEveryAchievementAndTheBestScoresWithThei
     EXPECT_EQ(services.listScores("gillcrest.lbd.0007"), "");
 
     // The oldest best keeps its place after a reload, though the file holds no day for it.
-    desktop::GameServicesFile reloaded(dataDir.file("game_services.txt"));
+    localplatform::GameServicesFile reloaded(dataDir.file("game_services.txt"));
     EXPECT_EQ(reloaded.listScores("gillcrest.lbd.0001"), scores);
     EXPECT_EQ(reloaded.listAchievements(), achievements);
 }
 
-TEST_F(DesktopPlatformTest, NotificationsAreRecordedWithTheirDueTime) {
+TEST_F(LocalPlatformTest, NotificationsAreRecordedWithTheirDueTime) {
     reef::Clock::getInstance().setFixedTime(1000000);
     start();
     NotificationsHelper::sheduleNotification(7200, "Hungry\tfish", "Come back!\nNow");
     NotificationsHelper::sheduleNotification(28800, "Later", "Text");
-    desktop::NotificationLog log(dataDir.file("notifications.txt"), false);
+    localplatform::NotificationLog log(dataDir.file("notifications.txt"), false);
     ASSERT_EQ(log.pending().size(), 2u);
     EXPECT_EQ(log.pending()[0].due, 1007200);
     EXPECT_EQ(log.pending()[0].title, "Hungry\tfish");
@@ -137,17 +137,18 @@ TEST_F(DesktopPlatformTest, NotificationsAreRecordedWithTheirDueTime) {
     // The next start, three hours later, delivers the first and keeps the second.
     reef::Clock::getInstance().setFixedTime(1000000 + 3 * 3600);
     start();
-    desktop::NotificationLog after(dataDir.file("notifications.txt"), false);
+    localplatform::NotificationLog after(dataDir.file("notifications.txt"), false);
     ASSERT_EQ(after.pending().size(), 1u);
     EXPECT_EQ(after.pending()[0].title, "Later");
 }
 
-TEST_F(DesktopPlatformTest, TheDeviceLanguageComesFromTheLocale) {
+TEST_F(LocalPlatformTest, TheDeviceLanguageComesFromTheLocale) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"de_DE.UTF-8", "de"}, {"PT_br", "pt"}, {"fr", "fr"}, {"C", "en"}, {"C.UTF-8", "en"},
         {"POSIX", "en"},       {"", "en"},      {"x", "en"},  {"../", "en"}, {"nld_NL", "en"},
     };
-    for (const auto& [locale, code] : cases) EXPECT_EQ(desktop::DeviceLanguage::codeFromLocale(locale), code) << locale;
+    for (const auto& [locale, code] : cases)
+        EXPECT_EQ(localplatform::DeviceLanguage::codeFromLocale(locale), code) << locale;
 
     setenv("LC_ALL", "tr_TR.UTF-8", 1);
     start();
@@ -156,11 +157,11 @@ TEST_F(DesktopPlatformTest, TheDeviceLanguageComesFromTheLocale) {
     unsetenv("LC_ALL");
 }
 
-TEST_F(DesktopPlatformTest, AnalyticsAreWrittenOnlyWhenOptedIn) {
+TEST_F(LocalPlatformTest, AnalyticsAreWrittenOnlyWhenOptedIn) {
     unsetenv("GILLCREST_ANALYTICS");
-    EXPECT_FALSE(desktop::analyticsOptedIn());
+    EXPECT_FALSE(localplatform::analyticsOptedIn());
     setenv("GILLCREST_ANALYTICS", "1", 1);
-    EXPECT_TRUE(desktop::analyticsOptedIn());
+    EXPECT_TRUE(localplatform::analyticsOptedIn());
     unsetenv("GILLCREST_ANALYTICS");
 
     start();
@@ -177,7 +178,7 @@ TEST_F(DesktopPlatformTest, AnalyticsAreWrittenOnlyWhenOptedIn) {
               "\"value\":7}\n");
 }
 
-TEST_F(DesktopPlatformTest, ARatingRequestIsRecorded) {
+TEST_F(LocalPlatformTest, ARatingRequestIsRecorded) {
     start();
     RatingHelper::showRating();
     EXPECT_NE(read("rating.txt").find("rating requested"), std::string::npos);
@@ -187,25 +188,25 @@ TEST_F(DesktopPlatformTest, ARatingRequestIsRecorded) {
 
 namespace {
 
-TEST_F(DesktopPlatformTest, AStoredScoreAtTheEndOfTheRangeSaturates) {
+TEST_F(LocalPlatformTest, AStoredScoreAtTheEndOfTheRangeSaturates) {
     dataDir.write("game_services.txt",
                   "leaderboard gillcrest.lbd.0007 9223372036854775807\n"
                   "leaderboard gillcrest.lbd.0008 -9223372036854775808\n");
-    desktop::GameServicesFile services(dataDir.file("game_services.txt"));
+    localplatform::GameServicesFile services(dataDir.file("game_services.txt"));
     services.increaseScore("gillcrest.lbd.0007", INT_MAX);
     services.increaseScore("gillcrest.lbd.0008", INT_MIN);
     EXPECT_GT(services.getScore("gillcrest.lbd.0007"), 0);
     EXPECT_LT(services.getScore("gillcrest.lbd.0008"), 0);
 }
 
-TEST_F(DesktopPlatformTest, NotificationsDueWhileClosedShowAsOneSummary) {
+TEST_F(LocalPlatformTest, NotificationsDueWhileClosedShowAsOneSummary) {
     std::string path = dataDir.file("notifications.txt");
     std::string due;
     for (int i = 0; i < 2000; ++i) due += std::to_string(1000 + i) + "\tHungry\tFish " + std::to_string(i) + "\n";
     due += "999999\tLater\tNot yet\n";
     dataDir.write("notifications.txt", due);
     std::vector<std::pair<std::string, std::string>> shown;
-    desktop::NotificationLog log(path, [&](const std::string& title, const std::string& text) {
+    localplatform::NotificationLog log(path, [&](const std::string& title, const std::string& text) {
         shown.emplace_back(title, text);
     });
     log.deliverDue(5000);
@@ -216,7 +217,7 @@ TEST_F(DesktopPlatformTest, NotificationsDueWhileClosedShowAsOneSummary) {
     EXPECT_EQ(log.pending()[0].title, "Later");
 }
 
-TEST_F(DesktopPlatformTest, ASnapshotThatCannotBeReadIsKeptAndTheBackupServes) {
+TEST_F(LocalPlatformTest, ASnapshotThatCannotBeReadIsKeptAndTheBackupServes) {
     start();
     reef::UserDefault::getInstance().setIntegerForKey("cloudsaves_enabled", 1);
     CloudSaveManager& store = *CloudSaveManager::getInstance();
@@ -237,7 +238,7 @@ TEST_F(DesktopPlatformTest, ASnapshotThatCannotBeReadIsKeptAndTheBackupServes) {
     EXPECT_EQ(kept, 1);
 }
 
-TEST_F(DesktopPlatformTest, AnUnshippedDeviceLanguageShowsEnglish) {
+TEST_F(LocalPlatformTest, AnUnshippedDeviceLanguageShowsEnglish) {
     setenv("LC_ALL", "ja_JP.UTF-8", 1);
     start();
     TranslateManager& texts = *TranslateManager::getInstance();

@@ -1,10 +1,11 @@
 #pragma once
-// What the desktop platform side needs to know, filled by main from its flags.
+// What the platform side needs to know, filled by main (the desktop's from its flags, the
+// browser's for a page).
 #include <string>
 
-namespace desktop {
+namespace localplatform {
 
-struct DesktopOptions {
+struct LocalPlatformOptions {
     // The game's data folder (the preferences file lives there too).
     std::string dataDir;
     // Saved games ("cloud saves"); empty: dataDir + "/cloud". Point it at a synced folder and
@@ -24,4 +25,4 @@ struct DesktopOptions {
     std::string projectUrl;
 };
 
-}  // namespace desktop
+}  // namespace localplatform

@@ -1,4 +1,4 @@
-#include "localplatform/DesktopPlatform.h"
+#include "localplatform/LocalPlatform.h"
 
 #include "localplatform/AnalyticsLog.h"
 #include "localplatform/DeviceLanguage.h"
@@ -17,7 +17,7 @@
 #include <iostream>
 #include <memory>
 
-namespace desktop {
+namespace localplatform {
 
 namespace {
 
@@ -166,7 +166,7 @@ bool analyticsOptedIn() {
     return choice && std::string(choice) == "1";
 }
 
-void registerPlatformServices(const DesktopOptions& options) {
+void registerPlatformServices(const LocalPlatformOptions& options) {
     const std::string& dataDir = options.dataDir;
     reef::FileUtils::createFolders(dataDir);
     registerSignIn(options.offerCloudFolder);
@@ -186,4 +186,4 @@ void registerPlatformServices(const DesktopOptions& options) {
         [](const BridgeArgs&) { return BridgeValue(DeviceLanguage::code()); });
 }
 
-}  // namespace desktop
+}  // namespace localplatform

@@ -1,0 +1,9 @@
+#pragma once
+// Installs the SDL backend's picture codec (SDL_image) and font loader (SDL_ttf) into the
+// core. The run loop does it as it starts; tests and benchmarks that read pictures or lay out
+// text without a run loop call it themselves.
+namespace reef {
+
+void installSdlDecoders();
+
+}  // namespace reef
