@@ -7,6 +7,7 @@
 #include "BenchEngine.h"
 #include "data/CloudSaveManager.h"
 #include "data/GameManager.h"
+#include "data/GameWriter.h"
 #include "game/Enemy.h"
 #include "game/GameScene.h"
 #include "game/Player.h"
@@ -43,7 +44,7 @@ inline void prepareSavedGame(int playerSize) {
     GameManager* game = GameManager::getInstance();
     for (const char* page : {"move", "bonus", "fisherman"}) game->setTutorialShown(page);
     for (int size = 1; size <= 8; ++size) game->setTutorialShown("level" + std::to_string(size));
-    game->loadGame();
+    GameWriter::forTests().loadGame();
 }
 
 // The fish swims right for ever, wrapping round.

@@ -24,6 +24,7 @@
 #include "AllocationCounter.h"
 #include "BenchEngine.h"
 #include "GameBench.h"
+#include "data/GameWriter.h"
 #include "platform/AchievementHelper.h"
 #include "platform/AnalyticsHelper.h"
 #include "reef/Bridge.h"
@@ -86,8 +87,8 @@ void measure(benchmark::State& state, GameScene* scene, Frame frame, bench::Medi
     double creatures = 0;
     for (auto _ : state) {
         // Nothing may end the game or grow the fish: immortal, and its experience kept at 0.
-        GameManager::getInstance()->m_bonusTimeImmortality = 1e9f;
-        GameManager::getInstance()->m_currentXP = 0;
+        GameWriter::forTests().setBonusTime(GameManager::Bonus::Immortality, 1e9f);
+        GameWriter::forTests().setCurrentXP(0);
         bench::topUpCreatures(scene, placed, count);
         std::size_t creaturesBefore = scene->getCreatures().size();
         std::size_t shownBefore = shownThings(scene);

@@ -24,6 +24,7 @@
 #include "BenchEngine.h"
 #include "GameBench.h"
 #include "data/GameManager.h"
+#include "data/GameWriter.h"
 #include "reef/GLView.h"
 #include "reef/SdlRenderer.h"
 
@@ -259,8 +260,8 @@ double timed(Frame frame) {
 
 void keepPlaying(GameScene* scene, int& placed) {
     // Nothing may end the game or grow the fish: immortal, and its experience kept at 0.
-    GameManager::getInstance()->m_bonusTimeImmortality = 1e9f;
-    GameManager::getInstance()->m_currentXP = 0;
+    GameWriter::forTests().setBonusTime(GameManager::Bonus::Immortality, 1e9f);
+    GameWriter::forTests().setCurrentXP(0);
     bench::topUpCreatures(scene, placed, kCreatures);
 }
 

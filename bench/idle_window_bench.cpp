@@ -17,6 +17,7 @@
 #include "GameBench.h"
 #include "data/CloudSaveManager.h"
 #include "data/GameManager.h"
+#include "data/GameWriter.h"
 #include "platform/VisibleRect.h"
 #include "progress/StatisticsBox.h"
 #include "reef/Application.h"
@@ -71,7 +72,7 @@ private:
     void onFrame() {
         ++m_frames;
         if (m_frames == 1) startScreen();
-        if (m_screen == Screen::Play) GameManager::getInstance()->m_bonusTimeImmortality = 1e9f;
+        if (m_screen == Screen::Play) GameWriter::forTests().setBonusTime(GameManager::Bonus::Immortality, 1e9f);
         if (m_frames == kSettleFrames) m_cpuAtStart = processCpuSeconds();
         if (m_frames == kSettleFrames + m_measuredFrames) {
             const double seconds = double(m_measuredFrames) / 60.0;

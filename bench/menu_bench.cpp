@@ -12,6 +12,7 @@
 #include "BenchEngine.h"
 #include "data/CloudSaveManager.h"
 #include "data/GameManager.h"
+#include "data/GameWriter.h"
 #include "reef/Label.h"
 #include "reef/Scene.h"
 #include "screens/MainMenuScene.h"
@@ -34,7 +35,7 @@ void startGame(HeadlessRenderer& renderer) {
     store->setStringForKey("language", "en");
     store->setBoolForKey("game_started", true);
     store->setIntegerForKey("player_size", 3);
-    GameManager::getInstance()->loadGame();
+    GameWriter::forTests().loadGame();
     Director::getInstance()->runWithScene(Scene::create());
     Director::getInstance()->mainLoop(kDt);
 }

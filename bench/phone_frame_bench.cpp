@@ -19,6 +19,7 @@
 #include "BenchEngine.h"
 #include "GameBench.h"
 #include "data/GameManager.h"
+#include "data/GameWriter.h"
 #include "reef/SdlRenderer.h"
 
 namespace {
@@ -60,8 +61,8 @@ void BM_PhoneFrame_844x390_SoftwareRenderer_goal_p99_lt_20ms(benchmark::State& s
     int frame = 0;
     for (auto _ : state) {
         // A minute of the same sea every run: the fish is never eaten and never grows.
-        GameManager::getInstance()->m_bonusTimeImmortality = 1e9f;
-        GameManager::getInstance()->m_currentXP = 0;
+        GameWriter::forTests().setBonusTime(GameManager::Bonus::Immortality, 1e9f);
+        GameWriter::forTests().setCurrentXP(0);
         scene->getPlayer()->setTarget(fingerAt(frame++));
         auto start = std::chrono::steady_clock::now();
         director->mainLoop(1.0f / 60);

@@ -15,6 +15,7 @@
 #include "BenchEngine.h"
 #include "data/CloudSaveManager.h"
 #include "data/GameManager.h"
+#include "data/GameWriter.h"
 #include "reef/Audio.h"
 #include "reef/Label.h"
 #include "reef/Scene.h"
@@ -45,9 +46,10 @@ void startGame(HeadlessRenderer& renderer) {
     store->setFloatForKey("stats_player_in_game_current_time", 754.5f);
     store->setFloatForKey("stats_player_in_current_game_meters_swimmed", 812.25f);
     GameManager* game = GameManager::getInstance();
-    game->m_currentXP = 1234;
-    game->m_playerSize = 5;
-    for (int meal = 0; meal < 40; ++meal) game->m_fishesEaten.emplace_back(float(meal % 5), 0.0f);
+    GameWriter state = GameWriter::forTests();
+    state.setCurrentXP(1234);
+    state.setPlayerSize(5);
+    for (int meal = 0; meal < 40; ++meal) state.addMeal(meal % 5);
     for (int kind = 0; kind < 5; ++kind) game->openKnownEnemy(kind);
     game->setStatsPlayerInGameBonusSlowEaten(2);
     Director::getInstance()->runWithScene(Scene::create());

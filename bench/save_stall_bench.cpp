@@ -16,6 +16,7 @@
 
 #include "BenchEngine.h"
 #include "GameBench.h"
+#include "data/GameWriter.h"
 #include "reef/FileUtils.h"
 #include "reef/Renderer.h"
 #include "reef/SaveWriter.h"
@@ -81,16 +82,16 @@ Figures play(double seconds, bool save) {
         lastStart = start;
         // After a stall the pacing starts again from now, as the game's loop does.
         if (start > next + 4 * step) next = start;
-        GameManager::getInstance()->m_bonusTimeImmortality = 1e9f;
+        GameWriter::forTests().setBonusTime(GameManager::Bonus::Immortality, 1e9f);
         bench::topUpCreatures(scene, placed, 100);
         director->mainLoop(1.0f / 60);
         if (save && frame % kFramesBetweenSaves == kFramesBetweenSaves - 1) {
-            GameManager::getInstance()->m_currentXP = frame;  // what a growth changes
-            GameManager::getInstance()->saveGame();
+            GameWriter::forTests().setCurrentXP(frame);  // what a growth changes
+            GameWriter::forTests().saveGame();
             ++figures.saves;
         }
     }
-    if (save) GameManager::getInstance()->saveGame();  // as quitting saves
+    if (save) GameWriter::forTests().saveGame();  // as quitting saves
     bench::stopEngine();
     figures.p99 = percentile(intervals, 0.99);
     figures.over = std::count_if(intervals.begin(), intervals.end(), [](double ms) { return ms >= kGoalP99Millis; });

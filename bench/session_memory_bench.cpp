@@ -23,6 +23,7 @@
 #include "GameBench.h"
 #include "data/CloudSaveManager.h"
 #include "data/GameManager.h"
+#include "data/GameWriter.h"
 #include "progress/CalendarScene.h"
 #include "reef/FontCache.h"
 #include "reef/SdlRenderer.h"
@@ -86,7 +87,7 @@ public:
     void frames(int count) {
         for (int i = 0; i < count; ++i) {
             if (GameScene* game = m_inGame ? bench::gameScene() : nullptr) {
-                GameManager::getInstance()->m_bonusTimeImmortality = 1e9f;
+                GameWriter::forTests().setBonusTime(GameManager::Bonus::Immortality, 1e9f);
                 bench::topUpCreatures(game, m_placed, kCreatures);
             }
             Director::getInstance()->mainLoop(1.0f / 60);

@@ -17,6 +17,7 @@
 
 #include "BenchEngine.h"
 #include "GameBench.h"
+#include "data/GameWriter.h"
 #include "reef/Director.h"
 #include "reef/EventDispatcher.h"
 #include "reef/GLView.h"
@@ -46,7 +47,7 @@ public:
         bench::startEngine(m_renderer, GILLCREST_BENCH_RESOURCES);
         m_scene = bench::startGame(3);
         m_scene->setRandomSpawning(false);
-        GameManager::getInstance()->m_bonusTimeImmortality = 1e9f;
+        GameWriter::forTests().setBonusTime(GameManager::Bonus::Immortality, 1e9f);
     }
     ~SteeringRig() {
         m_input.closeControllers();

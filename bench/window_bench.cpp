@@ -11,6 +11,7 @@
 #include "BenchEngine.h"
 #include "GameBench.h"
 #include "data/GameManager.h"
+#include "data/GameWriter.h"
 #include "reef/Application.h"
 #include "reef/FileUtils.h"
 #include "reef/GLView.h"
@@ -50,8 +51,8 @@ private:
         GameScene* scene = bench::gameScene();
         if (!scene) return;
         if (m_frames == 1) bench::swimForEver(scene);
-        GameManager::getInstance()->m_bonusTimeImmortality = 1e9f;
-        GameManager::getInstance()->m_currentXP = 0;
+        GameWriter::forTests().setBonusTime(GameManager::Bonus::Immortality, 1e9f);
+        GameWriter::forTests().setCurrentXP(0);
         bench::topUpCreatures(scene, m_placed, kCreatures);
     }
 

@@ -107,8 +107,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* gillcrest_debug_state() {
     out << ",\"paused\":" << (game && game->isPaused() ? "true" : "false") << ",";
     writeButtons(out, director->getRunningScene());
     GameManager* state = GameManager::getInstance();
-    out << ",\"xp\":" << state->m_currentXP << ",\"size\":" << state->m_playerSize
-        << ",\"gameStarted\":" << (state->m_gameStarted ? "true" : "false");
+    out << ",\"xp\":" << state->currentXP() << ",\"size\":" << state->playerSize()
+        << ",\"gameStarted\":" << (state->isGameStarted() ? "true" : "false");
     reef::Size visible = director->getOpenGLView()->getVisibleSize();
     out << ",\"visible\":{\"width\":" << visible.width << ",\"height\":" << visible.height << "}}";
     json = out.str();

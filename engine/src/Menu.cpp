@@ -279,7 +279,6 @@ void Menu::focusOnly(const std::vector<Reachable>& items, const Reachable* chose
 }
 
 namespace {
-constexpr float kFocusGrowth = 1.1f;
 constexpr int kFocusFrameZ = 1000;  // over the item's label and pictures
 }  // namespace
 
@@ -295,7 +294,7 @@ void Menu::focus(MenuItem* item) {
     m_focusedItem = item;
     if (!item) return;
     m_focusedItemScale = Vec2(item->getScaleX(), item->getScaleY());
-    item->setScale(m_focusedItemScale.x * kFocusGrowth, m_focusedItemScale.y * kFocusGrowth);
+    item->setScale(m_focusedItemScale.x * m_focusGrowth, m_focusedItemScale.y * m_focusGrowth);
     item->addChild(FocusFrame::create(item->getContentSize()), kFocusFrameZ, FocusFrame::TAG);
 }
 

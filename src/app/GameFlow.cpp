@@ -2,6 +2,7 @@
 
 #include "data/CloudSaveManager.h"
 #include "data/GameManager.h"
+#include "data/GameWriter.h"
 #include "game/GameScene.h"
 #include "progress/CalendarScene.h"
 #include "progress/DailyChallenge.h"
@@ -63,7 +64,7 @@ void GameFlow::showLanguageForOptions() {
 // A daily challenge ends when the menu is shown; the menu offers to continue the saved game.
 void GameFlow::showMainMenu() {
     DailyChallenge::stop();
-    game().loadGame();
+    GameWriter().loadGame();
     if (store().get(keys::timeStarted) == 0)
         store().set(keys::timeStarted, static_cast<int>(reef::Clock::getInstance().now()));
     reef::Scene* menu = MainMenuScene::scene();
@@ -74,23 +75,23 @@ void GameFlow::showMainMenu() {
 }
 
 void GameFlow::saveGameAndShowMainMenu() {
-    game().saveGame();
+    GameWriter().saveGame();
     showMainMenu();
 }
 
 void GameFlow::playGame() {
-    game().loadGame();
+    GameWriter().loadGame();
     show(GameScene::scene());
 }
 
 void GameFlow::playNewGame() {
     if (DailyChallenge::isRunning()) DailyChallenge::restartProgress();
-    game().startNewGame();
+    GameWriter().startNewGame();
     playGame();
 }
 
 void GameFlow::playNewDailyChallenge() {
-    game().startNewGame();
+    GameWriter().startNewGame();
     startDailyChallenge();
     playGame();
 }
@@ -102,7 +103,7 @@ void GameFlow::showCalendar() { show(CalendarScene::scene(&MainMenuScene::startC
 // first event. (A won game booked while the game was in the background was booked earlier.) After the won screen the
 // results fade in; straight from a game they replace it at once.
 void GameFlow::showEndOfGame() {
-    const bool fromWonScreen = game().m_gameWon;
+    const bool fromWonScreen = game().isGameWon();
     EndGameScene::announce();
     const EndGameRecords::Outcome outcome = m_bookedWin ? *m_bookedWin : bookGame();
     m_bookedWin.reset();
@@ -135,7 +136,8 @@ void GameFlow::startDailyChallenge() { DailyChallenge::start(); }
 
 EndGameRecords::Outcome GameFlow::bookGame() {
     const EndGameRecords::Outcome outcome = EndGameRecords::book(today());
-    game().m_gameStarted = false;
-    game().saveGame();
+    GameWriter writer;
+    writer.setGameStarted(false);
+    writer.saveGame();
     return outcome;
 }

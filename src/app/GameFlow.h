@@ -1,7 +1,9 @@
 #pragma once
 // The navigator of the game: the one place that replaces the running scene. It loads what a
 // screen shows before building it (the saved game for a game scene), so building a scene never
-// changes the saved state. One small function a destination.
+// changes the saved state. With the game scene, the one writer of the game in progress: it
+// starts new games, loads the saved one, and books and ends finished ones. One small function
+// a destination.
 #include <optional>
 
 #include "screens/EndGameRecords.h"

@@ -54,6 +54,11 @@ public:
     void set(const IntKey& key, int value) { setIntegerForKey(key.name, value); }
     void set(const FloatKey& key, float value) { setFloatForKey(key.name, value); }
     void set(const StringKey& key, const std::string& value) { setStringForKey(key.name, value); }
+    // The saved game in progress.
+    template <class T>
+    auto get(const SavedGameKey<T>& key) {
+        return get(key.entry);
+    }
     // A family's member, by the key the family made for it.
     bool get(const BoolKeys& family, std::string_view member) { return getBoolForKey(member, family.defaultValue); }
     int get(const IntKeys& family, std::string_view member) { return getIntegerForKey(member, family.defaultValue); }
@@ -114,6 +119,13 @@ public:
 
 private:
     friend class ProgressMerge;
+    // GameManager's saveGame() and resetLoadedGame() write the saved game in progress.
+    friend class GameManager;
+    template <class T, class V>
+    void set(const SavedGameKey<T>& key, const V& value) {
+        set(key.entry, value);
+    }
+
     CloudSaveManager() = default;
     static CloudSaveManager* mInstance;
     bool snapshotChanged();

@@ -47,17 +47,17 @@ std::optional<int> ExperienceCurve::nextPlayerLevelXP(int playerLevel) {
 }
 
 double ExperienceCurve::neededToFinishCurrentSize() {
-    return neededToFinishSize(GameManager::getInstance()->m_playerSize, startLevel());
+    return neededToFinishSize(GameManager::getInstance()->playerSize(), startLevel());
 }
 
 float ExperienceCurve::percentOfCurrentSize() {
     const GameManager* game = GameManager::getInstance();
-    return percentOfSize(game->m_playerSize, game->m_currentXP, startLevel());
+    return percentOfSize(game->playerSize(), game->currentXP(), startLevel());
 }
 
 bool ExperienceCurve::currentSizeFinished() {
     // Compared in double, as the bar counts it: the fish grows exactly when the bar is full.
-    return GameManager::getInstance()->m_currentXP >= neededToFinishCurrentSize();
+    return GameManager::getInstance()->currentXP() >= neededToFinishCurrentSize();
 }
 
 int ExperienceCurve::boostedGainNow(int points) { return boostedGain(points, storedInt(keys::xpBoost)); }

@@ -76,6 +76,15 @@ void GameManager::resetForTests() {
     m_backgroundAudioID = 0;
 }
 
+float GameManager::bonusTime(Bonus bonus) const {
+    switch (bonus) {
+    case Bonus::Speed: return m_bonusTimeSpeed;
+    case Bonus::Slow: return m_bonusTimeSlow;
+    case Bonus::Immortality: return m_bonusTimeImmortality;
+    }
+    return 0.0f;
+}
+
 void GameManager::saveGame() {
     CloudSaveManager& s = store();
     s.set(keys::gameStarted, m_gameStarted);

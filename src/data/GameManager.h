@@ -1,9 +1,9 @@
 #pragma once
-// The game in progress (size, experience, bonus timers, meals) with its save and restore, and
-// the ledger of statistics: one small operation per counter, each building its settings key
-// anew ("stats_player_level_times_3", ...) and reading or raising it in the settings store.
-// Nothing here saves the store except saveGame() and resetLoadedGame(). A node that is never
-// placed in a scene.
+// The game in progress (size, experience, bonus timers, meals) with its save and restore, read
+// by anyone and changed through a GameWriter alone, and the ledger of statistics: one small
+// operation per counter, each building its settings key anew ("stats_player_level_times_3",
+// ...) and reading or raising it in the settings store. Nothing here saves the store except
+// saveGame() and resetLoadedGame(). A node that is never placed in a scene.
 #include "data/SettingsKeys.h"
 #include "reef/Node.h"
 #include "reef/Types.h"
@@ -21,34 +21,30 @@ public:
     // Audio id of the background music, set by the main menu to change its volume.
     static int m_backgroundAudioID;
 
-    bool m_gameStarted = false;
-    int m_currentXP = 0;
-    int m_playerSize = 0;
-    float m_bonusTimeSpeed = 0.0f;
-    float m_bonusTimeSlow = 0.0f;
-    float m_bonusTimeImmortality = 0.0f;  // never saved
-    bool m_gameRunning = false;
-    bool m_gameWon = false;
-    // One point (size id, 0) per creature eaten in this game, in order.
-    std::vector<reef::Vec2> m_fishesEaten;
     // What ended the game being played, for its results (never saved: a game continued later
     // is alive). None while it goes on, and for a game won or a challenge completed.
     enum class Death { None, EatenBy, Caught, Harpoon, Poisoned };
-    Death m_death = Death::None;
-    int m_deathBySize = 0;  // of the enemy fish that ate the fish
+    enum class Bonus { Speed, Slow, Immortality };
+    static constexpr Bonus kBonuses[] = {Bonus::Speed, Bonus::Slow, Bonus::Immortality};
 
-    void saveGame();
-    void loadGame();
-    void resetLoadedGame();
-    // A new game begins ("play", a daily challenge or "play again"): one more in
-    // "games_played", then resetLoadedGame().
-    void startNewGame();
+    // The game in progress, as the game scene and the flow left it (they change it through a
+    // GameWriter; nothing else can).
+    bool isGameStarted() const { return m_gameStarted; }
+    bool isGameRunning() const { return m_gameRunning; }
+    bool isGameWon() const { return m_gameWon; }
+    int playerSize() const { return m_playerSize; }
+    int currentXP() const { return m_currentXP; }
+    // Seconds left of the bonus.
+    float bonusTime(Bonus bonus) const;
+    // One point (size id, 0) per creature eaten in this game, in order.
+    const std::vector<reef::Vec2>& fishesEaten() const { return m_fishesEaten; }
+    Death death() const { return m_death; }
+    int deathBySize() const { return m_deathBySize; }  // of the enemy fish that ate the fish
+
     // Once for a store kept before "play again" counted as a game: "games_played" is raised to
     // the games begun at size 1 ("stats_player_level_times_1"), which never overcounts.
     static void countReplaysOnce();
 
-    // m_currentXP += int((1 + 0.5 * "xp_boost") * xp).
-    void addGameXP(int xp);
     int getUpgradePointsAvailable();
     void increaseUpgradeValue(const std::string& key);
 
@@ -158,6 +154,16 @@ public:
     void increaseStatsPlayerBonusDeathEatenByTotal() { raise(keys::statsBonusDeathEatenByTotal); }
 
 private:
+    friend class GameWriter;
+
+    void saveGame();
+    void loadGame();
+    void resetLoadedGame();
+    // A new game begins ("play", a daily challenge or "play again"): one more in
+    // "games_played", then resetLoadedGame().
+    void startNewGame();
+    // m_currentXP += int((1 + 0.5 * "xp_boost") * xp).
+    void addGameXP(int xp);
     void stampGameInProgress();
     struct ExactTime {
         float stored = 0;  // what this sum last wrote to the store
@@ -173,6 +179,18 @@ private:
     static const std::string& statsKey(std::string_view fixedPart, std::initializer_list<int> numbers = {});
     static void addToInt(std::string_view key, int amount);
     void addPlayTime(std::string_view key, float seconds);
+
+    bool m_gameStarted = false;
+    int m_currentXP = 0;
+    int m_playerSize = 0;
+    float m_bonusTimeSpeed = 0.0f;
+    float m_bonusTimeSlow = 0.0f;
+    float m_bonusTimeImmortality = 0.0f;  // never saved
+    bool m_gameRunning = false;
+    bool m_gameWon = false;
+    std::vector<reef::Vec2> m_fishesEaten;
+    Death m_death = Death::None;
+    int m_deathBySize = 0;
 
     std::map<std::string, ExactTime, std::less<>> m_playTimes;
 };

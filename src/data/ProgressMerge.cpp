@@ -20,7 +20,7 @@ bool isGameInProgress(std::string_view key) {
         "game_started", "player_size", "current_xp", "bonus_time_speed", "bonus_time_slow", "fishes_eated",
         "leave_game", "stats_player_in_current_game_meters_swimmed", "stats_player_in_game_current_time",
         "calendar_challange_started", "calendar_challange_currentYear", "calendar_challange_currentMonth",
-        "calendar_challange_currentDay", keys::gameSavedAt.name};
+        "calendar_challange_currentDay", keys::gameSavedAt.entry.name};
     return std::find(std::begin(kKeys), std::end(kKeys), key) != std::end(kKeys);
 }
 
@@ -71,8 +71,8 @@ void mergeEntries(Entries& mine, const Entries& theirs, bool theirGameIsNewer, M
 void ProgressMerge::mergeInto(CloudSaveManager& store, std::string_view otherSnapshot) {
     CloudSaveManager other;
     other.deserialize(otherSnapshot);
-    const int mineSavedAt = store.getIntegerForKey(keys::gameSavedAt.name).value_or(0);
-    const int otherSavedAt = other.getIntegerForKey(keys::gameSavedAt.name).value_or(0);
+    const int mineSavedAt = store.getIntegerForKey(keys::gameSavedAt.entry.name).value_or(0);
+    const int otherSavedAt = other.getIntegerForKey(keys::gameSavedAt.entry.name).value_or(0);
     const bool theirGameIsNewer = otherSavedAt > mineSavedAt;
     mergeEntries(store.m_boolValues, other.m_boolValues, theirGameIsNewer,
                  [](std::string_view, bool mine, bool theirs) { return mine || theirs; });

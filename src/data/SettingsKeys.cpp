@@ -25,6 +25,10 @@ Entry entry(const SettingKey<T>& key) {
     return {key.name, typeOf(key.defaultValue), false};
 }
 template <class T>
+Entry entry(const SavedGameKey<T>& key) {
+    return entry(key.entry);
+}
+template <class T>
 Entry entry(const SettingKeyFamily<T>& family) {
     return {family.prefix, typeOf(family.defaultValue), true};
 }

@@ -28,6 +28,14 @@ struct SettingKeyFamily {
     std::string key(std::string_view suffix) const { return std::string(prefix).append(suffix); }
 };
 
+// An entry of the saved game in progress: anyone reads it through the store, GameManager
+// alone writes it (the store's set() for it is GameManager's), so the saved game and the game
+// being played cannot be changed apart.
+template <class T>
+struct SavedGameKey {
+    SettingKey<T> entry;
+};
+
 using BoolKey = SettingKey<bool>;
 using IntKey = SettingKey<int>;
 using FloatKey = SettingKey<float>;
@@ -39,14 +47,14 @@ using FloatKeys = SettingKeyFamily<float>;
 namespace keys {
 
 // The game in progress.
-inline constexpr BoolKey gameStarted{"game_started", false};
-inline constexpr IntKey playerSize{"player_size", 1};
-inline constexpr IntKey currentXp{"current_xp", 0};
-inline constexpr FloatKey bonusTimeSpeed{"bonus_time_speed", 0.0f};
-inline constexpr FloatKey bonusTimeSlow{"bonus_time_slow", 0.0f};
-inline constexpr StringKey fishesEaten{"fishes_eated", ""};
+inline constexpr SavedGameKey<bool> gameStarted{{"game_started", false}};
+inline constexpr SavedGameKey<int> playerSize{{"player_size", 1}};
+inline constexpr SavedGameKey<int> currentXp{{"current_xp", 0}};
+inline constexpr SavedGameKey<float> bonusTimeSpeed{{"bonus_time_speed", 0.0f}};
+inline constexpr SavedGameKey<float> bonusTimeSlow{{"bonus_time_slow", 0.0f}};
+inline constexpr SavedGameKey<std::string_view> fishesEaten{{"fishes_eated", ""}};
 // When it was last saved (seconds since 1970): of two computers' games, the later one is kept.
-inline constexpr IntKey gameSavedAt{"game_saved_at", 0};
+inline constexpr SavedGameKey<int> gameSavedAt{{"game_saved_at", 0}};
 
 // The player's progress and upgrades.
 inline constexpr IntKey playerLevel{"player_level", 0};

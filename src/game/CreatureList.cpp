@@ -21,3 +21,8 @@ bool CreatureList::contains(const Enemy* creature) const {
     return std::any_of(m_creatures.begin(), m_creatures.end(),
                        [creature](const reef::RefPtr<Enemy>& entry) { return entry.get() == creature; });
 }
+
+bool CreatureList::stillToVisit(const Enemy* creature) const {
+    return std::any_of(m_creatures.begin() + std::ptrdiff_t(std::min(m_next, m_creatures.size())), m_creatures.end(),
+                       [creature](const reef::RefPtr<Enemy>& c) { return c.get() == creature; });
+}

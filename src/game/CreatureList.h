@@ -25,6 +25,9 @@ public:
     // The pass: beginPass(), then next() until it gives null.
     void beginPass() { m_next = 0; }
     Enemy* next() { return m_next < m_creatures.size() ? m_creatures[m_next++].get() : nullptr; }
+    // True when the creature is on the list and the pass has not visited it yet (a pass may
+    // stop early, when the fish eats).
+    bool stillToVisit(const Enemy* creature) const;
 
 private:
     std::vector<reef::RefPtr<Enemy>> m_creatures;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/GameOptions.h"
+#include "game/CreatureList.h"
 #include "game/Enemy.h"
 #include "kit/CreateNode.h"
 #include "reef/Actions.h"
@@ -83,9 +84,11 @@ void EdgeWarnings::note(const Enemy& creature) {
     shown->warning->setPosition(placeOnEdge(creature, edge, m_visible));
 }
 
-void EdgeWarnings::end() {
-    for (const Shown& shown : m_shown)
+void EdgeWarnings::end(const CreatureList& creatures) {
+    for (Shown& shown : m_shown) {
+        if (!shown.seen && creatures.stillToVisit(shown.creature)) shown.seen = true;
         if (!shown.seen) shown.warning->removeFromParent();
+    }
     m_shown.erase(std::remove_if(m_shown.begin(), m_shown.end(), [](const Shown& s) { return !s.seen; }),
                   m_shown.end());
 }

@@ -8,6 +8,7 @@
 #include "reef/Node.h"
 #include "reef/Types.h"
 
+class CreatureList;
 class Enemy;
 
 class EdgeWarnings : public reef::Node {
@@ -25,12 +26,13 @@ public:
     static Edge comingInAt(const Enemy& creature, int playerSize, const reef::Rect& visible);
     // One frame's warnings, told while the game's creature pass visits each creature anyway (a
     // pass of its own would read every creature again, thousands on a full field): begin, note
-    // each creature that stays on the field, then end, which drops the warnings of creatures
-    // not noted since begin.
+    // each creature that stays on the field, then end.
     void begin(int playerSize, const reef::Rect& visible);
     // Shows a warning for the creature while it comes in, at its place on the edge.
     void note(const Enemy& creature);
-    void end();
+    // Drops the warnings of creatures not noted since begin, but those of creatures the pass
+    // has still to visit: a pass that stopped early left them where they were.
+    void end(const CreatureList& creatures);
     void removeAll();
     // The warning shown for the creature now, or nullptr.
     reef::Node* warningFor(const Enemy* creature) const;

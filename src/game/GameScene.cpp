@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <random>
 
 #include "data/CloudSaveManager.h"
 #include "data/ExperienceCurve.h"
 #include "data/GameManager.h"
 #include "data/GameOptions.h"
+#include "data/GameWriter.h"
 #include "data/LevelManager.h"
 #include "data/SeededRandom.h"
 #include "data/TranslateManager.h"
@@ -82,24 +84,24 @@ GameManager& game() { return *GameManager::getInstance(); }
 struct BonusMeal {
     NPC::NPCType_t type;
     const char* label;
-    float GameManager::*timer;
+    std::optional<GameManager::Bonus> timer;
     void (GameManager::*perSize)(int);
     void (GameManager::*inGame)();
     void (GameManager::*allTime)();
 };
 
 constexpr BonusMeal kBonusMeals[] = {
-    {NPC::BONUS_SPEED, "bonus_speed", &GameManager::m_bonusTimeSpeed,
+    {NPC::BONUS_SPEED, "bonus_speed", GameManager::Bonus::Speed,
      &GameManager::increaseStatsPlayerOnLevelBonusSpeedEaten, &GameManager::increaseStatsPlayerInGameBonusSpeedEaten,
      &GameManager::increaseStatsPlayerBonusSpeedEatenTotal},
-    {NPC::BONUS_SLOW, "bonus_slow", &GameManager::m_bonusTimeSlow,
+    {NPC::BONUS_SLOW, "bonus_slow", GameManager::Bonus::Slow,
      &GameManager::increaseStatsPlayerOnLevelBonusSlowEaten, &GameManager::increaseStatsPlayerInGameBonusSlowEaten,
      &GameManager::increaseStatsPlayerBonusSlowEatenTotal},
-    {NPC::BONUS_IMMORTALITY, "bonus_immortality", &GameManager::m_bonusTimeImmortality,
+    {NPC::BONUS_IMMORTALITY, "bonus_immortality", GameManager::Bonus::Immortality,
      &GameManager::increaseStatsPlayerOnLevelBonusImmortalityEaten,
      &GameManager::increaseStatsPlayerInGameBonusImmortalityEaten,
      &GameManager::increaseStatsPlayerBonusImmortalityEatenTotal},
-    {NPC::BONUS_DEATH, "bonus_death_eaten", nullptr,
+    {NPC::BONUS_DEATH, "bonus_death_eaten", std::nullopt,
      &GameManager::increaseStatsPlayerOnLevelBonusDeathEaten, &GameManager::increaseStatsPlayerInGameBonusDeathEaten,
      &GameManager::increaseStatsPlayerBonusDeathEatenTotal},
 };
@@ -142,7 +144,7 @@ void GameScene::buildField() {
     m_enemySizes.seed(std::random_device("/dev/urandom")());
     m_nextEnemyTag = 100;
     m_nextBubbleTag = 5000;
-    m_level = game().m_playerSize;
+    m_level = game().playerSize();
     game().openKnownEnemy(0);
     placeInfoBox();
     placePauseButton();
@@ -159,28 +161,27 @@ void GameScene::buildField() {
 
 // The flow loaded the saved game before building this scene.
 void GameScene::settleLoadedState() {
-    GameManager& state = game();
-    state.m_gameRunning = false;
+    GameWriter state;
+    state.setGameRunning(false);
     // A store edited by hand may hold any size; play goes on at the nearest size the game has.
-    state.m_playerSize = std::clamp(state.m_playerSize, kFirstSize, kLastSize);
-    state.m_bonusTimeImmortality = 0.0f;  // never saved: a continued game starts without it
-    state.m_death = GameManager::Death::None;
-    state.m_deathBySize = 0;
+    state.setPlayerSize(std::clamp(game().playerSize(), kFirstSize, kLastSize));
+    state.setBonusTime(GameManager::Bonus::Immortality, 0.0f);  // never saved: none in a continued game
+    state.setDeath(GameManager::Death::None);
 }
 
 // A continued game goes on with its fish; a new one starts from the egg.
 void GameScene::placeFishOrEgg() {
     GameManager& state = game();
-    if (state.m_gameStarted) {
+    if (state.isGameStarted()) {
         generatePlayer();
     } else {
-        state.increaseStatsPlayerOnLevelTimes(state.m_playerSize);
+        state.increaseStatsPlayerOnLevelTimes(state.playerSize());
         m_egg = PlayerEgg::create([this] { generatePlayer(); }, [this] { deleteEgg(); });
         m_egg->setPosition(VisibleRect::center());
         m_egg->setVisibleAnchor(VisibleRect::kCenterAnchor);
         addChild(m_egg, 30, EGG_TAG);
     }
-    state.m_gameWon = false;
+    GameWriter().setGameWon(false);
 }
 
 void GameScene::placeBackgroundAndBoat() {
@@ -189,7 +190,7 @@ void GameScene::placeBackgroundAndBoat() {
     m_background->setVisibleAnchor(VisibleRect::kCenterAnchor);
     addChild(m_background, 0);
     // The field is zoomed out as far as the sizes the fish already passed.
-    m_background->runAction(ScaleBy::create(0.2f, std::pow(0.95f, static_cast<float>(game().m_playerSize - 1))));
+    m_background->runAction(ScaleBy::create(0.2f, std::pow(0.95f, static_cast<float>(game().playerSize() - 1))));
 
     m_fisherman = Fisherman::create();
     m_fisherman->setPosition(m_background->getPositionX(),
@@ -204,7 +205,7 @@ void GameScene::placeInfoBox() {
     m_infoBox->setPosition(VisibleRect::top());
     m_infoBox->setVisibleAnchor(VisibleRect::kTopAnchor);
     addChild(m_infoBox, 100);
-    m_infoBox->showEnemies(game().m_playerSize);
+    m_infoBox->showEnemies(game().playerSize());
 }
 
 // A finger has no pause key: a button in the top left corner, clear of the bar, pauses.
@@ -228,6 +229,7 @@ void GameScene::placeChallengeGoal() {
     sign->setPosition(VisibleRect::top() - Vec2(0, m_infoBox->getContentSize().height + 10));
     sign->setVisibleAnchor(VisibleRect::kTopAnchor);
     addChild(sign, kGoalSignZ, ChallengeGoalSign::TAG);
+    m_goalSign = sign;
 }
 
 // Over the creatures, under the fish and the HUD.
@@ -305,7 +307,7 @@ void GameScene::openOptions() {
     AnalyticsHelper::logEvent("ui", "button_press", "pause_options");
     OptionsPopup::Hooks hooks;
     hooks.onLanguage = [] {
-        game().saveGame();
+        GameWriter().saveGame();
         Navigator::get().showLanguageForOptions();
     };
     hooks.onFullScreen = [](bool on) {
@@ -318,7 +320,7 @@ bool GameScene::isPaused() const { return getChildByTag(PauseSign::TAG) != nullp
 
 // Enter, Space or a controller's A: what a tap on the bubble the fish swims through does.
 void GameScene::tapBubbleUnderFish() {
-    if (!m_player || !game().m_gameRunning) return;
+    if (!m_player || !game().isGameRunning()) return;
     const Rect fish = m_player->getBoundingBox();
     for (Node* child : m_bubbleMenu->getChildren()) {
         auto* bubble = dynamic_cast<MenuItem*>(child);
@@ -333,7 +335,7 @@ void GameScene::tapBubbleUnderFish() {
 }
 
 void GameScene::openFirstTutorial() {
-    if (!openTutorialById("level" + std::to_string(game().m_playerSize))) openTutorialById("fisherman");
+    if (!openTutorialById("level" + std::to_string(game().playerSize()))) openTutorialById("fisherman");
 }
 
 void GameScene::generatePlayer() {
@@ -344,14 +346,14 @@ void GameScene::generatePlayer() {
         return;
     }
     m_hatchWaiting = false;
-    GameManager& state = game();
-    m_player = Player::create(state.m_playerSize, true, true);
+    m_player = Player::create(game().playerSize(), true, true);
     m_player->setScale(0.0f);
     m_player->setPosition(VisibleRect::center());
     addChild(m_player.get(), 20, PLAYER_TAG);
     m_player->runAction(ScaleTo::create(0.33f, 1.0f));
-    state.m_gameStarted = true;
-    state.m_gameRunning = true;
+    GameWriter state;
+    state.setGameStarted(true);
+    state.setGameRunning(true);
 }
 
 void GameScene::deleteEgg() {
@@ -411,7 +413,7 @@ bool GameScene::openTutorial(TutorialInfo* info) {
     box->setScale(0.0f);
     box->runAction(ScaleTo::create(0.4f, 1.0f));
     // A page pauses play; the game stays started, so a save meanwhile can still be continued.
-    game().m_gameRunning = false;
+    GameWriter().setGameRunning(false);
     return true;
 }
 
@@ -425,21 +427,21 @@ void GameScene::closeTutorialCallback(Ref*) {
         return;
     }
     // A game that ended under the page (a challenge completed by the same meal) stays over.
-    if (!isScheduled(kLeaveKey)) game().m_gameRunning = true;
+    if (!isScheduled(kLeaveKey)) GameWriter().setGameRunning(true);
 }
 
 void GameScene::backToMenu() {
     // Once the fish is dead or the challenge complete, the back key only hurries the results:
     // saving the game now would keep the lost game for the next launch.
     if (leaveForResultsNow()) return;
-    game().saveGame();
+    GameWriter().saveGame();
     Navigator::get().showMainMenu();
 }
 
 void GameScene::saveGameInProgress() {
     // A game that is over goes to its results (and is booked) before the process may end.
     if (leaveForResultsNow()) return;
-    if (m_player && game().m_gameStarted) game().saveGame();
+    if (m_player && game().isGameStarted()) GameWriter().saveGame();
 }
 
 bool GameScene::leaveForResultsNow() {
@@ -450,8 +452,8 @@ bool GameScene::leaveForResultsNow() {
 }
 
 void GameScene::switchToEndScene() {
-    GameManager& state = game();
-    if (!DailyChallenge::isRunning()) state.m_gameStarted = false;
+    GameWriter state;
+    if (!DailyChallenge::isRunning()) state.setGameStarted(false);
     state.saveGame();
     Navigator::get().showEndOfGame();
 }
@@ -461,12 +463,18 @@ void GameScene::switchToMenuScene() { switchToEndScene(); }
 // --- the frame tick -----------------------------------------------------------------------
 
 void GameScene::tick(float dt) {
-    if (!m_player || !game().m_gameRunning) return;
-    if (auto* sign = dynamic_cast<ChallengeGoalSign*>(getChildByTag(ChallengeGoalSign::TAG))) sign->addPlayTime(dt);
+    if (!m_player || !game().isGameRunning()) return;
+    countGoalSignTime(dt);
     m_wholeStep = takeWholeStep();
     feedQuest(QuestMeasure::Time, dt);
-    if (!game().m_gameRunning) return;  // the challenge was just completed
+    if (!game().isGameRunning()) return;  // the challenge was just completed
     if (stepPlayer(dt)) stepField();
+}
+
+void GameScene::countGoalSignTime(float dt) {
+    if (!m_goalSign) return;
+    if (m_goalSign->getParent()) m_goalSign->addPlayTime(dt);
+    else m_goalSign = nullptr;
 }
 
 bool GameScene::stepPlayer(float dt) {
@@ -476,7 +484,7 @@ bool GameScene::stepPlayer(float dt) {
     keepPlayerInField();
     m_player->countHitPointAndSizeReal();
     feedQuest(QuestMeasure::Swim, m_player->getLastStepLength() / 100.0f);
-    return game().m_gameRunning;
+    return game().isGameRunning();
 }
 
 bool GameScene::takeWholeStep() {
@@ -492,14 +500,14 @@ void GameScene::stepField() {
         generateBubble(m_player.get());
     }
     m_fisherman->updatePosition(m_pace);
+    m_edgeWarnings->begin(m_player->getSize(), VisibleRect::getVisibleRect());
     spawn();
     m_fisherman->countHitPointAndSizeReal();
     checkFishermanAgainstPlayer();
     placeHudBar();
-    m_edgeWarnings->begin(m_player->getSize(), VisibleRect::getVisibleRect());
     creaturePass();
     followMarkers();
-    if (game().m_gameRunning) m_edgeWarnings->end();
+    if (game().isGameRunning()) m_edgeWarnings->end(m_enemies);
 }
 
 void GameScene::countTime(float dt) {
@@ -509,11 +517,9 @@ void GameScene::countTime(float dt) {
 }
 
 void GameScene::countDownBonuses(float dt) {
-    GameManager& state = game();
-    state.m_bonusTimeSpeed = std::max(0.0f, state.m_bonusTimeSpeed - dt);
-    state.m_bonusTimeSlow = std::max(0.0f, state.m_bonusTimeSlow - dt);
-    state.m_bonusTimeImmortality = std::max(0.0f, state.m_bonusTimeImmortality - dt);
-    if (!(state.m_bonusTimeImmortality > 0.0f)) stopBlinking();
+    for (GameManager::Bonus bonus : GameManager::kBonuses)
+        GameWriter().setBonusTime(bonus, std::max(0.0f, game().bonusTime(bonus) - dt));
+    if (!(game().bonusTime(GameManager::Bonus::Immortality) > 0.0f)) stopBlinking();
 }
 
 // Across the sides the sea wraps round; above and below, the fish stays wholly in sight, where
@@ -531,18 +537,21 @@ void GameScene::keepPlayerInField() {
 
 void GameScene::spawn() {
     if (!m_randomSpawning || !m_wholeStep) return;
+    const std::size_t before = m_enemies.size();
     if (SeededRandom::game().next() % 50 == 1) generateEnemy();
     if (SeededRandom::game().next() % 500 == 1) generateBonus();
+    // Warned of the moment they are made: the pass may stop at a meal before it reaches them.
+    for (std::size_t i = before; i < m_enemies.size(); ++i) m_edgeWarnings->note(*m_enemies.at(i));
 }
 
 void GameScene::checkFishermanAgainstPlayer() {
-    GameManager& state = game();
     Fisherman& fisherman = *m_fisherman;
-    if (fisherman.isCatching() || !fisherman.isHookDown() || state.m_bonusTimeImmortality > 0.0f) return;
+    if (fisherman.isCatching() || !fisherman.isHookDown() || game().bonusTime(GameManager::Bonus::Immortality) > 0.0f)
+        return;
     if (!fisherman.touches(*m_player) || m_player->getSize() >= fisherman.getSize() || !fisherman.canEat(m_player.get()))
         return;
     AnalyticsHelper::logEvent("game", "game_user", "fisherman_catched:player");
-    state.m_death = GameManager::Death::Caught;
+    GameWriter().setDeath(GameManager::Death::Caught);
     const Vec2 where = m_player->getPosition();
     fisherman.eatFish(m_player.get());
     showCatchMoment(where);
@@ -575,7 +584,7 @@ GameScene::PassStep GameScene::visitCreature(Enemy* creature) {
 
     if (fishermanCatches(creature)) return PassStep::CreatureLeft;
 
-    if (game().m_gameRunning) {
+    if (game().isGameRunning()) {
         if (creature->getType() == NPC::HARPOON) harpoonCatches(creature);
         if (creature->touches(*m_player) && playerMeets(creature) == PassStep::EndPass) return PassStep::EndPass;
     }
@@ -584,7 +593,7 @@ GameScene::PassStep GameScene::visitCreature(Enemy* creature) {
         removeCreature(creature);
         return PassStep::CreatureLeft;
     }
-    if (game().m_gameRunning) m_edgeWarnings->note(*creature);
+    if (game().isGameRunning()) m_edgeWarnings->note(*creature);
     return PassStep::GoOn;
 }
 
@@ -619,7 +628,7 @@ void GameScene::harpoonCatches(Enemy* harpoon) {
 GameScene::PassStep GameScene::playerMeets(Enemy* creature) {
     int p = m_player->getSize();
     int n = creature->getSize();
-    bool immortal = game().m_bonusTimeImmortality > 0.0f;
+    bool immortal = game().bonusTime(GameManager::Bonus::Immortality) > 0.0f;
     if (n < p || immortal) {
         if (!m_player->canEat(creature) && !immortal) return PassStep::GoOn;
         playerEats(creature);
@@ -646,7 +655,7 @@ void GameScene::playerEats(Enemy* creature) {
     int n = creature->getSize();
     RefPtr<Enemy> meal(creature);
     playSound("sounds/ham.mp3");
-    state.m_fishesEaten.emplace_back(static_cast<float>(n), 0.0f);
+    GameWriter().addMeal(n);
     m_enemies.remove(creature);
     m_player->eatFish(creature);
 
@@ -671,7 +680,7 @@ void GameScene::eatBonus(Enemy* creature) {
     if (!meal) return;  // a harpoon eaten while immortal counts as a meal only
     GameManager& state = game();
     AnalyticsHelper::logEvent("game", "game_user", meal->label);
-    if (meal->timer) state.*(meal->timer) += kBonusPickup;
+    if (meal->timer) GameWriter().setBonusTime(*meal->timer, state.bonusTime(*meal->timer) + kBonusPickup);
     (state.*(meal->perSize))(m_player->getSize());
     (state.*(meal->inGame))();
     (state.*(meal->allTime))();
@@ -706,18 +715,18 @@ void GameScene::playerDies(Enemy* killer) {
     int p = m_player->getSize();
     int n = killer->getSize();
     std::string size = std::to_string(p);
-    state.m_death = GameManager::Death::EatenBy;
-    state.m_deathBySize = n;
+    GameWriter writer;
+    writer.setDeath(GameManager::Death::EatenBy, n);
     switch (killer->getType()) {
     case NPC::BONUS_DEATH:
-        state.m_death = GameManager::Death::Poisoned;
+        writer.setDeath(GameManager::Death::Poisoned, n);
         state.increaseStatsPlayerOnLevelBonusDeathEatenBy(p);
         state.increaseStatsPlayerInGameBonusDeathEatenBy();
         state.increaseStatsPlayerBonusDeathEatenByTotal();
         AnalyticsHelper::logEvent("game", "game_user", "bonus_death:player_size:" + size);
         break;
     case NPC::HARPOON:
-        state.m_death = GameManager::Death::Harpoon;
+        writer.setDeath(GameManager::Death::Harpoon, n);
         AchievementRules::openCaught();
         AnalyticsHelper::logEvent("game", "game_user", "bonus_harpoon:player_size:" + size);
         break;
@@ -726,7 +735,7 @@ void GameScene::playerDies(Enemy* killer) {
         break;
     }
     state.increaseStatsPlayerEatenByFishWithID(p, n);
-    state.m_gameRunning = false;
+    writer.setGameRunning(false);
     const Vec2 where = m_player->getPosition();
     killer->eatFish(m_player.get());
     showCatchMoment(where);
@@ -750,7 +759,7 @@ void GameScene::showCatchMoment(Vec2 where) {
 
 // The fish was eaten or caught: play stops, the store is saved and the results follow.
 void GameScene::leaveAfterDeath() {
-    game().m_gameRunning = false;
+    GameWriter().setGameRunning(false);
     m_edgeWarnings->removeAll();
     store().saveToCloud();
     scheduleOnce([this](float) { switchToEndScene(); }, kDeathDelay, kLeaveKey);
@@ -802,21 +811,21 @@ void GameScene::addCreature(Enemy* creature) {
 // --- scoring and growth -------------------------------------------------------------------
 
 void GameScene::oneSecondTick(float) {
-    if (!m_player || !game().m_gameRunning) return;
+    if (!m_player || !game().isGameRunning()) return;
     increaseScore(1);
-    if (++m_secondsSinceSave < kSaveEverySeconds || !game().m_gameRunning) return;
+    if (++m_secondsSinceSave < kSaveEverySeconds || !game().isGameRunning()) return;
     m_secondsSinceSave = 0;
-    game().saveGame();
+    GameWriter().saveGame();
 }
 
 void GameScene::increaseScore(int points) {
     GameManager& state = game();
     state.increaseStatsPlayerOnLevelTotalXP(m_player->getSize(), points);
-    state.addGameXP(points);
+    GameWriter().addGameXP(points);
     feedQuest(QuestMeasure::Xp, static_cast<float>(points));
     m_infoBox->updateScore();
-    if (!state.m_gameWon && checkXP()) upgradePlayer();
-    m_infoBox->showEnemies(state.m_playerSize);
+    if (!state.isGameWon() && checkXP()) upgradePlayer();
+    m_infoBox->showEnemies(state.playerSize());
 }
 
 bool GameScene::checkXP() { return ExperienceCurve::currentSizeFinished(); }
@@ -836,12 +845,12 @@ void GameScene::growTo(int size) {
     GameManager& state = game();
     m_player->applyHitCircle(LevelManager::getInstance()->getInfoByID(size));
     m_player->countHitPointAndSizeReal();
-    state.m_playerSize = size;
+    GameWriter().setPlayerSize(size);
     shrinkCreatures();
     followMarkers();
     state.openKnownEnemy(size - 1);
     openTutorialById("level" + std::to_string(size));
-    state.saveGame();
+    GameWriter().saveGame();
 }
 
 // The field zooms out with the background: every creature on it loses 0.2 of scale, facing kept.
@@ -855,9 +864,9 @@ void GameScene::shrinkCreatures() {
 }
 
 void GameScene::winGame() {
-    GameManager& state = game();
-    state.m_gameStarted = false;
-    state.m_gameWon = true;
+    GameWriter state;
+    state.setGameStarted(false);
+    state.setGameWon(true);
     GameManager::raise(keys::totalGamesWon);
     // Winning completes a daily challenge that is being played, and only then.
     if (DailyChallenge::isRunning()) checkQuests(true);
@@ -902,7 +911,7 @@ void GameScene::deleteBubble(Node* bubble) {
 void GameScene::collectBubbleWithXPCallback(Ref* sender) {
     auto* bubble = dynamic_cast<Node*>(sender);
     if (bubble) bubble->stopAllActions();
-    game().addGameXP(100);
+    GameWriter().addGameXP(100);
     if (bubble && m_bubbleMenu->getChildByTag(bubble->getTag()) == bubble) m_bubbleMenu->removeChild(bubble);
 }
 
@@ -923,13 +932,13 @@ void GameScene::checkQuests(bool force) {
     if (!force && (!DailyChallenge::isRunning() || !DailyChallenge::isQuestComplete())) return;
     m_challengeCompleted = true;
 
-    GameManager& state = game();
     recordChallengeDay();
     QuorvexLeaderboardHelper::increaseScore(1, GameServiceIds::identifier(GameServiceIds::kDailyLeaderboardSerial));
-    state.m_gameRunning = false;
+    GameWriter state;
+    state.setGameRunning(false);
     // The results book this game's experience into "total_xp"; saving the game keeps it until then.
     state.saveGame();
-    AnalyticsHelper::logEvent("game", "challenge_complete", DailyChallenge::chosenDayText('_'), state.m_currentXP);
+    AnalyticsHelper::logEvent("game", "challenge_complete", DailyChallenge::chosenDayText('_'), game().currentXP());
     createChallengeCompleteBox();
     scheduleOnce([this](float) { switchToMenuScene(); }, kChallengeDelay, kLeaveKey);
 }
@@ -939,16 +948,16 @@ void GameScene::recordChallengeDay() {
     GameManager& state = game();
     CloudSaveManager& s = store();
     DailyChallenge::Results results;
-    results.score = static_cast<float>(state.m_currentXP);
-    results.fishesEaten = static_cast<float>(state.m_fishesEaten.size());
+    results.score = static_cast<float>(state.currentXP());
+    results.fishesEaten = static_cast<float>(state.fishesEaten().size());
     results.time = s.get(keys::statsPlayerInGameCurrentTime);
     results.swum = s.get(keys::statsPlayerInCurrentGameMetersSwimmed);
 
     const std::string date = DailyChallenge::chosenDayText('_');
     AnalyticsHelper::logEvent("calendar", date, "finished");
-    AnalyticsHelper::logEvent("calendar", date, "score", state.m_currentXP);
+    AnalyticsHelper::logEvent("calendar", date, "score", state.currentXP());
     AnalyticsHelper::logEvent("calendar", date, "time", static_cast<std::int64_t>(results.time));
-    AnalyticsHelper::logEvent("calendar", date, "fishes_eaten", static_cast<std::int64_t>(state.m_fishesEaten.size()));
+    AnalyticsHelper::logEvent("calendar", date, "fishes_eaten", static_cast<std::int64_t>(state.fishesEaten().size()));
     DailyChallenge::recordCompletion(results);
 }
 

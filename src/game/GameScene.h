@@ -25,6 +25,7 @@ class PlayerEgg;
 class TutorialInfo;
 class WhoEatsWhomMarkers;
 class EdgeWarnings;
+class ChallengeGoalSign;
 
 class GameScene : public reef::Layer {
 public:
@@ -124,6 +125,7 @@ private:
     bool openTutorialById(const std::string& id);
     // How many of the pages that follow every other page are still to be shown.
     int followingPagesToShow() const;
+    void countGoalSignTime(float dt);
     // The frame tick's phases: the fish (false when play stopped meanwhile), then the field.
     bool stepPlayer(float dt);
     void stepField();
@@ -179,6 +181,9 @@ private:
     reef::MenuItem* m_pauseButton = nullptr;
     WhoEatsWhomMarkers* m_markers = nullptr;
     EdgeWarnings* m_edgeWarnings = nullptr;  // a child
+    // The daily challenge's goal sign while it shows (it removes itself): looking it up by tag
+    // each frame would walk every creature on the field.
+    reef::RefPtr<ChallengeGoalSign> m_goalSign;
     bool m_challengeCompleted = false;
     bool m_randomSpawning = true;
     // Enemy sizes alone come from a Mersenne Twister, seeded once a game from the system's

@@ -132,14 +132,14 @@ void Player::steerByKeys(bool pressed) {
     m_target = getPosition() + m_keyDirection * 2.0f;
     float d = pressed ? m_target.distance(getPosition()) : m_keyDirection.distance(getPosition());
     // Keys only aim while play is paused; the fish moves when the game runs.
-    if (d == 0.0f || !GameManager::getInstance()->m_gameRunning) return;
+    if (d == 0.0f || !GameManager::getInstance()->isGameRunning()) return;
     stepTowards(m_keyDirection, d);
 }
 
 void Player::updatePosition(float pace) {
     m_lastStep = 0.0f;
     m_pace = pace;
-    if (!GameManager::getInstance()->m_gameRunning) return;
+    if (!GameManager::getInstance()->isGameRunning()) return;
     if (!m_touching && m_stickTilt != Vec2()) {
         // Within 100 of its target the fish slows down in proportion: the tilt is the speed.
         const Vec2 ahead = m_stickTilt * kStickReach;
@@ -173,8 +173,8 @@ void Player::movePlayer(const Vec2& delta, float d) {
     int upgrade = std::clamp(store->get(keys::upgradeSpeed), 0, kMaxSpeedUpgrade);
     m_velocity = m_velocity * (static_cast<float>(100 + 25 * upgrade) / 100.0f);
     GameManager* game = GameManager::getInstance();
-    if (game->m_bonusTimeSpeed > 0) m_velocity = m_velocity * 1.5f;
-    if (game->m_bonusTimeSlow > 0) m_velocity = m_velocity * 0.5f;
+    if (game->bonusTime(GameManager::Bonus::Speed) > 0) m_velocity = m_velocity * 1.5f;
+    if (game->bonusTime(GameManager::Bonus::Slow) > 0) m_velocity = m_velocity * 0.5f;
 
     const Vec2 step = m_velocity * m_pace;
     setPosition(getPosition() + step);

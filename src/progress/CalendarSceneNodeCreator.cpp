@@ -46,7 +46,7 @@ reef::Node* questIcon(const Quest& quest, const CreatureArt& art, float& width) 
     }
     case QuestMeasure::Swim: {
         // Before any game was loaded the size is 0, which has no picture: show the first size.
-        const int fishSize = std::max(1, GameManager::getInstance()->m_playerSize);
+        const int fishSize = std::max(1, GameManager::getInstance()->playerSize());
         const CreatureIcon fish = art.playerIcon ? art.playerIcon(fishSize, true) : CreatureIcon();
         width = fish.pictureSize.width;
         return fish.node;

@@ -39,7 +39,7 @@ bool EnemyStat::init(int enemySize, int count, bool isKnown) {
 
     std::string picture = "images/game/lock.png";
     if (m_isKnown || m_targetCount != 0) {
-        const bool smaller = m_enemySize < GameManager::getInstance()->m_playerSize;
+        const bool smaller = m_enemySize < GameManager::getInstance()->playerSize();
         picture = "images/game/enemies/" + std::to_string(m_enemySize) + (smaller ? "_small.png" : "_small_off.png");
     }
     reef::Sprite* sprite = reef::Sprite::create(picture);

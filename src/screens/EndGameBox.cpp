@@ -67,7 +67,7 @@ void EndGameBox::addExperience() {
     const Size& size = getContentSize();
     const float textWidth = kExperienceWidth - kIconHeight - kIconGap;
     Label* experience =
-        styledLabel(std::to_string(GameManager::getInstance()->m_currentXP), TextStyle{30, Color3B::WHITE, textWidth});
+        styledLabel(std::to_string(GameManager::getInstance()->currentXP()), TextStyle{30, Color3B::WHITE, textWidth});
     const float width = experience->getContentSize().width * experience->getScale();
     const float height = experience->getContentSize().height * experience->getScale();
     // The number and its icon are centred together.
@@ -102,7 +102,7 @@ void EndGameBox::addEnemies() {
     GameManager* game = GameManager::getInstance();
     const float y = getContentSize().height * 0.75f;
     for (int kind = 0; kind < kEnemyKinds; ++kind) {
-        const auto eaten = std::count_if(game->m_fishesEaten.begin(), game->m_fishesEaten.end(),
+        const auto eaten = std::count_if(game->fishesEaten().begin(), game->fishesEaten().end(),
                                          [kind](const Vec2& meal) { return static_cast<int>(meal.x) == kind; });
         EnemyStat* stat = EnemyStat::create(kind, static_cast<int>(eaten), game->IsEnemyKnown(kind));
         stat->setPosition(80.0f * kind + 70, y);

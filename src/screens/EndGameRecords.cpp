@@ -57,7 +57,7 @@ void keepHigherInt(const IntKey& key, int value, const char* recordLabel) {
 EndGameRecords::Outcome EndGameRecords::book(const reef::LocalDate& today) {
     Outcome outcome;
     outcome.result = bookResult();
-    const int experience = game().m_currentXP;
+    const int experience = game().currentXP();
     bookExperience(experience);
     outcome.levelGained = bookLevel();
     bookRecords();
@@ -78,7 +78,7 @@ EndGameRecords::Result EndGameRecords::bookResult() {
         logGameUser(complete ? "challenge_complete" : "challenge_not_complete");
         return complete ? Result::ChallengeComplete : Result::ChallengeNotComplete;
     }
-    if (!game().m_gameWon) {
+    if (!game().isGameWon()) {
         logGameUser("game_lost");
         return Result::Lost;
     }
@@ -110,7 +110,7 @@ bool EndGameRecords::bookLevel() {
 
 void EndGameRecords::bookRecords() {
     GameManager& state = game();
-    keepHigherInt(keys::maxXp, state.m_currentXP, "max_game_xp_record");
+    keepHigherInt(keys::maxXp, state.currentXP(), "max_game_xp_record");
     keepHigherFloat(keys::statsPlayerInGameMaxMetersSwimmed,
                     store().get(keys::statsPlayerInCurrentGameMetersSwimmed),
                     "max_meters_swimmed_record");
@@ -121,11 +121,11 @@ void EndGameRecords::bookRecords() {
         logGameUser("min_time_in_game_record", whole(duration));
         store().set(keys::statsPlayerInGameMinTime, duration);
     }
-    const int meals = static_cast<int>(state.m_fishesEaten.size());
+    const int meals = static_cast<int>(state.fishesEaten().size());
     logGameUser("fishes_eaten", meals);
     keepHigherInt(keys::maxFishesEaten, meals, "max_fishes_eaten_record");
-    logGameUser("player_size", state.m_playerSize);
-    keepHigherInt(keys::maxPlayerLevel, state.m_playerSize, "max_player_size_record");
+    logGameUser("player_size", state.playerSize());
+    keepHigherInt(keys::maxPlayerLevel, state.playerSize(), "max_player_size_record");
 }
 
 bool EndGameRecords::bookRatingDay(int experience, const reef::LocalDate& today) {

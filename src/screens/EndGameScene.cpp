@@ -112,7 +112,7 @@ bool EndGameScene::init(const EndGameRecords::Outcome& outcome) {
     addChild(box);
     addButtons();
     listenForBackKey();
-    playGameSound(EndGameRecords::applauseFor(GameManager::getInstance()->m_currentXP));
+    playGameSound(EndGameRecords::applauseFor(GameManager::getInstance()->currentXP()));
     if (outcome.levelGained) scheduleOnce([this](float) { showLevelUp(); }, kLevelUpDelay, "level_up");
     if (outcome.askRating) showRatingBox();
     return true;
@@ -131,11 +131,11 @@ void EndGameScene::addTitle(EndGameRecords::Result result) {
 // did it, as one line centred on the screen.
 void EndGameScene::addCause() {
     const GameManager& game = *GameManager::getInstance();
-    const Cause* cause = causeOf(game.m_death);
+    const Cause* cause = causeOf(game.death());
     if (!cause) return;
     const std::string picture = *cause->picture
                                     ? std::string(cause->picture)
-                                    : "images/game/enemies/" + std::to_string(game.m_deathBySize) + ".png";
+                                    : "images/game/enemies/" + std::to_string(game.deathBySize()) + ".png";
     Node* line = Node::create();
     Label* text = styledLabel(tr(cause->key, "main"), TextStyle{kCauseTextSize, Color3B::WHITE});
     text->setAnchorPoint(Vec2(0, 0.5f));

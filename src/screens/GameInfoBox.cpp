@@ -136,7 +136,7 @@ reef::Node* GameInfoBox::createQuestIcon() const {
     case QuestMeasure::Xp: icon = pictureIcon("images/game/xp.png", pictureSize); break;
     case QuestMeasure::Time: icon = pictureIcon("images/game/clock.png", pictureSize); break;
     case QuestMeasure::Swim:
-        icon = creatureIcon(m_art.playerIcon(GameManager::getInstance()->m_playerSize, false), pictureSize);
+        icon = creatureIcon(m_art.playerIcon(GameManager::getInstance()->playerSize(), false), pictureSize);
         break;
     }
     // The smaller side of the picture becomes 40.
@@ -199,9 +199,9 @@ void GameInfoBox::showBonusTime(reef::Label* label, const std::string& text) {
 
 void GameInfoBox::update(float) {
     const GameManager* game = GameManager::getInstance();
-    showBonusTime(m_speedLabel, bonusTimeText("speed_up", game->m_bonusTimeSpeed));
-    showBonusTime(m_slowLabel, bonusTimeText("speed_down", game->m_bonusTimeSlow));
-    showBonusTime(m_immortalityLabel, bonusTimeText("immortality", game->m_bonusTimeImmortality));
+    showBonusTime(m_speedLabel, bonusTimeText("speed_up", game->bonusTime(GameManager::Bonus::Speed)));
+    showBonusTime(m_slowLabel, bonusTimeText("speed_down", game->bonusTime(GameManager::Bonus::Slow)));
+    showBonusTime(m_immortalityLabel, bonusTimeText("immortality", game->bonusTime(GameManager::Bonus::Immortality)));
     if (m_questProgressLabel && DailyChallenge::isRunning()) {
         const std::string progress = questProgressText();
         if (!progress.empty()) m_questProgressLabel->setString(progress);

@@ -126,7 +126,7 @@ void MainMenuScene::onVisibleRectChanged(const reef::Rect& before, const reef::R
 // "continue" (only for a game left unfinished), "play" and "statistics" in a row below the
 // player-level button, starting further left when there are three.
 MainMenuScene::TextRow MainMenuScene::createTextRow() {
-    const bool gameStarted = GameManager::getInstance()->m_gameStarted;
+    const bool gameStarted = GameManager::getInstance()->isGameStarted();
     const reef::Vec2 centre = VisibleRect::center();
     float x = gameStarted ? -170.0f : -85.0f;
     auto next = [&](const char* key, int tag) {

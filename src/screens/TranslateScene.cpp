@@ -90,6 +90,7 @@ reef::TableViewCell* TranslateScene::tableCellAtIndex(reef::TableView* table, st
     else cell = reef::TableViewCell::create();
     reef::Menu* menu = reef::Menu::create();
     menu->setPosition(0, 0);
+    menu->setFocusGrowth(1.0f);  // a grown flag would reach over its neighbours and its ring
     cell->addChild(menu, 1);
     const std::size_t perRow = static_cast<std::size_t>(columns());
     const std::size_t first = perRow * (numberOfCellsInTableView(table) - 1 - idx);

@@ -18,10 +18,12 @@ public:
     static constexpr int kTableTag = 133;
     static constexpr float kColumnWidth = 220;
     static constexpr float kRowHeight = 150;
-    // In a row: the flag's middle, and the middle of the language's name under it.
-    static constexpr float kFlagMiddle = 84;
-    static constexpr float kNameMiddle = 12;
-    static constexpr float kNameSize = 22;
+    // In a row: the flag's middle, and the middle of the language's name under it. The focus
+    // frame around a flag (9 points out) fits the row, which the table clips, and the name fits
+    // between the flag and the row's foot.
+    static constexpr float kFlagMiddle = 81;
+    static constexpr float kNameMiddle = 10.5f;
+    static constexpr float kNameSize = 21;
     // In a row's cell: the ring over the flag of the language in use, and the name of
     // language k under kNameTag + k.
     static constexpr int kInUseFrameTag = 134;

@@ -64,7 +64,7 @@ void XPProgressBar::addParts() {
 void XPProgressBar::setXPLabel() {
     char neededText[64];
     std::snprintf(neededText, sizeof neededText, "%.0f", ExperienceCurve::neededToFinishCurrentSize());
-    m_xpLabel->setString(std::to_string(GameManager::getInstance()->m_currentXP) + "/" + neededText);
+    m_xpLabel->setString(std::to_string(GameManager::getInstance()->currentXP()) + "/" + neededText);
 }
 
 void XPProgressBar::refresh() {

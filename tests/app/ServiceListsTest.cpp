@@ -9,6 +9,7 @@
 #include "app/ServiceListPopup.h"
 #include "data/CloudSaveManager.h"
 #include "data/GameManager.h"
+#include "data/GameWriter.h"
 #include "localplatform/LocalPlatform.h"
 #include "platform/AchievementHelper.h"
 #include "platform/GameServiceIds.h"
@@ -36,7 +37,7 @@ protected:
     }
 
     MainMenuScene* showMenu() {
-        GameManager::getInstance()->loadGame();
+        GameWriter::forTests().loadGame();
         reef::Director::getInstance()->replaceScene(MainMenuScene::scene());
         stepFrames(1);
         return findByTag<MainMenuScene>(MainMenuScene::kLayerTag);

@@ -71,7 +71,7 @@ protected:
                 tap(page->getCloseButton());
                 return false;
             }
-            return game->getPlayer() && GameManager::getInstance()->m_gameRunning;
+            return game->getPlayer() && GameManager::getInstance()->isGameRunning();
         });
         return game;
     }
@@ -106,7 +106,7 @@ TEST_F(WholeSessionTest, APlayerSessionAndTheNextStartFindItAsLeft) {
     // no fish of chance ends the game that the player is about to leave for the menu.
     SeededRandom::game().seed(1);
     stepSeconds(2.0f);
-    const int xp = GameManager::getInstance()->m_currentXP;
+    const int xp = GameManager::getInstance()->currentXP();
     pressBack();  // the game is saved, the menu opens
     ASSERT_TRUE(stepUntil([this] { return screen<MainMenuScene>() != nullptr; }));
     ASSERT_NE(findByTag(MainMenuScene::kContinueTag), nullptr);
@@ -123,7 +123,7 @@ TEST_F(WholeSessionTest, APlayerSessionAndTheNextStartFindItAsLeft) {
     tapOn<TranslateScene>(0);
     tapOn<MainMenuScene>(MainMenuScene::kContinueTag);
     ASSERT_TRUE(stepUntil([this] { return screen<GameScene>() != nullptr; }));
-    EXPECT_EQ(GameManager::getInstance()->m_currentXP, xp);
+    EXPECT_EQ(GameManager::getInstance()->currentXP(), xp);
     EXPECT_EQ(store().getIntegerForKey("games_played", 0), gamesPlayed + 1) << "the game played again counts";
     EXPECT_EQ(reef::UserDefault::getInstance().getIntegerForKey("cloudsaves_enabled", 0), 1);
     EXPECT_EQ(store().getStringForKey("language", "--"), "en");

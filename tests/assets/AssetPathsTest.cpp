@@ -12,6 +12,7 @@
 #include "data/CloudSaveManager.h"
 #include "data/ExperienceCurve.h"
 #include "data/GameManager.h"
+#include "data/GameWriter.h"
 #include "data/QuestManager.h"
 #include "data/QuestXMLReader.h"
 #include "data/SingletonRegistry.h"
@@ -79,7 +80,7 @@ protected:
 
     // A game scene on a quiet field (nothing spawns at random), running at once.
     GameScene* startGame() {
-        GameManager::getInstance()->loadGame();
+        GameWriter::forTests().loadGame();
         reef::Scene* next = GameScene::scene();
         auto* game = dynamic_cast<GameScene*>(next->getChildren().front());
         game->setRandomSpawning(false);
@@ -99,7 +100,7 @@ protected:
         stepFrames(300);
         for (int page = 0; page < 4; ++page) scene->closeTutorialCallback(nullptr);
         ASSERT_NE(scene->getPlayer(), nullptr);
-        ASSERT_TRUE(GameManager::getInstance()->m_gameRunning);
+        ASSERT_TRUE(GameManager::getInstance()->isGameRunning());
 
         Enemy* meal = Enemy::create(NPC::ENEMY, 0, 1.0f);
         meal->stopAllActions();

@@ -2,6 +2,7 @@
 #include "data/CloudSaveManager.h"
 #include "data/ExperienceCurve.h"
 #include "data/GameManager.h"
+#include "data/GameWriter.h"
 #include "support/GameDataFixture.h"
 
 #include <climits>
@@ -32,13 +33,12 @@ TEST_F(ExperienceCurveTest, SizesCountFromTheSizeTheGameStartedAt) {
 
 TEST_F(ExperienceCurveTest, TheGameInProgressReadsItsStartLevelAndBoostFromTheStore) {
     CloudSaveManager& store = *CloudSaveManager::getInstance();
-    GameManager& game = *GameManager::getInstance();
     store.setIntegerForKey("start_level", 2);
-    game.m_playerSize = 3;
-    game.m_currentXP = 299;
+    GameWriter::forTests().setPlayerSize(3);
+    GameWriter::forTests().setCurrentXP(299);
     EXPECT_DOUBLE_EQ(ExperienceCurve::neededToFinishCurrentSize(), 300);
     EXPECT_FALSE(ExperienceCurve::currentSizeFinished());
-    game.m_currentXP = 300;
+    GameWriter::forTests().setCurrentXP(300);
     EXPECT_TRUE(ExperienceCurve::currentSizeFinished());
     EXPECT_FLOAT_EQ(ExperienceCurve::percentOfCurrentSize(), 100);
 

@@ -1,6 +1,7 @@
 // The saved game and the statistics ledger.
 #include "data/CloudSaveManager.h"
 #include "data/GameManager.h"
+#include "data/GameWriter.h"
 #include "support/GameDataFixture.h"
 
 #include <climits>
@@ -17,10 +18,10 @@ TEST_F(GameManagerTest, AFreshPlayerHasOnePointAndNoGameInProgress) {
     store.setIntegerForKey("stats_player_in_game_bonus_slow_eaten", 4);
     store.setFloatForKey("stats_player_in_game_current_time", 80.0f);
     EXPECT_EQ(game.getUpgradePointsAvailable(), 1);
-    game.loadGame();
-    EXPECT_FALSE(game.m_gameStarted);
-    EXPECT_EQ(game.m_playerSize, 1);
-    EXPECT_EQ(game.m_currentXP, 0);
+    GameWriter::forTests().loadGame();
+    EXPECT_FALSE(game.isGameStarted());
+    EXPECT_EQ(game.playerSize(), 1);
+    EXPECT_EQ(game.currentXP(), 0);
     EXPECT_EQ(game.getStatsPlayerInGameBonusSlowEaten(), 0);
     EXPECT_EQ(store.getFloatForKey("stats_player_in_game_current_time"), 0.0f);
     EXPECT_EQ(store.getFloatForKey("stats_player_in_current_game_meters_swimmed"), 0.0f);
@@ -28,26 +29,27 @@ TEST_F(GameManagerTest, AFreshPlayerHasOnePointAndNoGameInProgress) {
 }
 
 TEST_F(GameManagerTest, ASavedGameComesBackThroughTheSnapshot) {
-    game.m_gameStarted = true;
-    game.m_playerSize = 4;
-    game.m_currentXP = 650;
-    game.m_bonusTimeSpeed = 3.5f;
-    game.m_bonusTimeSlow = 1.25f;
-    game.m_fishesEaten = {{3, 0}, {5, 0}, {12, 0}};
-    game.saveGame();
+    GameWriter writer = GameWriter::forTests();
+    writer.setGameStarted(true);
+    writer.setPlayerSize(4);
+    writer.setCurrentXP(650);
+    writer.setBonusTime(GameManager::Bonus::Speed, 3.5f);
+    writer.setBonusTime(GameManager::Bonus::Slow, 1.25f);
+    writer.setMeals({{3, 0}, {5, 0}, {12, 0}});
+    writer.saveGame();
     EXPECT_EQ(store.getStringForKey("fishes_eated"), "3,5,12");
 
     const std::string saved = store.serializeToString();
     GameDataFixture::resetDataSingletons();
     CloudSaveManager::getInstance()->deserialize(saved);
     GameManager& loaded = *GameManager::getInstance();
-    loaded.loadGame();
-    EXPECT_TRUE(loaded.m_gameStarted);
-    EXPECT_EQ(loaded.m_playerSize, 4);
-    EXPECT_EQ(loaded.m_currentXP, 650);
-    EXPECT_EQ(loaded.m_bonusTimeSpeed, 3.5f);
-    EXPECT_EQ(loaded.m_bonusTimeSlow, 1.25f);
-    EXPECT_EQ(loaded.m_fishesEaten, (std::vector<reef::Vec2>{{3, 0}, {5, 0}, {12, 0}}));
+    writer.loadGame();
+    EXPECT_TRUE(loaded.isGameStarted());
+    EXPECT_EQ(loaded.playerSize(), 4);
+    EXPECT_EQ(loaded.currentXP(), 650);
+    EXPECT_EQ(loaded.bonusTime(GameManager::Bonus::Speed), 3.5f);
+    EXPECT_EQ(loaded.bonusTime(GameManager::Bonus::Slow), 1.25f);
+    EXPECT_EQ(loaded.fishesEaten(), (std::vector<reef::Vec2>{{3, 0}, {5, 0}, {12, 0}}));
 }
 
 TEST_F(GameManagerTest, MealListsReadTheirLeadingDigits) {
@@ -61,9 +63,9 @@ TEST_F(GameManagerTest, MealListsReadTheirLeadingDigits) {
     for (const auto& [text, sizes] : cases) {
         store.setBoolForKey("game_started", true);
         store.setStringForKey("fishes_eated", text);
-        game.loadGame();
+        GameWriter::forTests().loadGame();
         std::vector<float> read;
-        for (const reef::Vec2& meal : game.m_fishesEaten) read.push_back(meal.x);
+        for (const reef::Vec2& meal : game.fishesEaten()) read.push_back(meal.x);
         EXPECT_EQ(read, sizes) << text;
     }
 }
@@ -72,21 +74,21 @@ TEST_F(GameManagerTest, ExperienceAndUpgrades) {
     const std::vector<std::tuple<int, int, int>> boosts = {{0, 5, 5}, {1, 5, 7}, {3, 3, 7}, {2, 9, 18}, {1, -3, -4}};
     for (const auto& [boost, xp, added] : boosts) {
         store.setIntegerForKey("xp_boost", boost);
-        game.m_currentXP = 10;
-        game.addGameXP(xp);
-        EXPECT_EQ(game.m_currentXP, 10 + added) << boost << " " << xp;
+        GameWriter::forTests().setCurrentXP(10);
+        GameWriter::forTests().addGameXP(xp);
+        EXPECT_EQ(game.currentXP(), 10 + added) << boost << " " << xp;
     }
     store.setIntegerForKey("xp_boost", 1);
-    game.m_currentXP = INT_MAX - 1;
-    game.addGameXP(100);
-    EXPECT_EQ(game.m_currentXP, INT_MAX);
+    GameWriter::forTests().setCurrentXP(INT_MAX - 1);
+    GameWriter::forTests().addGameXP(100);
+    EXPECT_EQ(game.currentXP(), INT_MAX);
 
     store.setIntegerForKey("player_level", 3);
     game.increaseUpgradeValue("upgrade_speed");
     game.increaseUpgradeValue("upgrade_speed");
     EXPECT_EQ(game.getUpgradePointsAvailable(), 3 + 1 - 1 - 2);
     store.setIntegerForKey("start_level", 2);
-    game.resetLoadedGame();
+    GameWriter::forTests().resetLoadedGame();
     EXPECT_EQ(store.getIntegerForKey("player_size"), 3);
     EXPECT_EQ(store.getBoolForKey("game_started"), false);
     EXPECT_EQ(store.getStringForKey("fishes_eated"), "");

@@ -244,6 +244,80 @@ TEST_F(RenderTest, PicturesShownScaledMirroredOrTurnedLookTheSameFromTheirPresca
     EXPECT_EQ(m_renderer->getStats().textureBytes, bytesBefore) << "only the picture itself is left";
 }
 
+// A 100 x 100 picture, transparent but for an opaque square of 40 x 40 in its middle.
+std::string writeSquareInClearWater() {
+    Image image = rendertest::filledImage(100, 100, Color4B(0, 0, 0, 0));
+    for (int y = 30; y < 70; ++y)
+        for (int x = 30; x < 70; ++x) {
+            std::uint8_t* p = &image.rgba[(std::size_t(y) * 100 + x) * 4];
+            p[0] = 255;
+            p[3] = 255;
+        }
+    std::string path = (rendertest::pictureFolder() / "square-in-clear-water.png").string();
+    EXPECT_TRUE(image.saveToPng(path));
+    return path;
+}
+
+// A creature swimming by fractions of a pixel keeps one version, whichever way its edges
+// round, and that version costs what SDL keeps of it: its runs, not its transparent pixels.
+TEST_F(RenderTest, AMovingPictureKeepsOneVersionHeldAsItsRuns) {
+    openWindow(1920, 1080);
+    Director::getInstance()->setDrawEveryFrame(true);
+    Sprite* creature = addSprite(writeSquareInClearWater(), Vec2(300, 300));
+    creature->setScale(1.37f);
+    stepFrames(3);  // made, then copied once (which encodes it)
+    const long long held = m_renderer->getStats().prescaledBytes;
+    const long long shown = 193 * 193 * 4;  // 100 x 1.37 design units at 1080 / 768
+    EXPECT_GT(held, 0);
+    EXPECT_LT(held, shown / 4) << "the transparent water costs nothing once encoded";
+    for (int frame = 0; frame < 20; ++frame) {
+        creature->setPositionX(300 + 0.3f * float(frame + 1));
+        stepFrames(1);
+        ASSERT_EQ(m_renderer->getStats().prescaledBytes, held) << "frame " << frame;
+    }
+}
+
+// The versions' budget follows what the frames draw: a screen whose versions need more than
+// any fixed share of the frame keeps them all, and when it changes, what it no longer draws
+// goes within a second, before versions age out on their own.
+TEST_F(RenderTest, PrescaledVersionsKeepWhatTheFramesDrawAndLetTheRestGo) {
+    Director::getInstance()->setDrawEveryFrame(true);
+    const std::string blue = rendertest::writePicture("blue.png", 100, 100, Color4B(0, 0, 255, 255));
+    long long allBytes = 0;
+    std::vector<Sprite*> sprites;
+    for (int i = 0; i < 12; ++i) {
+        const int side = 500 + 10 * i;
+        sprites.push_back(addSprite(blue, Vec2(300 + 60 * i, 384)));
+        sprites.back()->setScale(float(side) / 100);
+        allBytes += 4LL * side * side;
+    }
+    ASSERT_GT(allBytes, 3LL * 1366 * 768 * 4) << "more than three frames' worth";
+    stepFrames(12);  // made over a few frames, half a frame's worth more each
+    EXPECT_EQ(m_renderer->getStats().prescaledBytes, allBytes);
+    stepFrames(30);
+    EXPECT_EQ(m_renderer->getStats().prescaledBytes, allBytes) << "none dropped and made again";
+
+    for (std::size_t i = 1; i < sprites.size(); ++i) sprites[i]->removeFromParent();
+    stepFrames(40);
+    EXPECT_LE(m_renderer->getStats().prescaledBytes, 4LL * 500 * 500 + 1366LL * 768 * 4 / 2)
+        << "the one still drawn, and half a frame's worth at most";
+}
+
+// A sea behind the frame keeps a version of the part that shows; when its size changes (at a
+// level-up), the earlier size's version goes as soon as the new one is made.
+TEST_F(RenderTest, APictureLargerThanTheFrameKeepsOneSize) {
+    Director::getInstance()->setDrawEveryFrame(true);
+    const std::string sea = rendertest::writePicture("sea.png", 200, 100, Color4B(0, 90, 160, 255));
+    Sprite* background = addSprite(sea, Vec2(683, 384));
+    background->setScale(8);
+    stepFrames(3);
+    const long long oneFrame = 1366LL * 768 * 4;
+    EXPECT_EQ(m_renderer->getStats().prescaledBytes, oneFrame) << "only the part that shows";
+    background->setScale(8.5f);
+    stepFrames(3);
+    EXPECT_EQ(m_renderer->getStats().prescaledBytes, oneFrame);
+}
+
 // Only what changed since the last frame is drawn again: every frame must still be, pixel for
 // pixel, the frame drawn whole, whatever moved, turned, grew, faded, changed its text, came or
 // went, over a background that covers part of the window (the rest shows the clear colour).

@@ -17,6 +17,7 @@ namespace {
 class SaveWriterTest : public ::testing::Test {
 protected:
     SaveWriterTest() {
+        reef::Notices::getInstance().resetForTests();  // an earlier test in the program may leave some
         reef::FileUtils::setExtraSyncTime(std::chrono::milliseconds(5));
         writer.start();
     }

@@ -68,8 +68,8 @@ TEST_F(AppDelegateTest, ANewGameIsOneMoreGamePlayedAndHatchesAtTheStartSize) {
         stepFrames(1);
         ASSERT_NE(gameScene(), nullptr);
         EXPECT_EQ(gameScene()->getPlayer(), nullptr) << "an egg, not the saved fish";
-        EXPECT_EQ(GameManager::getInstance()->m_playerSize, 2);
-        EXPECT_EQ(GameManager::getInstance()->m_currentXP, 0);
+        EXPECT_EQ(GameManager::getInstance()->playerSize(), 2);
+        EXPECT_EQ(GameManager::getInstance()->currentXP(), 0);
         EXPECT_EQ(store->getIntegerForKey("games_played", 0), 5);
         EXPECT_FALSE(store->getBoolForKey("game_started", true));
         EXPECT_EQ(DailyChallenge::isRunning(), c.challenge);

@@ -63,20 +63,20 @@ protected:
     GameRecord play(int frameBudget, int stopAtSize = 0) {
         GameScene* scene = gameScene();
         GameRecord record;
-        record.firstSize = record.lastSize = game().m_playerSize;
+        record.firstSize = record.lastSize = game().playerSize();
         while (record.frames < frameBudget && gameScene() == scene) {
-            if (game().m_gameRunning) bot.steer(*scene);
+            if (game().isGameRunning()) bot.steer(*scene);
             stepFrames(1);
             ++record.frames;
             if (gameScene() != scene) break;
             if (record.won || record.died) continue;  // the results follow shortly
-            record.lastSize = game().m_playerSize;
+            record.lastSize = game().playerSize();
             Player* fish = scene->getPlayer();
-            record.won = game().m_gameWon;
+            record.won = game().isGameWon();
             record.died = fish && fish->isBeingEaten();
             if (record.won || record.died) {
                 bot.lift();
-                record.xp = game().m_currentXP;
+                record.xp = game().currentXP();
                 record.seconds = real("stats_player_in_game_current_time");
                 record.meters = real("stats_player_in_current_game_meters_swimmed");
             }
@@ -156,15 +156,15 @@ TEST_F(BotTest, ContinuedGameGrowsThroughTheLastSizesToAWinAndCanBeContinuedOnTh
     for (int attempt = 0; attempt < kAttempts && !winner.won; ++attempt) {
         Totals before = Totals::now();
         liveField(continueGame(kStartSize, kStartXP), 1000u + static_cast<unsigned>(attempt));
-        std::size_t mealsBefore = game().m_fishesEaten.size();
+        std::size_t mealsBefore = game().fishesEaten().size();
         GameRecord first = play(5 * kMinute, kStartSize + 1);
         if (first.died || first.lastSize <= kStartSize) continue;
 
         // Grown: the game was saved at once, and leaving by the back key continues it as it was.
         EXPECT_TRUE(store().getBoolForKey("game_started", false));
         EXPECT_EQ(integer("player_size"), kStartSize + 1);
-        int xp = game().m_currentXP;
-        std::size_t meals = game().m_fishesEaten.size();
+        int xp = game().currentXP();
+        std::size_t meals = game().fishesEaten().size();
         EXPECT_GE(meals, mealsBefore);
         pressBack();
         stepFrames(2);
@@ -173,8 +173,8 @@ TEST_F(BotTest, ContinuedGameGrowsThroughTheLastSizesToAWinAndCanBeContinuedOnTh
         ASSERT_NE(gameScene(), nullptr);
         ASSERT_NE(gameScene()->getPlayer(), nullptr);
         EXPECT_EQ(gameScene()->getPlayer()->getSize(), kStartSize + 1);
-        EXPECT_EQ(game().m_currentXP, xp);
-        EXPECT_EQ(game().m_fishesEaten.size(), meals);
+        EXPECT_EQ(game().currentXP(), xp);
+        EXPECT_EQ(game().fishesEaten().size(), meals);
 
         liveField(gameScene(), 2000u + static_cast<unsigned>(attempt));
         winner = play(20 * kMinute);

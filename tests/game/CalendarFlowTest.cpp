@@ -66,8 +66,8 @@ TEST_F(CalendarFlowTest, TodaysChallengeIsPlayedAndThenShownFinished) {
     EXPECT_TRUE(quest->m_category.has(QuestMeasure::Time));
 
     // The egg hatches, then the last second of the quest is played.
-    for (int i = 0; i < 600 && !GameManager::getInstance()->m_gameRunning; ++i) stepFrames(1);
-    ASSERT_TRUE(GameManager::getInstance()->m_gameRunning);
+    for (int i = 0; i < 600 && !GameManager::getInstance()->isGameRunning(); ++i) stepFrames(1);
+    ASSERT_TRUE(GameManager::getInstance()->isGameRunning());
     quest->m_progress = static_cast<float>(quest->m_count) - 0.5f;
     stepFrames(60);
     EXPECT_TRUE(DailyChallenge::isDayFinished({2026, 5, today}));

@@ -3,6 +3,7 @@
 
 #include "data/CloudSaveManager.h"
 #include "data/GameManager.h"
+#include "data/GameWriter.h"
 #include "game/Enemy.h"
 #include "game/Fisherman.h"
 #include "game/GameFixture.h"
@@ -53,7 +54,7 @@ class ContactRuleTest : public ContactTest, public ::testing::WithParamInterface
 TEST_P(ContactRuleTest, DecidesTheMeal) {
     const ContactCase& c = GetParam();
     start(c.fishSize);
-    if (c.immortal) game().m_bonusTimeImmortality = 5.0f;
+    if (c.immortal) GameWriter::forTests().setBonusTime(GameManager::Bonus::Immortality, 5.0f);
     Enemy* creature = placeOnFish(c.type, c.size);
     stepFrames(1);
 
@@ -62,24 +63,24 @@ TEST_P(ContactRuleTest, DecidesTheMeal) {
     case Outcome::FishEats:
         EXPECT_TRUE(creature->isBeingEaten());
         EXPECT_FALSE(scene->getCreatures().contains(creature));
-        ASSERT_EQ(game().m_fishesEaten.size(), 1u);
-        EXPECT_EQ(game().m_fishesEaten.back().x, static_cast<float>(creature->getSize()));
+        ASSERT_EQ(game().fishesEaten().size(), 1u);
+        EXPECT_EQ(game().fishesEaten().back().x, static_cast<float>(creature->getSize()));
         EXPECT_EQ(store().getIntegerForKey("stats_player_total_fishes_eaten", 0), 1);
         EXPECT_EQ(game().getStatsTotalFishesEatenWithID(creature->getSize()), 1);
         EXPECT_EQ(game().getStatsPlayerOnLevelFishesEatenWithID(c.fishSize, creature->getSize()), 1);
-        EXPECT_TRUE(game().m_gameRunning);
+        EXPECT_TRUE(game().isGameRunning());
         break;
     case Outcome::FishDies:
         EXPECT_TRUE(fish->isBeingEaten());
-        EXPECT_FALSE(game().m_gameRunning);
+        EXPECT_FALSE(game().isGameRunning());
         EXPECT_EQ(game().getStatsPlayerOnLevelEatenByFishWithID(c.fishSize, creature->getSize()), 1);
-        EXPECT_TRUE(game().m_fishesEaten.empty());
+        EXPECT_TRUE(game().fishesEaten().empty());
         break;
     case Outcome::Nothing:
         EXPECT_FALSE(creature->isBeingEaten());
         EXPECT_FALSE(fish->isBeingEaten());
         EXPECT_TRUE(scene->getCreatures().contains(creature));
-        EXPECT_TRUE(game().m_gameRunning);
+        EXPECT_TRUE(game().isGameRunning());
         break;
     }
 }
@@ -138,7 +139,7 @@ TEST_F(ContactTest, EatingAnEnemyOfSizeFourScoresNinePointsBoostedByTheUpgrade) 
     start(6);
     placeOnFish(NPC::ENEMY, 4);
     stepFrames(1);
-    EXPECT_EQ(game().m_currentXP, 18);
+    EXPECT_EQ(game().currentXP(), 18);
     EXPECT_EQ(scene->getInfoBox()->getXPProgressBar()->getXPLabel()->getString(), "18/2100");
     EXPECT_EQ(game().getStatsPlayerOnLevelTotalXP(6), 9);
     EXPECT_EQ(store().getIntegerForKey("total_eaten_fishes", 0), 1);
@@ -161,12 +162,12 @@ TEST_F(ContactTest, BonusesAddTenSecondsEachAndCountDown) {
     start(2);
     placeOnFish(NPC::BONUS_IMMORTALITY, 0);
     stepFrames(1);
-    EXPECT_NEAR(game().m_bonusTimeImmortality, 10.0f, 1e-4);
+    EXPECT_NEAR(game().bonusTime(GameManager::Bonus::Immortality), 10.0f, 1e-4);
     EXPECT_NE(scene->getPlayer()->getActionByTag(GameScene::BLINK_ACTION_TAG), nullptr);
     stepFrames(240);
     placeOnFish(NPC::BONUS_IMMORTALITY, 0);
     stepFrames(1);
-    EXPECT_NEAR(game().m_bonusTimeImmortality, 16.0f, 0.05f);
+    EXPECT_NEAR(game().bonusTime(GameManager::Bonus::Immortality), 16.0f, 0.05f);
     EXPECT_EQ(game().getStatsPlayerBonusImmortalityEatenTotal(), 2);
     EXPECT_EQ(game().getStatsPlayerInGameBonusImmortalityEaten(), 2);
 
@@ -177,8 +178,8 @@ TEST_F(ContactTest, BonusesAddTenSecondsEachAndCountDown) {
     // The bar shows what is left of each bonus (as of the frame before).
     EXPECT_NE(scene->getInfoBox()->getSpeedLabel()->getString().find("10.0"), std::string::npos);
     EXPECT_NE(scene->getInfoBox()->getImmortalityLabel()->getString().find("16.0"), std::string::npos);
-    EXPECT_NEAR(game().m_bonusTimeSpeed, 10.0f - 1.0f / 60, 1e-3);
-    EXPECT_NEAR(game().m_bonusTimeSlow, 10.0f, 1e-3);
+    EXPECT_NEAR(game().bonusTime(GameManager::Bonus::Speed), 10.0f - 1.0f / 60, 1e-3);
+    EXPECT_NEAR(game().bonusTime(GameManager::Bonus::Slow), 10.0f, 1e-3);
     EXPECT_EQ(game().getStatsPlayerOnLevelBonusSpeedEaten(2), 1);
     EXPECT_EQ(game().getStatsPlayerOnLevelBonusSlowEaten(2), 1);
     EXPECT_EQ(eventCount("bonus_speed"), 1);
@@ -190,12 +191,12 @@ TEST_F(ContactTest, BlinkingEndsWithTheFishFullyVisibleWhenImmortalityRunsOut) {
     start(2);
     placeOnFish(NPC::BONUS_IMMORTALITY, 0);
     stepFrames(1);
-    game().m_bonusTimeImmortality = 0.01f;
+    GameWriter::forTests().setBonusTime(GameManager::Bonus::Immortality, 0.01f);
     stepFrames(10);
     Player* fish = scene->getPlayer();
     EXPECT_EQ(fish->getActionByTag(GameScene::BLINK_ACTION_TAG), nullptr);
     EXPECT_EQ(fish->getOpacity(), 255);
-    EXPECT_EQ(game().m_bonusTimeImmortality, 0.0f);
+    EXPECT_EQ(game().bonusTime(GameManager::Bonus::Immortality), 0.0f);
 }
 
 TEST_F(ContactTest, AtMostOneMealPerFrame) {
@@ -207,7 +208,7 @@ TEST_F(ContactTest, AtMostOneMealPerFrame) {
     EXPECT_FALSE(second->isBeingEaten());
     stepFrames(1);
     EXPECT_TRUE(second->isBeingEaten());
-    EXPECT_EQ(game().m_fishesEaten.size(), 2u);
+    EXPECT_EQ(game().fishesEaten().size(), 2u);
 }
 
 TEST_F(ContactTest, CirclesThatOnlyMeetDoNotTouch) {
@@ -244,16 +245,16 @@ TEST_F(ContactTest, HookedFishIsCaughtUnlessImmortal) {
     ASSERT_TRUE(fisherman->isHookDown());
     bridge.calls.clear();
     Player* fish = scene->getPlayer();
-    game().m_bonusTimeImmortality = 5.0f;
+    GameWriter::forTests().setBonusTime(GameManager::Bonus::Immortality, 5.0f);
     putPlayer(fisherman->getHitCentre() - fish->getHitPointReal());
     stepFrames(1);
     EXPECT_FALSE(fish->isBeingEaten());
 
-    game().m_bonusTimeImmortality = 0.0f;
+    GameWriter::forTests().setBonusTime(GameManager::Bonus::Immortality, 0.0f);
     putPlayer(fisherman->getHitCentre() - fish->getHitPointReal());
     stepFrames(1);
     EXPECT_TRUE(fish->isBeingEaten());
-    EXPECT_FALSE(game().m_gameRunning);
+    EXPECT_FALSE(game().isGameRunning());
     EXPECT_EQ(eventCount("fisherman_catched:player"), 1);
     EXPECT_EQ(openedAchievements(), std::vector<int>{60});
     stepFrames(30);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "data/GameManager.h"
+#include "data/GameWriter.h"
 #include "data/SeededRandom.h"
 #include "game/Enemy.h"
 #include "game/Fisherman.h"
@@ -123,7 +124,7 @@ TEST_F(CreatureTest, BoatStaysWithinTheVisibleWidth) {
     float lowest = 1e9f, highest = -1e9f;
     for (int frame = 0; frame < 60 * 60; ++frame) {
         putPlayer({100, 100});
-        GameManager::getInstance()->m_bonusTimeImmortality = 100.0f;  // the rod cannot end the game
+        GameWriter::forTests().setBonusTime(GameManager::Bonus::Immortality, 100.0f);  // the rod cannot end the game
         stepFrames(1);
         lowest = std::min(lowest, fisherman->getPositionX());
         highest = std::max(highest, fisherman->getPositionX());

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/GameManager.h"
+#include "data/GameWriter.h"
 #include "game/EdgeWarnings.h"
 #include "game/Enemy.h"
 #include "game/Fisherman.h"
@@ -83,7 +84,7 @@ TEST_F(DeathExplainedTest, EachDeathShowsItsCatchAndNamesItsCauseOnTheResults) {
     }
     // A game won, or played on, names no cause.
     start(3);
-    EXPECT_EQ(game().m_death, GameManager::Death::None);
+    EXPECT_EQ(game().death(), GameManager::Death::None);
 }
 
 TEST_F(DeathExplainedTest, TheFishermansCatchIsNamedWithHisBoat) {
@@ -91,7 +92,7 @@ TEST_F(DeathExplainedTest, TheFishermansCatchIsNamedWithHisBoat) {
     Fisherman* fisherman = scene->getFisherman();
     waitForTheHookInTheSea(fisherman);
     ASSERT_TRUE(fisherman->isHookDown());
-    game().m_bonusTimeImmortality = 0.0f;
+    GameWriter::forTests().setBonusTime(GameManager::Bonus::Immortality, 0.0f);
     putPlayer(fisherman->getHitCentre() - scene->getPlayer()->getHitPointReal());
     stepFrames(1);
     ASSERT_TRUE(scene->getPlayer()->isBeingEaten());
@@ -158,6 +159,29 @@ TEST_F(DeathExplainedTest, AWarningShowsWhereACreatureThatCanEatTheFishComesInUn
         EXPECT_GT(frames, 10);
         EXPECT_TRUE(visible.containsPoint(creature->getPosition()));
     }
+}
+
+// The fish eats one creature a frame and that ends the frame's pass over the field: the
+// creatures after it in the list keep their warnings as they were, not made again.
+TEST_F(DeathExplainedTest, AWarningLastsThroughAMealEarlierInTheField) {
+    start(3);
+    Enemy* meal = place(NPC::ENEMY, 1, {683, 600});  // first in the list, away from the fish
+    meal->setSpeed({0, 0});
+    Enemy* coming = Enemy::create(NPC::ENEMY, 5, 1.0f);
+    coming->setSpeed({4, 0});
+    const reef::Rect visible = VisibleRect::getVisibleRect();
+    coming->setPosition(visible.getMinX() - coming->getImage()->getContentSize().width / 2, 500);
+    scene->addCreature(coming);
+    stepFrames(1);
+    reef::Node* warning = scene->getEdgeWarnings()->warningFor(coming);
+    ASSERT_NE(warning, nullptr);
+
+    meal->setPosition(scene->getPlayer()->getHitCentre() - meal->getHitPointReal());
+    stepFrames(1);
+    ASSERT_TRUE(meal->isBeingEaten());
+    EXPECT_EQ(scene->getEdgeWarnings()->warningFor(coming), warning);
+    stepFrames(1);
+    EXPECT_EQ(scene->getEdgeWarnings()->warningFor(coming), warning);
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ TEST_P(PagesHoldPlay, NothingRunsUntilTheLastPageIsClosedByItsButton) {
     c.start(*this);
     GameScene* scene = gameScene();
     ASSERT_NE(page(), nullptr);
-    const int xp = game().m_currentXP;
+    const int xp = game().currentXP();
     const float time = playTime();
 
     // A big fish waits where the fish is (or will hatch) and the down key is held.
@@ -73,8 +73,8 @@ TEST_P(PagesHoldPlay, NothingRunsUntilTheLastPageIsClosedByItsButton) {
     stepSeconds(5.0f);  // long enough for the egg to hatch and fade
     letGoKey(reef::KeyCode::KEY_DOWN_ARROW);
 
-    EXPECT_FALSE(game().m_gameRunning);
-    EXPECT_EQ(game().m_currentXP, xp) << "points scored under the page";
+    EXPECT_FALSE(game().isGameRunning());
+    EXPECT_EQ(game().currentXP(), xp) << "points scored under the page";
     EXPECT_FLOAT_EQ(playTime(), time) << "time counted under the page";
     EXPECT_EQ(killer->getPosition(), fishAt);
     if (fish) {
@@ -95,9 +95,9 @@ TEST_P(PagesHoldPlay, NothingRunsUntilTheLastPageIsClosedByItsButton) {
     }
     EXPECT_EQ(page(), nullptr);
     ASSERT_NE(scene->getPlayer(), nullptr);
-    EXPECT_TRUE(game().m_gameRunning);
+    EXPECT_TRUE(game().isGameRunning());
     stepSeconds(1.1f);
-    EXPECT_GT(game().m_currentXP, xp);
+    EXPECT_GT(game().currentXP(), xp);
     EXPECT_GT(playTime(), time);
     // The fish answers the finger at once.
     tap(300, 200);
@@ -144,7 +144,7 @@ TEST_P(KeysKeepTheFishInSight, HoldingAKeyStopsTheFishAtTheEdge) {
     // It went as far as it could, and no further.
     if (c.down) EXPECT_NEAR(body.getMinY(), visible.getMinY(), 1.0f);
     else EXPECT_NEAR(body.getMaxY(), visible.getMaxY(), 1.0f);
-    EXPECT_TRUE(game().m_gameRunning);
+    EXPECT_TRUE(game().isGameRunning());
 }
 
 INSTANTIATE_TEST_SUITE_P(Edges, KeysKeepTheFishInSight,

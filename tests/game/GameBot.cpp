@@ -32,14 +32,14 @@ constexpr int kDirections = 16;
 constexpr float kEdgeBerth = 140.0f;       // new fish swim in at the sides: keep this far off
 constexpr int kPreyChoices = 4;            // meals considered, nearest first
 
-bool immortal() { return GameManager::getInstance()->m_bonusTimeImmortality > kImmortalityMargin; }
+bool immortal() { return GameManager::getInstance()->bonusTime(GameManager::Bonus::Immortality) > kImmortalityMargin; }
 
 float fishStep() {
     const GameManager& state = *GameManager::getInstance();
     int upgrade = CloudSaveManager::getInstance()->getIntegerForKey("upgrade_speed", 0);
     float step = kCruise * static_cast<float>(100 + 25 * upgrade) / 100.0f;
-    if (state.m_bonusTimeSpeed > 0.0f) step *= 1.5f;
-    if (state.m_bonusTimeSlow > 0.0f) step *= 0.5f;
+    if (state.bonusTime(GameManager::Bonus::Speed) > 0.0f) step *= 1.5f;
+    if (state.bonusTime(GameManager::Bonus::Slow) > 0.0f) step *= 0.5f;
     return step;
 }
 

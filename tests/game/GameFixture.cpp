@@ -6,6 +6,7 @@
 
 #include "data/CloudSaveManager.h"
 #include "data/GameManager.h"
+#include "data/GameWriter.h"
 #include "game/Enemy.h"
 #include "game/Fisherman.h"
 #include "game/Player.h"
@@ -68,7 +69,7 @@ GameScene* GameFixture::continueGame(int size, int xp) {
 }
 
 reef::Scene* GameFixture::loadedGameScene() {
-    GameManager::getInstance()->loadGame();
+    GameWriter::forTests().loadGame();
     return GameScene::scene();
 }
 
@@ -137,7 +138,7 @@ std::vector<int> GameFixture::openedAchievements() const {
 
 void GameFixture::waitForTheHookInTheSea(Fisherman* fisherman) {
     for (int frame = 0; frame < 60 * 600 && !(fisherman->isHookDown() && !fisherman->isCatching()); ++frame) {
-        GameManager::getInstance()->m_bonusTimeImmortality = 100.0f;
+        GameWriter::forTests().setBonusTime(GameManager::Bonus::Immortality, 100.0f);
         putPlayer({100, 100});
         stepFrames(1);
     }

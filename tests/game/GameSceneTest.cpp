@@ -35,8 +35,8 @@ TEST_F(GameSceneTest, NewGameCountsAPlayHatchesTheEggAfterThreeSecondsAndDropsIt
     stepFrames(20);
     ASSERT_NE(scene->getPlayer(), nullptr);
     EXPECT_EQ(scene->getPlayer()->getSize(), 2);
-    EXPECT_TRUE(game().m_gameRunning);
-    EXPECT_TRUE(game().m_gameStarted);
+    EXPECT_TRUE(game().isGameRunning());
+    EXPECT_TRUE(game().isGameStarted());
     stepFrames(70);
     EXPECT_EQ(scene->getChildByTag(GameScene::EGG_TAG), nullptr);
     EXPECT_EQ(eventCount("player_egg_spawned"), 1);
@@ -47,7 +47,7 @@ TEST_F(GameSceneTest, ContinuedGameShowsTheFishAtOnceWithoutCountingAnotherPlay)
     ASSERT_NE(scene->getPlayer(), nullptr);
     EXPECT_EQ(scene->getChildByTag(GameScene::EGG_TAG), nullptr);
     EXPECT_EQ(game().getStatsPlayerOnLevelTimes(4), 0);
-    EXPECT_EQ(game().m_currentXP, 120);
+    EXPECT_EQ(game().currentXP(), 120);
     EXPECT_EQ(scene->getLevel(), 4);
     EXPECT_TRUE(game().IsEnemyKnown(0));
     // The field is drawn smaller for a bigger fish: 0.95 per size above the first.
@@ -70,9 +70,9 @@ TEST_F(GameSceneTest, TutorialPagesPauseOneAfterAnotherAndPlayResumesAfterTheLas
     GameScene* scene = gameScene();
     ASSERT_NE(scene->getChildByTag(GameScene::TUTORIAL_TAG), nullptr);
     EXPECT_TRUE(game().wasTutorialShown("level3"));
-    EXPECT_FALSE(game().m_gameRunning);
+    EXPECT_FALSE(game().isGameRunning());
     // A page leaves the continued game started, so saving now keeps it.
-    EXPECT_TRUE(game().m_gameStarted);
+    EXPECT_TRUE(game().isGameStarted());
 
     // Four pages in a row: each says where it stands, and all but the last lead on.
     auto page = [scene] { return dynamic_cast<TutorialBox*>(scene->getChildByTag(GameScene::TUTORIAL_TAG)); };
@@ -85,13 +85,13 @@ TEST_F(GameSceneTest, TutorialPagesPauseOneAfterAnotherAndPlayResumesAfterTheLas
         if (number == 4) break;
         scene->closeTutorialCallback(nullptr);
         stepFrames(1);
-        EXPECT_FALSE(game().m_gameRunning);
+        EXPECT_FALSE(game().isGameRunning());
     }
     for (const char* id : {"move", "bonus", "fisherman"}) EXPECT_TRUE(game().wasTutorialShown(id)) << id;
     scene->closeTutorialCallback(nullptr);
     stepFrames(1);
     EXPECT_EQ(scene->getChildByTag(GameScene::TUTORIAL_TAG), nullptr);
-    EXPECT_TRUE(game().m_gameRunning);
+    EXPECT_TRUE(game().isGameRunning());
 }
 
 TEST_F(GameSceneTest, WithEveryPageShownNoneOpensAndAnyOtherOpensTheFishermanPage) {
@@ -136,14 +136,14 @@ TEST_F(GameSceneTest, BackKeySavesTheGameAndTheMenuContinuesIt) {
     ASSERT_NE(next, nullptr);
     ASSERT_NE(next->getPlayer(), nullptr);
     EXPECT_EQ(next->getPlayer()->getSize(), 3);
-    EXPECT_EQ(game().m_currentXP, 250);
+    EXPECT_EQ(game().currentXP(), 250);
 }
 
 TEST_F(GameSceneTest, OneSecondOfPlayScoresOnePointAndCountsTheTime) {
     continueGame(2);
     putPlayer({300, 300});
     stepFrames(61);
-    EXPECT_EQ(game().m_currentXP, 1);
+    EXPECT_EQ(game().currentXP(), 1);
     EXPECT_EQ(game().getStatsPlayerOnLevelTotalXP(2), 1);
     EXPECT_NEAR(store().getFloatForKey("stats_player_in_game_current_time", 0), 61.0f / 60.0f, 0.02f);
     EXPECT_NEAR(store().getFloatForKey("stats_game_total_time", 0), 61.0f / 60.0f, 0.02f);

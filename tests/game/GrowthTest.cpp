@@ -6,6 +6,7 @@
 #include "data/CalendarManager.h"
 #include "data/CloudSaveManager.h"
 #include "data/GameManager.h"
+#include "data/GameWriter.h"
 #include "data/LevelManager.h"
 #include "game/Enemy.h"
 #include "game/Fisherman.h"
@@ -37,7 +38,7 @@ TEST_F(GrowthTest, FishGrowsWhenTheExperienceSinceItsStartingSizeReachesTheThres
         GameScene* scene = continueGame(c.size, c.xp);
         scene->increaseScore(1);
         EXPECT_EQ(scene->getPlayer()->getSize(), c.grows ? c.size + 1 : c.size) << c.size << " " << c.xp;
-        EXPECT_EQ(game().m_playerSize, c.grows ? c.size + 1 : c.size);
+        EXPECT_EQ(game().playerSize(), c.grows ? c.size + 1 : c.size);
     }
 }
 
@@ -49,7 +50,7 @@ TEST_F(GrowthTest, GrowingChangesTheFishAndZoomsTheFieldOutAndSavesTheGame) {
     left->setScaleX(-0.9f);
     stepFrames(15);
     float background = scene->getBackground()->getScale();
-    game().m_gameStarted = true;
+    GameWriter::forTests().setGameStarted(true);
 
     scene->increaseScore(1);
     stepFrames(15);
@@ -74,8 +75,8 @@ TEST_F(GrowthTest, GrowingShowsTheNewSizesPageOnceAndPausesPlay) {
     store().setBoolForKey("tutorial_level2", false);
     scene->increaseScore(1);
     EXPECT_NE(scene->getChildByTag(GameScene::TUTORIAL_TAG), nullptr);
-    EXPECT_FALSE(game().m_gameRunning);
-    EXPECT_TRUE(game().m_gameStarted);
+    EXPECT_FALSE(game().isGameRunning());
+    EXPECT_TRUE(game().isGameStarted());
     // Saved while the page is open: the game can still be continued.
     EXPECT_TRUE(store().getBoolForKey("game_started", false));
 }
@@ -86,9 +87,9 @@ TEST_F(GrowthTest, GrowingPastTheLastSizeWinsWithoutCompletingAnyChallenge) {
     store().setIntegerForKey("calendar_challange_currentMonth", 12);
     store().setIntegerForKey("calendar_challange_currentDay", 1);
     scene->increaseScore(1);
-    EXPECT_TRUE(game().m_gameWon);
-    EXPECT_FALSE(game().m_gameStarted);
-    EXPECT_EQ(game().m_playerSize, 8);
+    EXPECT_TRUE(game().isGameWon());
+    EXPECT_FALSE(game().isGameStarted());
+    EXPECT_EQ(game().playerSize(), 8);
     EXPECT_EQ(store().getIntegerForKey("total_games_won", 0), 1);
     EXPECT_FALSE(CalendarManager::getInstance()->isDayFinished(2026, 12, 1));
     EXPECT_EQ(bridge.count("increaseScore"), 0u);
@@ -117,7 +118,7 @@ TEST_F(GrowthTest, OnlyFishOfSizeOneOrMoreBlowBubblesAndEveryBubbleGoesAtTheEndO
     EXPECT_EQ(scene->getChildrenCount() + scene->getBubbleMenu()->getChildrenCount(), before + 40);
     EXPECT_NE(findByTag(5000), nullptr);
     EXPECT_NE(findByTag(5039), nullptr);
-    game().m_bonusTimeImmortality = 1000.0f;  // nothing ends the game meanwhile
+    GameWriter::forTests().setBonusTime(GameManager::Bonus::Immortality, 1000.0f);  // nothing ends the game meanwhile
     stepFrames(60 * 14);
     for (int tag = 5000; tag < 5040; ++tag) EXPECT_EQ(findByTag(tag), nullptr) << tag;
 }
@@ -138,7 +139,7 @@ TEST_F(GrowthTest, TappingAnExperienceBubbleAddsBoostedExperienceWithoutScoring)
     reef::Vec2 centre(683, 384);
     reef::Vec2 onScreen = centre + (reef::Vec2(500, 300) - centre) * 1.8f;
     tap(onScreen.x, onScreen.y);
-    EXPECT_EQ(game().m_currentXP, 260);
+    EXPECT_EQ(game().currentXP(), 260);
     EXPECT_EQ(menu->getChildrenCount(), 0u);
     EXPECT_EQ(game().getStatsPlayerOnLevelTotalXP(2), 0);
 }

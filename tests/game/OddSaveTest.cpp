@@ -3,6 +3,7 @@
 
 #include "data/CloudSaveManager.h"
 #include "data/GameManager.h"
+#include "data/GameWriter.h"
 #include "game/GameFixture.h"
 #include "game/GameScene.h"
 #include "game/Player.h"
@@ -36,17 +37,17 @@ TEST_P(OddSaveTest, LoadsAndPlaysOn) {
     ASSERT_NE(fish, nullptr);
     EXPECT_GE(fish->getSize(), 1);
     EXPECT_LE(fish->getSize(), 8);
-    EXPECT_EQ(game().m_fishesEaten.size(), static_cast<std::size_t>(save.meals));
+    EXPECT_EQ(game().fishesEaten().size(), static_cast<std::size_t>(save.meals));
 
     touchDown(1000, 600);
     stepFrames(600);  // ten seconds of play: scoring, spawning, perhaps a death, a win, the results
     GameScene* now = gameScene();
     ASSERT_TRUE(now || showsResults(true));
-    if (now == scene && game().m_gameRunning) {
+    if (now == scene && game().isGameRunning()) {
         EXPECT_NE(fish->getPosition(), reef::Vec2(683, 384));
     }
     touchUp(1000, 600);
-    game().saveGame();
+    GameWriter::forTests().saveGame();
     EXPECT_GE(store().getIntegerForKey("player_size", 0), 1);
 }
 

@@ -11,6 +11,7 @@
 
 #include "data/CloudSaveManager.h"
 #include "data/GameManager.h"
+#include "data/GameWriter.h"
 #include "data/GameOptions.h"
 #include "game/Enemy.h"
 #include "game/GameFixture.h"
@@ -72,9 +73,9 @@ protected:
     }
     float speedBonusLeftAfterASecond() {
         continueGame(2);
-        game().m_bonusTimeSpeed = 10.0f;
+        GameWriter::forTests().setBonusTime(GameManager::Bonus::Speed, 10.0f);
         stepFrames(60);
-        return game().m_bonusTimeSpeed;
+        return game().bonusTime(GameManager::Bonus::Speed);
     }
 
     SdlKeyboard keyboard;
@@ -190,9 +191,9 @@ TEST_F(OptionsInPlayTest, TheOptionsOpenOverThePauseSignAndAChosenSpeedHoldsOnce
     EXPECT_TRUE(gameScene()->isPaused());
     tapAt(Vec2(100, 100));
     EXPECT_FALSE(gameScene()->isPaused());
-    game().m_bonusTimeSlow = 5.0f;
+    GameWriter::forTests().setBonusTime(GameManager::Bonus::Slow, 5.0f);
     stepFrames(60);
-    EXPECT_NEAR(game().m_bonusTimeSlow, 4.3f, 1e-3);
+    EXPECT_NEAR(game().bonusTime(GameManager::Bonus::Slow), 4.3f, 1e-3);
 }
 
 // Keys alone reach the options on the pause sign: "Resume" starts with the focus, the arrows
@@ -285,12 +286,12 @@ TEST_F(OptionsInPlayTest, LessFlashingShowsASteadyStarInsteadOfTheBlinking) {
     putPlayer(Vec2(600, 300));
     place(NPC::BONUS_IMMORTALITY, 0, fish()->getPosition());
     stepFrames(2);
-    ASSERT_GT(game().m_bonusTimeImmortality, 0.0f);
+    ASSERT_GT(game().bonusTime(GameManager::Bonus::Immortality), 0.0f);
     EXPECT_EQ(fish()->getActionByTag(GameScene::BLINK_ACTION_TAG), nullptr);
     EXPECT_NE(fish()->getChildByTag(GameScene::STEADY_STAR_TAG), nullptr);
     stepFrames(20);
     EXPECT_EQ(fish()->getOpacity(), 255);
-    game().m_bonusTimeImmortality = 0.01f;
+    GameWriter::forTests().setBonusTime(GameManager::Bonus::Immortality, 0.01f);
     stepFrames(2);
     EXPECT_EQ(fish()->getChildByTag(GameScene::STEADY_STAR_TAG), nullptr);
 }

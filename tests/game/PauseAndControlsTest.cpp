@@ -116,7 +116,7 @@ TEST_F(PauseAndControlsTest, NoSignOverAPageOrAGameThatIsOver) {
     scene->closeTutorialCallback(nullptr);
     place(NPC::ENEMY, 8, fish()->getPosition());  // eaten: the results follow shortly
     stepFrames(1);
-    ASSERT_FALSE(game().m_gameRunning);
+    ASSERT_FALSE(game().isGameRunning());
     pressKey(KeyCode::KEY_P);
     EXPECT_EQ(sign(), nullptr);
 }
@@ -230,16 +230,16 @@ TEST_F(PauseAndControlsTest, TheStickSteersByItsAngleAndItsStrength) {
 
 TEST_F(PauseAndControlsTest, EnterOrAControllersATapsTheBubbleTheFishSwimsThrough) {
     GameScene* scene = playing();
-    const int xp = game().m_currentXP;
+    const int xp = game().currentXP();
     pressKey(KeyCode::KEY_ENTER);  // no bubble: nothing
-    EXPECT_EQ(game().m_currentXP, xp);
+    EXPECT_EQ(game().currentXP(), xp);
 
     BubbleWithXP* bubble = BubbleWithXP::create([scene](reef::Ref* sender) { scene->collectBubbleWithXPCallback(sender); });
     reef::Menu* menu = scene->getBubbleMenu();
     bubble->setPosition(menu->convertToNodeSpace(fish()->getPosition()));
     menu->addChild(bubble);
     pressKey(KeyCode::KEY_ENTER);
-    EXPECT_EQ(game().m_currentXP, xp + 100);
+    EXPECT_EQ(game().currentXP(), xp + 100);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "data/CloudSaveManager.h"
 #include "data/GameManager.h"
+#include "data/GameWriter.h"
 #include "game/GameFixture.h"
 #include "game/GameScene.h"
 #include "game/Player.h"
@@ -24,7 +25,7 @@ protected:
         putPlayer({300, 300});
         fish = scene->getPlayer();
         // Passing creatures must not end the test's swim.
-        game().m_bonusTimeImmortality = 1000.0f;
+        GameWriter::forTests().setBonusTime(GameManager::Bonus::Immortality, 1000.0f);
     }
 };
 
@@ -72,8 +73,8 @@ TEST_F(PlayerTest, StepIsScaledByTheUpgradeAndTheBonuses) {
                                SpeedCase{0, true, true, 0.75f}, SpeedCase{3, true, true, 1.3125f}}) {
         store().setIntegerForKey("upgrade_speed", c.upgrade);
         start();
-        game().m_bonusTimeSpeed = c.speedBonus ? 5.0f : 0.0f;
-        game().m_bonusTimeSlow = c.slowBonus ? 5.0f : 0.0f;
+        GameWriter::forTests().setBonusTime(GameManager::Bonus::Speed, c.speedBonus ? 5.0f : 0.0f);
+        GameWriter::forTests().setBonusTime(GameManager::Bonus::Slow, c.slowBonus ? 5.0f : 0.0f);
         fish->setTarget({1000, 300});
         stepFrames(1);
         EXPECT_NEAR(fish->getPositionX() - 300.0f, 5.0f * c.factor, 1e-3) << c.upgrade << c.speedBonus << c.slowBonus;
@@ -92,12 +93,12 @@ TEST_F(PlayerTest, HundredStepsAtFullSpeedCountFiveMetresEverywhere) {
 
 TEST_F(PlayerTest, TouchesAimWhileAPageIsOpenAndTheFishGoesThereWhenPlayResumes) {
     start();
-    game().m_gameRunning = false;
+    GameWriter::forTests().setGameRunning(false);
     touchDown(600, 300);
     touchUp(600, 300);
     stepFrames(10);
     EXPECT_EQ(fish->getPosition(), reef::Vec2(300, 300));
-    game().m_gameRunning = true;
+    GameWriter::forTests().setGameRunning(true);
     stepFrames(10);
     EXPECT_NEAR(fish->getPositionX(), 350.0f, 1e-3);
 }

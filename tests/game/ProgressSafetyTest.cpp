@@ -7,6 +7,7 @@
 
 #include "data/CloudSaveManager.h"
 #include "data/GameManager.h"
+#include "data/GameWriter.h"
 #include "game/Enemy.h"
 #include "game/GameFixture.h"
 #include "game/GameScene.h"
@@ -28,7 +29,7 @@ TEST_F(ProgressSafetyTest, AStoredSpeedUpgradeOutsideItsLevelsSaturatesAtTheNear
         store().setIntegerForKey("upgrade_speed", upgrade);
         GameScene* scene = continueGame(2);
         putPlayer({300, 300});
-        game().m_bonusTimeImmortality = 1000.0f;
+        GameWriter::forTests().setBonusTime(GameManager::Bonus::Immortality, 1000.0f);
         Player* fish = scene->getPlayer();
         fish->setTarget({1000, 300});
         stepFrames(1);
@@ -44,7 +45,7 @@ TEST_F(ProgressSafetyTest, MealCountersAtTheTopOfTheRangeStayThere) {
     Enemy* meal = place(NPC::ENEMY, 4, {0, 0});
     meal->setPosition(scene->getPlayer()->getHitCentre() - meal->getHitPointReal());
     stepFrames(1);
-    ASSERT_GT(game().m_currentXP, 0) << "the fish did not eat";
+    ASSERT_GT(game().currentXP(), 0) << "the fish did not eat";
     EXPECT_EQ(store().getIntegerForKey("stats_player_total_fishes_eaten", 0), INT_MAX);
     EXPECT_EQ(store().getIntegerForKey("total_eaten_fishes", 0), INT_MAX);
 }
@@ -55,7 +56,7 @@ TEST_F(ProgressSafetyTest, PlayTimeGrowsExactlyPastAHundredAndFortySixHours) {
     store().setFloatForKey("stats_player_level_total_time_2", 100000.0f);
     continueGame(2);
     putPlayer({300, 300});
-    game().m_bonusTimeImmortality = 1000.0f;
+    GameWriter::forTests().setBonusTime(GameManager::Bonus::Immortality, 1000.0f);
     stepFrames(600);
     EXPECT_NEAR(store().getFloatForKey("stats_game_total_time", 0), kStart + 10.0f, 0.07f);
     EXPECT_NEAR(game().getStatsPlayerOnLevelTotalTime(2), 100010.0f, 0.01f);

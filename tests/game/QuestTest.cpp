@@ -4,6 +4,7 @@
 #include "data/CalendarManager.h"
 #include "data/CloudSaveManager.h"
 #include "data/GameManager.h"
+#include "data/GameWriter.h"
 #include "data/Quest.h"
 #include "data/QuestManager.h"
 #include "game/Enemy.h"
@@ -67,11 +68,11 @@ TEST_F(QuestTest, AChallengeOpensWithItsGoalInWordsThatLeavesAfterFiveSecondsOfP
     EXPECT_EQ(dynamic_cast<reef::Label*>(sign()->getSentence())->getString(), "Goal: Eat 12 fish of these kinds:");
     EXPECT_EQ(sign()->getPictures()->getChildrenCount(), 2u);  // sizes 0 and 1
     EXPECT_GE(screenBox(scene->getInfoBox()).getMinY(), screenBox(sign()).getMaxY()) << "under the bar";
-    game().m_bonusTimeImmortality = 100.0f;
-    game().m_gameRunning = false;  // a page holds play: the sign stays
+    GameWriter::forTests().setBonusTime(GameManager::Bonus::Immortality, 100.0f);
+    GameWriter::forTests().setGameRunning(false);  // a page holds play: the sign stays
     stepSeconds(6.0f);
     ASSERT_NE(sign(), nullptr);
-    game().m_gameRunning = true;
+    GameWriter::forTests().setGameRunning(true);
     stepSeconds(4.5f);
     EXPECT_NE(sign(), nullptr);
     stepSeconds(1.5f);
@@ -107,12 +108,12 @@ TEST_F(QuestTest, AnOrdinaryGameShowsNoGoalSign) {
 
 TEST_F(QuestTest, TimeAndSwimWordsBothFeedOneQuest) {
     startChallenge("time_swim", "", 1000);
-    game().m_bonusTimeImmortality = 100.0f;  // passing fish cannot end the swim
+    GameWriter::forTests().setBonusTime(GameManager::Bonus::Immortality, 100.0f);  // passing fish cannot end the swim
     scene->getPlayer()->setTarget({1300, 300});
     stepFrames(60);
     // One second of play and 60 steps of 5 points (3 metres).
     EXPECT_NEAR(quest->m_progress, 1.0f + 3.0f, 0.05f);
-    EXPECT_TRUE(game().m_gameRunning);
+    EXPECT_TRUE(game().isGameRunning());
 }
 
 TEST_F(QuestTest, ExperienceQuestCountsTheRawPoints) {
@@ -120,7 +121,7 @@ TEST_F(QuestTest, ExperienceQuestCountsTheRawPoints) {
     startChallenge("xp", "", 1000);
     scene->increaseScore(7);
     EXPECT_FLOAT_EQ(quest->m_progress, 7.0f);
-    EXPECT_EQ(game().m_currentXP, 14);
+    EXPECT_EQ(game().currentXP(), 14);
 }
 
 TEST_F(QuestTest, EnemyQuestCountsTheSizesItsMissionNames) {
@@ -137,19 +138,19 @@ TEST_F(QuestTest, QuestWithoutAKnownWordNeverProgresses) {
     stepFrames(30);
     scene->increaseScore(5);
     EXPECT_FLOAT_EQ(quest->m_progress, 0.0f);
-    EXPECT_TRUE(game().m_gameRunning);
+    EXPECT_TRUE(game().isGameRunning());
 }
 
 TEST_F(QuestTest, CompletionRecordsTheDayStopsPlayAndLeavesTwoSecondsLater) {
     store().setIntegerForKey("total_xp", 1000);
     store().setFloatForKey("stats_player_level_in_game_meters_swimmed", 5000.0f);
     startChallenge("time", "", 0, 3, 240);
-    game().m_fishesEaten.assign(4, reef::Vec2(1, 0));
+    GameWriter::forTests().setMeals(std::vector<reef::Vec2>(4, reef::Vec2(1, 0)));
     store().setFloatForKey("stats_player_in_current_game_meters_swimmed", 12.0f);
     store().setFloatForKey("stats_player_in_game_current_time", 61.5f);
     stepFrames(1);
 
-    EXPECT_FALSE(game().m_gameRunning);
+    EXPECT_FALSE(game().isGameRunning());
     EXPECT_TRUE(calendar().isDayFinished(2026, 5, 17));
     EXPECT_FLOAT_EQ(calendar().getCalendarStatistic("score", 2026, 5, 17), 240.0f);
     EXPECT_FLOAT_EQ(calendar().getCalendarStatistic("fishes_eaten", 2026, 5, 17), 4.0f);
@@ -173,7 +174,7 @@ TEST_F(QuestTest, CompletionRecordsTheDayStopsPlayAndLeavesTwoSecondsLater) {
     shark->setPosition(fish->getHitCentre() - shark->getHitPointReal());
     stepFrames(70);
     EXPECT_FALSE(fish->isBeingEaten());
-    EXPECT_EQ(game().m_currentXP, 240);
+    EXPECT_EQ(game().currentXP(), 240);
     EXPECT_EQ(bridge.count("increaseScore"), 1u);
     stepFrames(55);
     EXPECT_NE(gameScene(), scene);
@@ -200,7 +201,7 @@ TEST_F(QuestTest, TheDaysBestScoreIsReplacedOnlyByAHigherOne) {
 TEST_F(QuestTest, WinningCompletesTheChallengeBeingPlayed) {
     startChallenge("enemy", "8", 1000, 8, 3599);
     scene->increaseScore(1);
-    EXPECT_TRUE(game().m_gameWon);
+    EXPECT_TRUE(game().isGameWon());
     EXPECT_TRUE(calendar().isDayFinished(2026, 5, 17));
     EXPECT_EQ(bridge.count("increaseScore"), 1u);
 }
@@ -210,9 +211,9 @@ TEST_F(QuestTest, ChallengeWithoutAQuestPlaysOnWithoutProgress) {
     QuestManager::getInstance()->m_currentQuest.reset();
     feed(1);
     stepFrames(30);
-    EXPECT_TRUE(game().m_gameRunning);
+    EXPECT_TRUE(game().isGameRunning());
     EXPECT_FALSE(calendar().isDayFinished(2026, 5, 17));
-    EXPECT_GE(game().m_currentXP, 6);
+    EXPECT_GE(game().currentXP(), 6);
 }
 
 }  // namespace

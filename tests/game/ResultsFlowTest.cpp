@@ -69,7 +69,7 @@ TEST_F(ResultsFlowTest, ACompletedChallengeIsBookedOnceAndIsOver) {
     ASSERT_NE(shown, labels.end());
     EXPECT_LT(shown - labels.begin(), std::find(labels.begin(), labels.end(), "game_xp") - labels.begin());
     // Saved as over although the challenge kept it started: no "continue" books it again.
-    EXPECT_FALSE(game().m_gameStarted);
+    EXPECT_FALSE(game().isGameStarted());
     EXPECT_FALSE(store().getBoolForKey("game_started", true));
     stepSeconds(3.0f);
     EXPECT_EQ(store().getIntegerForKey("total_xp", 0), 1240);
@@ -84,7 +84,7 @@ TEST_F(ResultsFlowTest, ReplayAfterAChallengePlaysItAgainFromZero) {
     EXPECT_NE(replay->getChildByTag(GameScene::EGG_TAG), nullptr);  // a new game, from the egg
     EXPECT_TRUE(DailyChallenge::isRunning());
     EXPECT_FLOAT_EQ(DailyChallenge::quest()->m_progress, 0.0f);
-    EXPECT_EQ(game().m_currentXP, 0);
+    EXPECT_EQ(game().currentXP(), 0);
 }
 
 // The menu after a finished challenge ends the challenge and has no game to continue.
@@ -112,7 +112,7 @@ TEST_F(ResultsFlowTest, AWonGameShowsTheWonScreenThenFadesToItsResults) {
     EXPECT_NE(dynamic_cast<reef::TransitionFade*>(runningScene()), nullptr);
     stepSeconds(0.5f);
     ASSERT_TRUE(showsResults());
-    EXPECT_EQ(store().getIntegerForKey("total_xp", 0), game().m_currentXP);
+    EXPECT_EQ(store().getIntegerForKey("total_xp", 0), game().currentXP());
     EXPECT_TRUE(std::any_of(bridge.calls.begin(), bridge.calls.end(), [](const BridgeRecorder::Call& call) {
         return call.method == "openAchievement" && std::get<std::string>(call.args.at(0)) == GameServiceIds::identifier(61);
     }));

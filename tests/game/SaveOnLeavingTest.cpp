@@ -50,7 +50,7 @@ TEST_F(SaveOnLeavingTest, AGameBeingPlayedIsSavedEveryTenSecondsOfPlay) {
     stepSeconds(9.5f);
     EXPECT_EQ(savedInt("current_xp"), savedBefore);
     stepSeconds(1.0f);
-    EXPECT_EQ(savedInt("current_xp"), GameManager::getInstance()->m_currentXP);
+    EXPECT_EQ(savedInt("current_xp"), GameManager::getInstance()->currentXP());
     EXPECT_GE(savedInt("current_xp"), 160);  // a point a second
     EXPECT_EQ(savedInt("game_started"), 1);
     CloudSaveManager& store = reloadedStore();
@@ -70,7 +70,7 @@ TEST_F(SaveOnLeavingTest, LeavingMidGameKeepsItsExperienceForContinuing) {
         SCOPED_TRACE(l.how);
         AppDelegate app;
         playOnTo150();
-        ASSERT_EQ(GameManager::getInstance()->m_currentXP, 150);
+        ASSERT_EQ(GameManager::getInstance()->currentXP(), 150);
         l.leave(app);
         CloudSaveManager& store = reloadedStore();
         EXPECT_EQ(store.getIntegerForKey("current_xp", 0), 150);
@@ -109,7 +109,7 @@ TEST_P(GameLeftJustAfterItEnded, IsBookedOnceAndNotOfferedToContinue) {
     const auto [ending, leaving] = GetParam();
     AppDelegate app;
     endTheGame(ending);
-    ASSERT_FALSE(GameManager::getInstance()->m_gameRunning);
+    ASSERT_FALSE(GameManager::getInstance()->isGameRunning());
     ASSERT_FALSE(showsResults());
     if (leaving == Leaving::Quitting)
         Navigator::get().quit();
@@ -142,7 +142,7 @@ TEST_F(SaveOnLeavingTest, LeavingOnTheWonScreenBooksTheWinOnce) {
     CloudSaveManager::getInstance()->setBoolForKey("can_rate_app", false);
     continueGame(8, 1000000);
     ASSERT_TRUE(stepUntil([this] { return screen<GameWonScene>() != nullptr; }, 2.0f));
-    const int won = GameManager::getInstance()->m_currentXP;
+    const int won = GameManager::getInstance()->currentXP();
 
     app.applicationDidEnterBackground();
     EXPECT_EQ(reloadedStore().getIntegerForKey("total_xp", 0), won);

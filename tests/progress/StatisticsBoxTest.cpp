@@ -2,6 +2,7 @@
 // known values, and that no text leaves its cell, button or box in any language.
 #include "data/CloudSaveManager.h"
 #include "data/GameManager.h"
+#include "data/GameWriter.h"
 #include "progress/CalendarStatsTableView.h"
 #include "progress/EnemyStat.h"
 #include "progress/EnemyStatsTableView.h"
@@ -340,7 +341,7 @@ TEST_F(StatisticsBoxTest, EnemyTableShowsWhatWasEatenAndByWhomPerPlayerSize) {
 }
 
 TEST_F(StatisticsBoxTest, EnemyStatCountsUpAtTenStepsASecondAndPicksItsPicture) {
-    game.m_playerSize = 4;
+    GameWriter::forTests().setPlayerSize(4);
     EnemyStat* eaten = EnemyStat::create(3, 25, true);
     EnemyStat* bigger = EnemyStat::create(4, 1, false);
     EnemyStat* unknown = EnemyStat::create(5, 0, false);

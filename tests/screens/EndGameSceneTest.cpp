@@ -14,6 +14,7 @@
 #include "app/GameFlow.h"
 #include "data/CloudSaveManager.h"
 #include "data/GameManager.h"
+#include "data/GameWriter.h"
 #include "data/Quest.h"
 #include "data/QuestManager.h"
 #include "kit/QuestText.h"
@@ -92,12 +93,12 @@ protected:
     }
 
     void endGame(const FinishedGame& played) {
-        GameManager& state = game();
-        state.m_gameStarted = played.mode != Mode::Survive;  // a challenge's game is saved as started
-        state.m_currentXP = played.xp;
-        state.m_playerSize = played.size;
-        state.m_gameWon = played.won;
-        state.m_fishesEaten.assign(static_cast<std::size_t>(played.meals), reef::Vec2(1, 0));
+        GameWriter state = GameWriter::forTests();
+        state.setGameStarted(played.mode != Mode::Survive);  // a challenge's game is saved as started
+        state.setCurrentXP(played.xp);
+        state.setPlayerSize(played.size);
+        state.setGameWon(played.won);
+        state.setMeals(std::vector<reef::Vec2>(static_cast<std::size_t>(played.meals), reef::Vec2(1, 0)));
         store().setFloatForKey("stats_player_in_current_game_meters_swimmed", played.metres);
         store().setFloatForKey("stats_player_in_game_current_time", played.seconds);
         if (played.mode != Mode::Survive) startChallenge(played.mode == Mode::ChallengeComplete ? 5.0f : 2.0f);
@@ -463,8 +464,8 @@ TEST_F(EndGameTest, ReplayAfterAChallengeStartsItAgainFromZero) {
     EXPECT_EQ(store().getIntegerForKey("games_played", 0), 4) << "a game played again is a game played";
     EXPECT_TRUE(DailyChallenge::isRunning());
     EXPECT_FLOAT_EQ(DailyChallenge::quest()->m_progress, 0.0f);
-    EXPECT_EQ(game().m_currentXP, 0);
-    EXPECT_TRUE(game().m_fishesEaten.empty());
+    EXPECT_EQ(game().currentXP(), 0);
+    EXPECT_TRUE(game().fishesEaten().empty());
     EXPECT_FALSE(store().getBoolForKey("game_started", true));
     EXPECT_EQ(store().getIntegerForKey("current_xp", -1), 0);
 }
@@ -568,7 +569,7 @@ TEST_F(EndGameUpgradeTest, BackSavesAndLeavesEvenWithTheUpgradeBoxOpen) {
 
 TEST_F(EndGameTest, TheResultsBoxShowsThisGame) {
     endGame({1234, 0, 3, false, Mode::Survive, 512.25f, 3725.5f});
-    game().m_fishesEaten = {reef::Vec2(0, 0), reef::Vec2(2, 0), reef::Vec2(2, 0)};
+    GameWriter::forTests().setMeals({reef::Vec2(0, 0), reef::Vec2(2, 0), reef::Vec2(2, 0)});
     game().setStatsPlayerInGameBonusSlowEaten(2);
     EndGameScene* results = showResults();
     std::vector<std::string> texts;
@@ -706,13 +707,14 @@ protected:
 TEST_F(EndGameTextsTest, EveryTextFitsItsPlaceInEveryLanguage) {
     endGame({987654, 0, 8, false, Mode::Survive, 123456.78f, 359999.0f});
     // Four-digit counts side by side, for the enemies and the bonuses.
-    game().m_fishesEaten.assign(8888, reef::Vec2(2, 0));
-    game().m_fishesEaten.insert(game().m_fishesEaten.end(), 8888, reef::Vec2(3, 0));
+    std::vector<reef::Vec2> meals(8888, reef::Vec2(2, 0));
+    meals.insert(meals.end(), 8888, reef::Vec2(3, 0));
+    GameWriter::forTests().setMeals(std::move(meals));
     game().setStatsPlayerInGameBonusImmortalityEaten(8888);
     game().setStatsPlayerInGameBonusSpeedEaten(8888);
     game().setStatsPlayerInGameBonusSlowEaten(8888);
     game().setStatsPlayerInGameBonusDeathEaten(8888);
-    game().m_death = GameManager::Death::Harpoon;  // the longest cause in most languages
+    GameWriter::forTests().setDeath(GameManager::Death::Harpoon);  // the longest cause in most languages
     for (reef::Size window : {reef::Size(1366, 768), reef::Size(768, 1024)}) {
         SCOPED_TRACE(window.width > window.height ? "landscape" : "portrait");
         setFrameSize(window);

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "data/ExperienceCurve.h"
+#include "data/GameWriter.h"
 #include "data/TranslateManager.h"
 #include "game/Enemy.h"
 #include "game/GameCreatureArt.h"
@@ -61,9 +62,9 @@ TEST_F(GameInfoBoxTest, BonusTimesFollowTheGameWithOneDecimal) {
     } cases[] = {{0.0f, ""}, {-0.5f, ""}, {2.96f, ": 3.0s\n"}, {2.94f, ": 2.9s\n"}, {10.0f, ": 10.0s\n"}};
     GameInfoBox* box = showBox();
     for (const Case& c : cases) {
-        game().m_bonusTimeSpeed = c.seconds;
-        game().m_bonusTimeSlow = c.seconds;
-        game().m_bonusTimeImmortality = c.seconds;
+        GameWriter::forTests().setBonusTime(GameManager::Bonus::Speed, c.seconds);
+        GameWriter::forTests().setBonusTime(GameManager::Bonus::Slow, c.seconds);
+        GameWriter::forTests().setBonusTime(GameManager::Bonus::Immortality, c.seconds);
         stepFrames(1);
         EXPECT_EQ(box->getSpeedLabel()->getString(), c.text.empty() ? "" : "Fast" + c.text) << c.seconds;
         EXPECT_EQ(box->getSlowLabel()->getString(), c.text.empty() ? "" : "Slow" + c.text) << c.seconds;
@@ -73,18 +74,18 @@ TEST_F(GameInfoBoxTest, BonusTimesFollowTheGameWithOneDecimal) {
 
 TEST_F(GameInfoBoxTest, OneBonusTimerAppearsAndGoesAlone) {
     GameInfoBox* box = showBox();
-    game().m_bonusTimeSlow = 1.0f;
+    GameWriter::forTests().setBonusTime(GameManager::Bonus::Slow, 1.0f);
     stepFrames(1);
     EXPECT_EQ(box->getSlowLabel()->getString(), "Slow: 1.0s\n");
     EXPECT_EQ(box->getSpeedLabel()->getString(), "");
-    game().m_bonusTimeSlow = 0.0f;
+    GameWriter::forTests().setBonusTime(GameManager::Bonus::Slow, 0.0f);
     stepFrames(1);
     EXPECT_EQ(box->getSlowLabel()->getString(), "");
 }
 
 TEST_F(GameInfoBoxTest, BonusTimesKeepClearOfTheIconsAndTheGoalInEveryLanguage) {
     for (int kind = 0; kind < 8; ++kind) game().openKnownEnemy(kind);
-    game().m_bonusTimeSpeed = game().m_bonusTimeSlow = game().m_bonusTimeImmortality = 10.0f;
+    for (GameManager::Bonus bonus : GameManager::kBonuses) GameWriter::forTests().setBonusTime(bonus, 10.0f);
     for (const std::string& language : TranslateManager::getInstance()->readAllTranslations()) {
         CloudSaveManager::getInstance()->setStringForKey("language", language);
         GameInfoBox* box = showBox();
@@ -109,8 +110,8 @@ TEST_F(GameInfoBoxTest, ExperienceBarShowsTheShareOfTheCurrentSize) {
         {2, 0, 1000, "1000/300", 100}, {2, 0, -80, "-80/300", 0},     {0, 0, 0, "0/0", 0},
     };
     for (const Case& c : cases) {
-        game().m_playerSize = c.size;
-        game().m_currentXP = c.xp;
+        GameWriter::forTests().setPlayerSize(c.size);
+        GameWriter::forTests().setCurrentXP(c.xp);
         CloudSaveManager::getInstance()->setIntegerForKey("start_level", c.startLevel);
         GameInfoBox* box = showBox();
         box->updateScore();
@@ -134,8 +135,8 @@ TEST_F(GameInfoBoxTest, FishGrowsExactlyWhenTheBarIsFull) {
                  {2, std::numeric_limits<int>::max(), 0}, {2, std::numeric_limits<int>::min(), 300},
                  {5, 100000, -1000000000}};
     for (const Case& c : cases) {
-        game().m_playerSize = c.size;
-        game().m_currentXP = c.xp;
+        GameWriter::forTests().setPlayerSize(c.size);
+        GameWriter::forTests().setCurrentXP(c.xp);
         CloudSaveManager::getInstance()->setIntegerForKey("start_level", c.startLevel);
         EXPECT_EQ(field->checkXP(), ExperienceCurve::percentOfCurrentSize() >= 100.0f)
             << c.size << " " << c.startLevel << " " << c.xp;
@@ -143,9 +144,9 @@ TEST_F(GameInfoBoxTest, FishGrowsExactlyWhenTheBarIsFull) {
 }
 
 TEST_F(GameInfoBoxTest, ExperienceBarWaitsForUpdateScore) {
-    game().m_playerSize = 1;
+    GameWriter::forTests().setPlayerSize(1);
     GameInfoBox* box = showBox();
-    game().m_currentXP = 60;
+    GameWriter::forTests().setCurrentXP(60);
     stepFrames(15);
     EXPECT_EQ(box->getXPProgressBar()->getXPLabel()->getString(), "0/100");
     box->updateScore();
@@ -199,7 +200,7 @@ TEST_F(GameInfoBoxTest, ChallengeShowsWhatIsLeftOfTheQuest) {
         {"enemy", "any", 10, 4, "none", "6"},
         {"dance", "", 7, 3, "none", "7"},
     };
-    game().m_playerSize = 3;
+    GameWriter::forTests().setPlayerSize(3);
     for (const Case& c : cases) {
         startChallenge(c.category, c.mission, c.count, c.progress);
         GameInfoBox* box = showBox();

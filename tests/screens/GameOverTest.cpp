@@ -3,6 +3,7 @@
 
 #include <initializer_list>
 
+#include "data/GameWriter.h"
 #include "data/Quest.h"
 #include "game/Enemy.h"
 #include "game/GameScene.h"
@@ -19,7 +20,7 @@ protected:
         store->setBoolForKey("game_started", true);
         store->setIntegerForKey("player_size", size);
         for (const char* page : pagesShown) GameManager::getInstance()->setTutorialShown(page);
-        GameManager::getInstance()->loadGame();
+        GameWriter::forTests().loadGame();
         reef::Scene* next = GameScene::scene();
         auto* field = static_cast<GameScene*>(next->getChildren().front());
         field->setRandomSpawning(false);
@@ -62,13 +63,13 @@ TEST_F(GameOverTest, ClosingAPageAfterTheChallengeWasCompletedKeepsPlayStopped) 
     CloudSaveManager::getInstance()->setBoolForKey("calendar_challange_started", true);
     QuestManager::getInstance()->m_currentQuest = Quest::create(1, "xp", "", 10);
     GameScene* field = playContinuedGame(1, {"level1", "move", "bonus", "fisherman"});
-    ASSERT_TRUE(GameManager::getInstance()->m_gameRunning);
+    ASSERT_TRUE(GameManager::getInstance()->isGameRunning());
 
     field->increaseScore(100);
-    ASSERT_EQ(GameManager::getInstance()->m_playerSize, 2);
+    ASSERT_EQ(GameManager::getInstance()->playerSize(), 2);
     ASSERT_NE(field->getChildByTag(GameScene::TUTORIAL_TAG), nullptr);
     field->closeTutorialCallback(nullptr);
     stepFrames(1);
-    EXPECT_FALSE(GameManager::getInstance()->m_gameRunning);
+    EXPECT_FALSE(GameManager::getInstance()->isGameRunning());
     EXPECT_EQ(gameScene(), field);
 }

@@ -9,6 +9,7 @@
 #include "data/CalendarManager.h"
 #include "data/CloudSaveManager.h"
 #include "data/GameManager.h"
+#include "data/GameWriter.h"
 #include "platform/AchievementHelper.h"
 #include "platform/GameServiceIds.h"
 #include "platform/QuorvexLeaderboardHelper.h"
@@ -43,7 +44,7 @@ protected:
     // The menu as the flow shows it: the saved game loaded first.
     MainMenuScene* showMenu(bool gameInProgress = false) {
         store().setBoolForKey("game_started", gameInProgress);
-        GameManager::getInstance()->loadGame();
+        GameWriter::forTests().loadGame();
         reef::Director::getInstance()->replaceScene(MainMenuScene::scene());
         stepFrames(1);
         bridge.calls.clear();

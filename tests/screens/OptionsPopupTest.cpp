@@ -10,6 +10,7 @@
 
 #include "data/CloudSaveManager.h"
 #include "data/GameManager.h"
+#include "data/GameWriter.h"
 #include "data/GameOptions.h"
 #include "data/KeyBindings.h"
 #include "reef/Director.h"
@@ -38,7 +39,7 @@ protected:
     }
 
     MainMenuScene* showMenu() {
-        GameManager::getInstance()->loadGame();
+        GameWriter::forTests().loadGame();
         reef::Director::getInstance()->replaceScene(MainMenuScene::scene());
         stepFrames(1);
         return findByTag<MainMenuScene>(MainMenuScene::kLayerTag);

@@ -6,6 +6,7 @@
 #include "progress/StatisticsBox.h"
 #include "reef/Director.h"
 #include "reef/FileUtils.h"
+#include "reef/FocusFrame.h"
 #include "reef/Label.h"
 #include "reef/Menu.h"
 #include "reef/Sprite.h"
@@ -331,13 +332,23 @@ TEST_F(StartupScreensTest, EveryFlagShowsWholeOnTheFirstLook) {
         SCOPED_TRACE(tag);
         reef::Node* flag = findByTag(tag);
         ASSERT_NE(flag, nullptr);
-        const reef::Rect box = screenBox(flag);
-        for (const reef::Rect& outer : {view, screen}) {
-            EXPECT_GE(box.getMinY(), outer.getMinY());
-            EXPECT_LE(box.getMaxY(), outer.getMaxY());
-            EXPECT_GE(box.getMinX(), outer.getMinX());
-            EXPECT_LE(box.getMaxX(), outer.getMaxX());
+        std::vector<reef::Rect> boxes{screenBox(flag)};
+        // The frame a keyboard player sees around the flag shows whole too (the table clips).
+        auto* menu = dynamic_cast<reef::Menu*>(flag->getParent());
+        ASSERT_NE(menu, nullptr);
+        menu->setFocusedItem(dynamic_cast<reef::MenuItem*>(flag));
+        reef::Node* frame = flag->getChildByTag(reef::FocusFrame::TAG);
+        ASSERT_NE(frame, nullptr);
+        for (const reef::Node* bar : frame->getChildren()) boxes.push_back(screenBox(bar));
+        for (const reef::Rect& box : boxes) {
+            for (const reef::Rect& outer : {view, screen}) {
+                EXPECT_GE(box.getMinY(), outer.getMinY());
+                EXPECT_LE(box.getMaxY(), outer.getMaxY());
+                EXPECT_GE(box.getMinX(), outer.getMinX());
+                EXPECT_LE(box.getMaxX(), outer.getMaxX());
+            }
         }
+        menu->setFocusedItem(nullptr);
     }
 }
 

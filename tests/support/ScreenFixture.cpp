@@ -57,8 +57,8 @@ void ScreenFixture::afterFrame() {
     const Player* fish = game ? game->getPlayer() : nullptr;
     // A won game has passed the last size: the fish and the scene count one past the size
     // that is saved.
-    if (!fish || GameManager::getInstance()->m_gameWon) return;
-    const int inProgress = GameManager::getInstance()->m_playerSize;
+    if (!fish || GameManager::getInstance()->isGameWon()) return;
+    const int inProgress = GameManager::getInstance()->playerSize();
     if (fish->getSize() == game->getLevel() && game->getLevel() == inProgress) return;
     m_sizesDisagreed = true;
     ADD_FAILURE() << "the sizes disagree: the fish " << fish->getSize() << ", the scene's level " << game->getLevel()

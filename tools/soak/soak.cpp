@@ -5,6 +5,7 @@
 //   gillcrest_soak [--games N]   (default 100)
 #include "data/CloudSaveManager.h"
 #include "data/GameManager.h"
+#include "data/GameWriter.h"
 #include "data/SeededRandom.h"
 #include "game/GameBot.h"
 #include "game/GameFixture.h"
@@ -52,11 +53,11 @@ protected:
         bot.setGoal(goal);
         for (int frame = 0; frame < frames && gameScene() == scene; ++frame, ++outcome.frames) {
             GameManager& game = *GameManager::getInstance();
-            if (game.m_gameWon || (scene->getPlayer() && scene->getPlayer()->isBeingEaten())) {
+            if (game.isGameWon() || (scene->getPlayer() && scene->getPlayer()->isBeingEaten())) {
                 bot.lift();
                 return true;
             }
-            if (game.m_gameRunning) bot.steer(*scene);
+            if (game.isGameRunning()) bot.steer(*scene);
             stepFrames(1);
         }
         bot.lift();
@@ -66,7 +67,7 @@ protected:
     // One game from the egg: grow for up to three minutes, then seek a death; the results
     // follow, and the store is saved as the game saves it when it goes to the background.
     Outcome playOneGame(unsigned seed) {
-        GameManager::getInstance()->resetLoadedGame();  // as the menu's "play" starts a game
+        GameWriter::forTests().resetLoadedGame();  // as the menu's "play" starts a game
         if (runningScene()) {
             reef::Director::getInstance()->replaceScene(loadedGameScene());
             stepFrames(1);
@@ -81,7 +82,7 @@ protected:
         scene->seedEnemySizes(seed);
         outcome.over = playFor(scene, GameBot::Goal::Grow, 3 * kMinute, outcome) ||
                        playFor(scene, GameBot::Goal::Die, 2 * kMinute, outcome);
-        outcome.size = GameManager::getInstance()->m_playerSize;
+        outcome.size = GameManager::getInstance()->playerSize();
         stepFrames(60);
         CloudSaveManager::getInstance()->saveToCloud();
         return outcome;

@@ -39,6 +39,8 @@ public:
     MenuItem* getFocusedItem() const;
     // Puts the focus on one of this menu's items, so the keys start from it (a default choice).
     void setFocusedItem(MenuItem* item) { focus(item); }
+    // How much the focused item grows: 1 where items stand too close to grow (a grid of flags).
+    void setFocusGrowth(float growth) { m_focusGrowth = growth; }
 
     void alignItemsVertically();
     void alignItemsVerticallyWithPadding(float padding);
@@ -84,6 +86,7 @@ private:
     MenuItem* m_selectedItem = nullptr;  // one of the children while a finger is down
     MenuItem* m_focusedItem = nullptr;   // one of the children, or gone (checked on use)
     Vec2 m_focusedItemScale;             // its own scale, when it grows to show the focus
+    float m_focusGrowth = 1.1f;
     std::vector<KeyCode> m_keysTaken;    // pressed here: their releases are ours too
     bool m_stickPushed = false;          // a push moved the focus; the stick has not come back
 };

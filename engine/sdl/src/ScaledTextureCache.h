@@ -6,7 +6,8 @@
 // encoded, so copying one skips its transparent pixels and moves its opaque runs whole (a
 // picture shown at its own size gets such a version too). A size is made once it was asked for
 // in two frames running (a picture whose scale animates keeps the stretched path), and a
-// version goes when it has not been drawn for a while or when versions outgrow their budget.
+// version goes when it has not been drawn for a while or when versions outgrow their budget,
+// which follows what the last half second's frames drew.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -55,16 +56,20 @@ public:
     // Drops every version of a texture that is about to be destroyed.
     void forget(SDL_Texture* source);
     void clear();
+    // What the versions hold, as SDL keeps them: run-length encoded ones by their runs.
     std::size_t bytes() const { return m_bytes; }
 
-    // The versions together stay within this many bytes (at first, and when never set:
-    // kDefaultByteBudget); the renderer sets it after the size of its frame.
-    void setByteBudget(std::size_t bytes) { m_byteBudget = bytes; }
-    std::size_t byteBudget() const { return m_byteBudget; }
+    // The versions together stay within a budget that follows what the frames draw: what the
+    // versions drawn in the last half second hold, and room for this many bytes more (new
+    // versions, and older ones that may be drawn again). The renderer sets it after the size of
+    // its frame. A version drawn in the last frame is never dropped to make room.
+    void setHeadroom(std::size_t bytes) { m_headroom = bytes; }
 
-    static constexpr long kFramesKept = 120;                              // two seconds unused
-    static constexpr std::size_t kDefaultByteBudget = 24u * 1024 * 1024;  // three 1920 x 1080 frames
-    static constexpr long kPixelsPerFrame = 4'000'000;                    // made in one frame, past the first
+    static constexpr long kFramesKept = 120;                           // two seconds unused
+    // Longer than a swimming creature's cycle of pictures (two, 0.15 s each).
+    static constexpr long kFramesDrawnLately = 30;
+    static constexpr std::size_t kDefaultHeadroom = 4u * 1024 * 1024;  // half a 1920 x 1080 frame
+    static constexpr long kPixelsPerFrame = 4'000'000;                   // made in one frame, past the first
 
 private:
     struct KeyHash {
@@ -79,15 +84,25 @@ private:
     struct Version {
         SDL_Surface* surface = nullptr;  // nullptr while only asked for
         long lastAsked = -2;
+        // SDL frees a run-length encoded surface's pixels and keeps the runs (from its first
+        // copy on, until a colour or alpha of its copy makes SDL decode it again).
+        std::size_t encodedBytes = 0;
+        std::size_t countedBytes = 0;  // its share of m_bytes
     };
     SDL_Surface* make(const Key& key);
-    bool makeRoom(std::size_t bytes);
+    bool makeRoom(const Key& key, std::size_t bytes);
+    void dropOtherSizesOf(SDL_Texture* source);
+    bool dropOldestUntil(std::size_t bytes);
     void drop(Version& version);
+    // What SDL holds for the version now.
+    static std::size_t heldBytes(const Version& version);
 
     std::unordered_map<Key, Version, KeyHash> m_versions;
     PictureScaler m_scaler;
     std::size_t m_bytes = 0;
-    std::size_t m_byteBudget = kDefaultByteBudget;
+    std::size_t m_headroom = kDefaultHeadroom;
+    std::size_t m_byteBudget = kDefaultHeadroom;
+    std::size_t m_bytesDrawnLately = 0;  // by the versions drawn in the last kFramesDrawnLately frames
     long m_frame = 0;
     long m_pixelsMadeThisFrame = 0;
 };

@@ -90,12 +90,12 @@ bool SdlRenderer::forceSoftwareRenderer() {
 }
 
 namespace {
-// The versions of a screen's pictures take about as much as a frame or two: three frames'
-// worth, and not less than a 1366 x 768 window's, keeps them all and never grows with the art.
-std::size_t prescaledBudget(int frameWidth, int frameHeight) {
-    constexpr std::size_t kFrames = 3;
+// The pre-scaled versions hold what the last half second drew and room for half a frame's
+// worth more (of a 1366 x 768 window at least): a new screen's versions are made over a few
+// frames without dropping what it draws, and the room does not grow with the art.
+std::size_t prescaledHeadroom(int frameWidth, int frameHeight) {
     constexpr std::size_t kSmallestFrame = std::size_t(1366) * 768 * 4;
-    return kFrames * std::max(kSmallestFrame, std::size_t(std::max(frameWidth, 0)) * std::size_t(std::max(frameHeight, 0)) * 4);
+    return std::max(kSmallestFrame, std::size_t(std::max(frameWidth, 0)) * std::size_t(std::max(frameHeight, 0)) * 4) / 2;
 }
 
 // Pictures come and go in blocks of megabytes (decoded files, versions, labels). By default
@@ -181,7 +181,7 @@ bool SdlRenderer::followWindowSurface() {
 
 void SdlRenderer::updateMapping() {
     SDL_GetRendererOutputSize(m_renderer, &m_outputWidth, &m_outputHeight);
-    m_prescaled->setByteBudget(prescaledBudget(m_outputWidth, m_outputHeight));
+    m_prescaled->setHeadroom(prescaledHeadroom(m_outputWidth, m_outputHeight));
     if (!m_view) {
         m_originX = 0;
         m_originY = float(m_outputHeight);

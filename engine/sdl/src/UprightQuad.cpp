@@ -35,10 +35,12 @@ bool findUprightQuad(const Vec2 (&pixel)[4], const Vertex* vertices, int vertexC
         topCorners += onTop;
     }
     if (leftCorners != 2 || topCorners != 2) return false;
+    // The size is rounded on its own, not as the difference of rounded edges: a picture that
+    // moves keeps one size (and one pre-scaled version), not four by a pixel more or less.
     quad.left = int(std::lround(left));
     quad.top = int(std::lround(top));
-    quad.width = int(std::lround(right)) - quad.left;
-    quad.height = int(std::lround(bottom)) - quad.top;
+    quad.width = int(std::lround(right - left));
+    quad.height = int(std::lround(bottom - top));
     return quad.width > 0 && quad.height > 0;
 }
 
