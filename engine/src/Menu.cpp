@@ -165,6 +165,8 @@ MenuItem* Menu::getFocusedItem() const {
     return stillOurs && canFocus(m_focusedItem) ? m_focusedItem : nullptr;
 }
 
+bool Menu::s_pressingWithKeys = false;
+
 bool Menu::canFocus(const MenuItem* item) { return item->isVisible() && item->isEnabled(); }
 
 bool Menu::takesKeys() const {
@@ -177,12 +179,20 @@ void Menu::collectReachable(Node* node, std::vector<Reachable>& out) {
     if (!node->isVisible()) return;
     if (auto* menu = dynamic_cast<Menu*>(node); menu && menu->takesKeys()) {
         for (MenuItem* item : itemsOf(*menu)) {
-            if (!canFocus(item)) continue;
-            const Size& size = item->getContentSize();
-            out.push_back({menu, item, item->convertToWorldSpace(Vec2(size.width / 2, size.height / 2))});
+            if (canFocus(item)) out.push_back({menu, item, menu->middleOf(item)});
         }
     }
     for (Node* child : node->getChildren()) collectReachable(child, out);
+}
+
+// Where the item's middle is without the focus growth: an item grown about a corner must not
+// move to another row, or Tab would go back and forth between it and its neighbour.
+Vec2 Menu::middleOf(const MenuItem* item) const {
+    const Size& size = item->getContentSize();
+    const Vec2 middle = item->convertToWorldSpace(Vec2(size.width / 2, size.height / 2));
+    if (item != getFocusedItem()) return middle;
+    const Vec2 anchor = item->convertToWorldSpace(item->getAnchorPointInPoints());
+    return anchor + (middle - anchor) / m_focusGrowth;
 }
 
 std::vector<Menu::Reachable> Menu::reachableItems() {
@@ -304,7 +314,9 @@ void Menu::pressFocusedItem() {
     RefPtr<MenuItem> item(getFocusedItem());
     if (!item) return;
     focus(nullptr);
+    s_pressingWithKeys = true;
     item->activate();
+    s_pressingWithKeys = false;
     // A menu that stays (a switch, a page turned) keeps the focus where it was.
     if (item->getParent() == this && canFocus(item.get()) && takesKeys() && !getFocusedItem()) focus(item.get());
 }

@@ -418,9 +418,14 @@ bool GameScene::openTutorial(TutorialInfo* info) {
 }
 
 void GameScene::closeTutorialCallback(Ref*) {
+    // A page read on with the keys hands their focus to the next, so one Enter a page goes on.
+    const bool readWithKeys = Menu::isPressingWithKeys();
     if (getChildByTag(TUTORIAL_TAG)) removeChildByTag(TUTORIAL_TAG);
-    for (const char* id : kFollowingPages)
-        if (openTutorialById(id)) return;
+    for (const char* id : kFollowingPages) {
+        if (!openTutorialById(id)) continue;
+        if (readWithKeys) static_cast<TutorialBox*>(getChildByTag(TUTORIAL_TAG))->takeKeyFocus();
+        return;
+    }
     m_tutorialPage = 0;
     if (m_hatchWaiting) {
         generatePlayer();

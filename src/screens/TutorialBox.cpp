@@ -92,11 +92,15 @@ bool TutorialBox::initWithInfo(TutorialInfo* info, const reef::MenuCallback& cal
                                                 callback);
     m_closeButton->setAnchorPoint(reef::Vec2(1, 1));
     m_closeButton->setPosition(size.width - 40, size.height - 20);
-    auto* menu = reef::Menu::create(m_closeButton);
-    menu->setPosition(0, 0);
-    addChild(menu);
+    m_menu = reef::Menu::create(m_closeButton);
+    m_menu->setPosition(0, 0);
+    addChild(m_menu);
     return true;
 }
+
+bool TutorialBox::hasKeyFocus() const { return m_menu->getFocusedItem() == m_closeButton; }
+
+void TutorialBox::takeKeyFocus() { m_menu->setFocusedItem(m_closeButton); }
 
 void TutorialBox::setPageNumber(int page, int pages) {
     if (m_pageLabel) m_pageLabel->removeFromParent();

@@ -10,6 +10,7 @@
 
 namespace reef {
 class Label;
+class Menu;
 }  // namespace reef
 
 class TutorialBox : public reef::Sprite {
@@ -30,6 +31,10 @@ public:
     reef::Label* getTextLabel() const { return m_textLabel; }
     reef::Sprite* getPicture() const { return m_picture; }
     reef::MenuItemImage* getCloseButton() const { return m_closeButton; }
+    // Whether the keys' focus is on the close (next) button.
+    bool hasKeyFocus() const;
+    // Puts the keys' focus on the close (next) button.
+    void takeKeyFocus();
 
 private:
     reef::RefPtr<TutorialInfo> m_info;
@@ -37,6 +42,7 @@ private:
     reef::Label* m_textLabel = nullptr;
     reef::Sprite* m_picture = nullptr;
     reef::MenuItemImage* m_closeButton = nullptr;
+    reef::Menu* m_menu = nullptr;
     reef::Label* m_pageLabel = nullptr;
     bool m_leadsToNextPage = false;
 };

@@ -168,6 +168,26 @@ TEST_F(KeyboardAndGamepadTest, ArrowsAndTabMoveAVisibleFocusAndEnterOrSpacePress
     EXPECT_EQ(keysBehind, (std::vector<int>{int(KeyCode::KEY_BACK), -int(KeyCode::KEY_BACK)}));
 }
 
+// Two answers side by side, each pinned by its outer corner as a question box lays them out,
+// and a box under them: growing about a corner lifts the focused one's middle, and Tab must
+// still go through all three rather than back and forth along the row.
+TEST_F(KeyboardAndGamepadTest, TabReachesEveryItemWhenTheFocusedOneGrowsAboutACorner) {
+    MenuItemImage* no = item("left", 300, 400);
+    no->setAnchorPoint(Vec2(0, 0));
+    MenuItemImage* yes = item("middle", 700, 400);
+    yes->setAnchorPoint(Vec2(1, 0));
+    Menu* menu = Menu::create(no, yes, item("right", 320, 300));
+    scene->addChild(menu);
+    std::vector<std::string> focus;
+    for (int press = 0; press < 4; ++press) {
+        typeKey(SDLK_TAB);
+        focus.push_back(nameOfFocus(menu));
+    }
+    EXPECT_EQ(focus, (std::vector<std::string>{"left", "middle", "right", "left"}));
+    typeKey(SDLK_TAB, KMOD_SHIFT);
+    EXPECT_EQ(nameOfFocus(menu), "right");
+}
+
 // The focus goes over every enabled menu on the screen (a table's rows, a box's buttons);
 // menus a popup disabled are out of it.
 TEST_F(KeyboardAndGamepadTest, TheFocusCrossesTheEnabledMenusOfTheScreen) {

@@ -94,6 +94,31 @@ TEST_F(GameSceneTest, TutorialPagesPauseOneAfterAnotherAndPlayResumesAfterTheLas
     EXPECT_TRUE(game().isGameRunning());
 }
 
+// With the keys alone: the first Enter shows the focus on the next arrow, and from then on one
+// Enter a page reads on, the focus handed from page to page, until play resumes.
+TEST_F(GameSceneTest, OneEnterAPageLeadsThroughTheTutorialWithTheKeys) {
+    store().setBoolForKey("game_started", true);
+    store().setIntegerForKey("player_size", 3);
+    runScene(loadedGameScene());
+    GameScene* scene = gameScene();
+    auto page = [scene] { return dynamic_cast<TutorialBox*>(scene->getChildByTag(GameScene::TUTORIAL_TAG)); };
+    stepFrames(30);  // the box has grown in
+    pressKey(reef::KeyCode::KEY_ENTER);
+    ASSERT_NE(page(), nullptr);
+    EXPECT_TRUE(page()->hasKeyFocus());
+    for (int number = 2; number <= 4; ++number) {
+        pressKey(reef::KeyCode::KEY_ENTER);
+        stepFrames(1);
+        ASSERT_NE(page(), nullptr);
+        EXPECT_EQ(page()->getPageLabel()->getString(), std::to_string(number) + "/4");
+        EXPECT_TRUE(page()->hasKeyFocus()) << number;
+    }
+    pressKey(reef::KeyCode::KEY_ENTER);
+    stepFrames(1);
+    EXPECT_EQ(page(), nullptr);
+    EXPECT_TRUE(game().isGameRunning());
+}
+
 TEST_F(GameSceneTest, WithEveryPageShownNoneOpensAndAnyOtherOpensTheFishermanPage) {
     skipTutorials();
     runScene(loadedGameScene());

@@ -39,6 +39,9 @@ public:
     MenuItem* getFocusedItem() const;
     // Puts the focus on one of this menu's items, so the keys start from it (a default choice).
     void setFocusedItem(MenuItem* item) { focus(item); }
+    // True while an item's callback runs because the keys or a controller pressed it, so that a
+    // screen which puts new buttons in place of the pressed one can hand them the focus.
+    static bool isPressingWithKeys() { return s_pressingWithKeys; }
     // How much the focused item grows: 1 where items stand too close to grow (a grid of flags).
     void setFocusGrowth(float growth) { m_focusGrowth = growth; }
 
@@ -69,6 +72,7 @@ private:
     // The items of every menu on the running scene that takes keys, in reading order.
     static std::vector<Reachable> reachableItems();
     static void collectReachable(Node* node, std::vector<Reachable>& out);
+    Vec2 middleOf(const MenuItem* item) const;
     void onKeyPressed(KeyCode key, Event* event);
     void onKeyReleased(KeyCode key, Event* event);
     void onStickMoved(const Vec2& tilt, Event* event);
@@ -88,7 +92,8 @@ private:
     Vec2 m_focusedItemScale;             // its own scale, when it grows to show the focus
     float m_focusGrowth = 1.1f;
     std::vector<KeyCode> m_keysTaken;    // pressed here: their releases are ours too
-    bool m_stickPushed = false;          // a push moved the focus; the stick has not come back
+    bool m_stickPushed = false;
+    static bool s_pressingWithKeys;          // a push moved the focus; the stick has not come back
 };
 
 }  // namespace reef
