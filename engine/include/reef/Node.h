@@ -197,13 +197,15 @@ private:
     bool m_cascadeOpacity = false;
     bool m_cascadeColor = false;
     int m_localZOrder = 0;
+    // What drawing reads of every node is above and just below, together in memory: a frame
+    // visits thousands of creatures, each a few nodes, and each cache line counts.
+    bool m_childrenNeedSort = false;
+    bool m_running = false;
+    std::vector<Node*> m_children;  // retained
     unsigned int m_orderOfArrival = 0;
     int m_tag = INVALID_TAG;
     std::string m_name;
     Node* m_parent = nullptr;
-    std::vector<Node*> m_children;  // retained
-    bool m_childrenNeedSort = false;
-    bool m_running = false;
     bool m_updateScheduled = false;
     bool m_fillsVisibleArea = false;
     bool m_hasVisibleAnchor = false;
