@@ -17,6 +17,8 @@
 #include "screens/SplashScreen.h"
 #include "screens/TranslateScene.h"
 
+#include <string>
+
 namespace {
 
 constexpr float kWonScreenFade = 0.4f;
@@ -76,6 +78,15 @@ void GameFlow::showMainMenu() {
 
 void GameFlow::saveGameAndShowMainMenu() {
     GameWriter().saveGame();
+    showMainMenu();
+}
+
+// The reset keeps a backup of the old store and saves; the language is put back and saved too.
+void GameFlow::startOverAndShowMainMenu() {
+    const std::string language = store().get(keys::language);
+    store().reset();
+    store().set(keys::language, language);
+    store().saveToCloud();
     showMainMenu();
 }
 

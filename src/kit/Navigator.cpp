@@ -9,6 +9,7 @@ public:
     void showLanguageForOptions() override {}
     void showMainMenu() override {}
     void saveGameAndShowMainMenu() override {}
+    void startOverAndShowMainMenu() override {}
     void playGame() override {}
     void playNewGame() override {}
     void playNewDailyChallenge() override {}

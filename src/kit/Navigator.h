@@ -20,6 +20,9 @@ public:
     virtual void showMainMenu() = 0;
     // The results' back key: the game, over since it was booked, is saved so once more.
     virtual void saveGameAndShowMainMenu() = 0;
+    // The statistics' "new game": all progress erased but the calendar's and the language (a
+    // backup of it kept), then the menu.
+    virtual void startOverAndShowMainMenu() = 0;
     // Continues the saved game, or starts a new one when none is in progress: the flow loads
     // the saved game, building the game scene reads only what is loaded.
     virtual void playGame() = 0;

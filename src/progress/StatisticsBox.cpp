@@ -1,6 +1,5 @@
 #include "progress/StatisticsBox.h"
 
-#include "data/CloudSaveManager.h"
 #include "platform/AnalyticsHelper.h"
 #include "progress/CalendarStatsTableView.h"
 #include "progress/EnemyStatsTableView.h"
@@ -194,13 +193,7 @@ void StatisticsBox::closeNewGameCallback(reef::Ref*) {
     if (auto* question = dynamic_cast<ModalPopup*>(getChildByTag(kNewGameQuestionTag))) question->close();
 }
 
-// The reset keeps a backup of the old store and saves; the language is put back and saved too.
 void StatisticsBox::acceptNewGameCallback(reef::Ref*) {
     AnalyticsHelper::logEvent("ui", "button_press", "new_game:accepted");
-    CloudSaveManager* store = CloudSaveManager::getInstance();
-    const std::string language = store->get(keys::language);
-    store->reset();
-    store->set(keys::language, language);
-    store->saveToCloud();
-    Navigator::get().showMainMenu();
+    Navigator::get().startOverAndShowMainMenu();
 }

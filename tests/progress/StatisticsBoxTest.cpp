@@ -1,5 +1,6 @@
 // The statistics box: its tabs, the new-game question and what its tables show for stores of
 // known values, and that no text leaves its cell, button or box in any language.
+#include "app/GameFlow.h"
 #include "data/CloudSaveManager.h"
 #include "data/GameManager.h"
 #include "data/GameWriter.h"
@@ -202,20 +203,26 @@ TEST_F(StatisticsBoxTest, YesKeepsTheLanguageAndTheCalendarResetsTheRestAndKeeps
     store.setIntegerForKey("max_player_level", 5);
     store.setIntegerForKey("upgrade_speed", 2);
     store.setBoolForKey("music_on", false);
+    store.setBoolForKey("game_started", true);
     game.increaseStatsPlayerOnLevelTimes(2);
     StatisticsBox* box = openBox();
     const std::string before = store.serializeToString();
 
     tap(button(box, 4));
     tap(answers(box->getChildByTag(StatisticsBox::kNewGameQuestionTag)).at(1));  // yes
-    EXPECT_EQ(navigator.last(), "showMainMenu");
+    EXPECT_EQ(navigator.last(), "startOverAndShowMainMenu");
     EXPECT_EQ(analyticsLabels().back(), "new_game:accepted");
+    EXPECT_EQ(store.serializeToString(), before) << "the box only asks";
+
+    GameFlow flow;  // where "yes" goes
+    flow.startOverAndShowMainMenu();
     const std::string kept =
         "calendar_challange_finished2021_5_3:1,;calendar_challange_currentDay:3,;"
         "calendar_statistics__score2021_5_3:120,;;language:de,;";
-    EXPECT_EQ(store.serializeToString(), kept);
-    EXPECT_EQ(reef::UserDefault::getInstance().getStringForKey("data"), kept);  // saved with the language
+    // What was saved before the menu (whose reads fill in their defaults) was built.
+    EXPECT_EQ(reef::UserDefault::getInstance().getStringForKey("data"), kept);
     EXPECT_EQ(reef::FileUtils::readFile(CloudSaveManager::resetBackupPath()), before);
+    EXPECT_FALSE(game.isGameStarted()) << "the menu offers no game to continue";
 }
 
 struct MathRow {

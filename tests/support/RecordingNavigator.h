@@ -12,6 +12,7 @@ public:
     void showLanguageForOptions() override { visits.push_back("showLanguageForOptions"); }
     void showMainMenu() override { visits.push_back("showMainMenu"); }
     void saveGameAndShowMainMenu() override { visits.push_back("saveGameAndShowMainMenu"); }
+    void startOverAndShowMainMenu() override { visits.push_back("startOverAndShowMainMenu"); }
     void playGame() override { visits.push_back("playGame"); }
     void playNewGame() override { visits.push_back("playNewGame"); }
     void playNewDailyChallenge() override { visits.push_back("playNewDailyChallenge"); }
