@@ -1,5 +1,7 @@
 #include "reef/SdlMixerAudio.h"
 
+#include "SdlMixerLibrary.h"
+
 #include <SDL.h>
 
 #include <cmath>
@@ -43,43 +45,45 @@ void sayPlayingSilently(const char* reason) {
 
 std::unique_ptr<SdlMixerAudio> SdlMixerAudio::open() {
     quietAlsa();
+    const SdlMixerLibrary* mixer = SdlMixerLibrary::get();
+    if (!mixer) return nullptr;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         sayPlayingSilently(SDL_GetError());
         return nullptr;
     }
-    Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        sayPlayingSilently(Mix_GetError());
-        Mix_Quit();
+    mixer->init(MIX_INIT_MP3 | MIX_INIT_OGG);
+    if (mixer->openAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        sayPlayingSilently(SDL_GetError());
+        mixer->quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    std::unique_ptr<SdlMixerAudio> audio(new SdlMixerAudio());
-    audio->m_channelIds.assign(static_cast<std::size_t>(Mix_AllocateChannels(kChannels)), Audio::INVALID_ID);
+    std::unique_ptr<SdlMixerAudio> audio(new SdlMixerAudio(*mixer));
+    audio->m_channelIds.assign(static_cast<std::size_t>(mixer->allocateChannels(kChannels)), Audio::INVALID_ID);
     return audio;
 }
 
 SdlMixerAudio::~SdlMixerAudio() {
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
-    for (auto& entry : m_chunks) Mix_FreeChunk(entry.second);
-    for (auto& entry : m_music) Mix_FreeMusic(entry.second);
-    Mix_CloseAudio();
-    Mix_Quit();
+    m_mixer.haltChannel(-1);
+    m_mixer.haltMusic();
+    for (auto& entry : m_chunks) m_mixer.freeChunk(entry.second);
+    for (auto& entry : m_music) m_mixer.freeMusic(entry.second);
+    m_mixer.closeAudio();
+    m_mixer.quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 int SdlMixerAudio::play(const std::string& fullPath, bool loop, float volume) {
     // Only one music stream exists; a second loop while it is busy plays as a looping chunk.
-    if (loop && !Mix_PlayingMusic()) return playMusic(fullPath, volume);
+    if (loop && !m_mixer.playingMusic()) return playMusic(fullPath, volume);
     return playChunk(fullPath, loop, volume);
 }
 
 int SdlMixerAudio::playMusic(const std::string& fullPath, float volume) {
     Mix_Music* music = musicFor(fullPath);
     if (!music) return Audio::INVALID_ID;
-    Mix_VolumeMusic(mixerVolume(volume));
-    if (Mix_PlayMusic(music, -1) != 0) return Audio::INVALID_ID;
+    m_mixer.volumeMusic(mixerVolume(volume));
+    if (m_mixer.playMusic(music, -1) != 0) return Audio::INVALID_ID;
     m_musicId = m_nextId++;
     return m_musicId;
 }
@@ -87,44 +91,44 @@ int SdlMixerAudio::playMusic(const std::string& fullPath, float volume) {
 int SdlMixerAudio::playChunk(const std::string& fullPath, bool loop, float volume) {
     Mix_Chunk* chunk = chunkFor(fullPath);
     if (!chunk) return Audio::INVALID_ID;
-    int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    int channel = m_mixer.playChannelTimed(-1, chunk, loop ? -1 : 0, -1);
     if (channel < 0 || channel >= static_cast<int>(m_channelIds.size())) return Audio::INVALID_ID;
-    Mix_Volume(channel, mixerVolume(volume));
+    m_mixer.volume(channel, mixerVolume(volume));
     int id = m_nextId++;
     m_channelIds[static_cast<std::size_t>(channel)] = id;
     return id;
 }
 
 void SdlMixerAudio::setVolume(int id, float volume) {
-    if (id == m_musicId && Mix_PlayingMusic()) {
-        Mix_VolumeMusic(mixerVolume(volume));
+    if (id == m_musicId && m_mixer.playingMusic()) {
+        m_mixer.volumeMusic(mixerVolume(volume));
     } else if (int channel = channelOf(id); channel >= 0) {
-        Mix_Volume(channel, mixerVolume(volume));
+        m_mixer.volume(channel, mixerVolume(volume));
     }
 }
 
 void SdlMixerAudio::stop(int id) {
     if (id == m_musicId) {
-        Mix_HaltMusic();
+        m_mixer.haltMusic();
         m_musicId = Audio::INVALID_ID;
     } else if (int channel = channelOf(id); channel >= 0) {
-        Mix_HaltChannel(channel);
+        m_mixer.haltChannel(channel);
     }
 }
 
 void SdlMixerAudio::stopAll() {
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
+    m_mixer.haltChannel(-1);
+    m_mixer.haltMusic();
     m_musicId = Audio::INVALID_ID;
 }
 
-bool SdlMixerAudio::isAnythingPlaying() const { return Mix_Playing(-1) > 0 || Mix_PlayingMusic(); }
+bool SdlMixerAudio::isAnythingPlaying() const { return m_mixer.playing(-1) > 0 || m_mixer.playingMusic(); }
 
 Mix_Chunk* SdlMixerAudio::chunkFor(const std::string& fullPath) {
     auto found = m_chunks.find(fullPath);
     if (found != m_chunks.end()) return found->second;
-    Mix_Chunk* chunk = Mix_LoadWAV(fullPath.c_str());
-    if (!chunk) SDL_Log("reef: sound \"%s\" would not decode (%s)", fullPath.c_str(), Mix_GetError());
+    Mix_Chunk* chunk = m_mixer.loadWavRw(SDL_RWFromFile(fullPath.c_str(), "rb"), 1);
+    if (!chunk) SDL_Log("reef: sound \"%s\" would not decode (%s)", fullPath.c_str(), SDL_GetError());
     m_chunks.emplace(fullPath, chunk);
     return chunk;
 }
@@ -132,15 +136,15 @@ Mix_Chunk* SdlMixerAudio::chunkFor(const std::string& fullPath) {
 Mix_Music* SdlMixerAudio::musicFor(const std::string& fullPath) {
     auto found = m_music.find(fullPath);
     if (found != m_music.end()) return found->second;
-    Mix_Music* music = Mix_LoadMUS(fullPath.c_str());
-    if (!music) SDL_Log("reef: music \"%s\" would not decode (%s)", fullPath.c_str(), Mix_GetError());
+    Mix_Music* music = m_mixer.loadMusic(fullPath.c_str());
+    if (!music) SDL_Log("reef: music \"%s\" would not decode (%s)", fullPath.c_str(), SDL_GetError());
     m_music.emplace(fullPath, music);
     return music;
 }
 
 int SdlMixerAudio::channelOf(int id) const {
     for (std::size_t channel = 0; channel < m_channelIds.size(); ++channel) {
-        if (m_channelIds[channel] == id && Mix_Playing(static_cast<int>(channel))) return static_cast<int>(channel);
+        if (m_channelIds[channel] == id && m_mixer.playing(static_cast<int>(channel))) return static_cast<int>(channel);
     }
     return -1;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Sound through SDL_mixer. One-shot sounds are decoded once per file and kept (Mix_Chunk), and
+// Sound through SDL_mixer, opened when the sound starts (see SdlMixerLibrary). One-shot sounds are decoded once per file and kept (Mix_Chunk), and
 // each play takes a mixer channel; a looping sound is streamed as music, so a long tune never
 // stalls a frame while it decodes. Ids are never reused: a stale id cannot stop a newer sound
 // that took over its channel.
@@ -14,9 +14,12 @@
 
 namespace reef {
 
+class SdlMixerLibrary;
+
 class SdlMixerAudio : public AudioBackend {
 public:
-    // Opens the default audio device; nullptr (after one log line) when there is none.
+    // Opens the default audio device; nullptr (after one log line) when there is none or the
+    // mixer library is missing.
     static std::unique_ptr<SdlMixerAudio> open();
     ~SdlMixerAudio() override;
     SdlMixerAudio(const SdlMixerAudio&) = delete;
@@ -29,7 +32,7 @@ public:
     bool isAnythingPlaying() const override;
 
 private:
-    SdlMixerAudio() = default;
+    explicit SdlMixerAudio(const SdlMixerLibrary& mixer) : m_mixer(mixer) {}
     int playMusic(const std::string& fullPath, float volume);
     int playChunk(const std::string& fullPath, bool loop, float volume);
     Mix_Chunk* chunkFor(const std::string& fullPath);
@@ -37,6 +40,7 @@ private:
     // The channel that still plays the sound with this id, or -1.
     int channelOf(int id) const;
 
+    const SdlMixerLibrary& m_mixer;
     std::map<std::string, Mix_Chunk*> m_chunks;  // nullptr remembers a file that failed to decode
     std::map<std::string, Mix_Music*> m_music;
     std::vector<int> m_channelIds;  // the id last started on each channel
