@@ -5,7 +5,8 @@
 //  - play (a game at size 4, the fish swimming, creatures coming as they do): at most 12 %.
 // No sound plays (the music's decoding is the mixer's cost, not the screen's). Run it under
 // Xvfb:  Xvfb :99 -screen 0 1920x1080x24 & DISPLAY=:99 build/release/bench/idle_window_bench
-// Without a display it says so and measures nothing. GILLCREST_IDLE_SECONDS shortens a run.
+// Without a display it says so and measures nothing. GILLCREST_IDLE_SECONDS shortens a run;
+// GILLCREST_IDLE_ONLY_PLAY=1 measures play alone (for profiling it).
 #include <sys/resource.h>
 
 #include <cstdio>
@@ -125,8 +126,10 @@ int main() {
         const char* name;
     };
     bool failed = false;
+    const bool onlyPlay = std::getenv("GILLCREST_IDLE_ONLY_PLAY") != nullptr;
     for (const Still& still : {Still{Screen::Menu, "the still main menu"}, Still{Screen::PausedGame, "the paused game"},
                                Still{Screen::StatisticsBox, "the open statistics box"}}) {
+        if (onlyPlay) break;
         const double percent = measure(still.screen, false, frames);
         const double everyFrame = measure(still.screen, true, frames);
         failed = failed || percent < 0 || everyFrame < 0;

@@ -120,6 +120,7 @@ void Director::mainLoop(float dt) {
 void Director::drawScene() {
     if (!m_renderer) return;
     followVisibleRect();  // a paused game repainting a resized window
+    m_renderer->setRedrawWholeFrames(m_drawEveryFrame);
     m_renderer->beginFrame(CLEAR_COLOR);
     if (m_runningScene) m_runningScene->visit(*m_renderer, DrawContext());
     m_renderer->endFrame();

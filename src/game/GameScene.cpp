@@ -267,7 +267,7 @@ void GameScene::followMarkers() {
 void GameScene::registerKeys() {
     auto* listener = EventListenerKeyboard::create();
     listener->onKeyPressed = [this](KeyCode key, Event*) {
-        if (key == KeyCode::KEY_P || key == KeyCode::KEY_PAUSE) pausePlay();
+        if (key == KeyCode::KEY_P || key == KeyCode::KEY_PAUSE) pausePlay(true);
         else if (key == KeyCode::KEY_ENTER || key == KeyCode::KEY_SPACE) tapBubbleUnderFish();
     };
     listener->onKeyReleased = [this](KeyCode key, Event*) {
@@ -282,11 +282,12 @@ void GameScene::registerKeys() {
 
 // Play holds still on the spot, under the sign, until a click or a key lets go of it. A page
 // already holds play, and a game that is over has nothing left to hold.
-void GameScene::pausePlay() {
+void GameScene::pausePlay(bool byKey) {
     if (isPaused() || isTutorialOpen() || isScheduled(kLeaveKey)) return;
     pauseTree();
     runClockAtGameSpeed(false);
     PauseSign::Choices choices;
+    choices.focusResume = byKey || !Director::getInstance()->getOpenGLView()->hasTouchScreen();
     choices.resume = [this] {
         resumeTree();
         runClockAtGameSpeed(true);  // a speed chosen under the sign holds from now

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -31,6 +32,24 @@ std::string writeTwoTone() {
             p[2] = 255;
         }
     std::string path = (rendertest::pictureFolder() / "two-tone.png").string();
+    EXPECT_TRUE(image.saveToPng(path));
+    return path;
+}
+
+// A creature-like picture: a soft-edged oval whose colour runs across it, clear around it.
+std::string writeSoftOval(const std::string& name) {
+    Image image = rendertest::filledImage(64, 48, Color4B(0, 0, 0, 0));
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const float dx = (x - 31.5f) / 32.0f, dy = (y - 23.5f) / 24.0f;
+            const float inside = 1.0f - std::sqrt(dx * dx + dy * dy);
+            std::uint8_t* p = &image.rgba[(std::size_t(y) * 64 + x) * 4];
+            p[0] = std::uint8_t(x * 4);
+            p[1] = std::uint8_t(200 - y * 3);
+            p[2] = 90;
+            p[3] = std::uint8_t(std::clamp(inside * 4.0f, 0.0f, 1.0f) * 255);
+        }
+    std::string path = (rendertest::pictureFolder() / name).string();
     EXPECT_TRUE(image.saveToPng(path));
     return path;
 }
@@ -297,6 +316,63 @@ TEST_F(RenderTest, APictureLargerThanTheFrameKeepsOneSize) {
     background->setScale(8.5f);
     stepFrames(3);
     EXPECT_EQ(m_renderer->getStats().prescaledBytes, oneFrame);
+}
+
+// Only what changed since the last frame is drawn again: every frame must still be, pixel for
+// pixel, the frame drawn whole, whatever moved, turned, grew, faded, changed its text, came or
+// went, over a background that covers part of the window (the rest shows the clear colour).
+TEST_F(RenderTest, FramesDrawnOnlyWhereTheyChangedAreTheFramesDrawnWhole) {
+    auto play = [this](const std::string& run, bool whole, long long& pixelsDrawn) {
+        Director::getInstance()->setDrawEveryFrame(whole);
+        const std::string oval = writeSoftOval(run + "-oval.png");
+        addSprite(rendertest::writePicture(run + "-sea.png", 300, 200, Color4B(20, 60, 160, 255)), Vec2(700, 400))
+            ->setScale(2.2f);
+        Sprite* swimmer = addSprite(oval, Vec2(100, 300));
+        swimmer->setScale(1.5f);
+        Sprite* turner = addSprite(oval, Vec2(400, 300));
+        Sprite* grower = addSprite(oval, Vec2(700, 480));
+        Sprite* fader = addSprite(oval, Vec2(430, 320));
+        fader->setFlippedX(true);
+        Sprite* leaver = addSprite(oval, Vec2(1000, 200));
+        Label* label = Label::createWithTTF("0", rendertest::gameFont(), 40);
+        label->setPosition(300, 600);
+        scene()->addChild(label);
+        std::vector<Image> frames;
+        pixelsDrawn = 0;
+        for (int step = 0; step < 10; ++step) {
+            swimmer->setPosition(100 + 37.3f * float(step), 300 + 5.1f * float(step));
+            turner->setRotation(15.0f * float(std::min(step, 5)));  // turns, then holds still
+            grower->setScale(1.0f + 0.07f * float(step));
+            fader->setOpacity(step % 3 ? 255 : 120);
+            label->setString(std::to_string(step / 2));
+            if (step == 4) leaver->removeFromParent();
+            if (step == 8) fader->setLocalZOrder(-2);  // under the sea, and nothing else changed in it
+            if (step == 6) {  // under the others, and still: from its second frame it has a version
+                Sprite* late = Sprite::create(oval);
+                late->setPosition(420, 300);
+                late->setScale(1.7f);
+                scene()->addChild(late, -1);
+            }
+            const long long before = m_renderer->getStats().pixelsDrawn;
+            frames.push_back(captureFrame());
+            pixelsDrawn += m_renderer->getStats().pixelsDrawn - before;
+        }
+        return frames;
+    };
+    long long pixelsPartly = 0;
+    long long pixelsWhole = 0;
+    const std::vector<Image> partly = play("partly", false, pixelsPartly);
+    scene()->removeAllChildren();
+    openWindow(1366, 768);
+    const std::vector<Image> whole = play("whole", true, pixelsWhole);
+    for (std::size_t step = 0; step < partly.size(); ++step) {
+        ASSERT_EQ(partly[step].rgba.size(), whole[step].rgba.size());
+        long differing = 0;
+        for (std::size_t i = 0; i < partly[step].rgba.size(); ++i) differing += partly[step].rgba[i] != whole[step].rgba[i];
+        EXPECT_EQ(differing, 0) << "step " << step;
+    }
+    EXPECT_EQ(pixelsWhole, 10 * 1366 * 768);
+    EXPECT_LT(pixelsPartly, pixelsWhole / 2) << "what did not change was not drawn again";
 }
 
 }  // namespace

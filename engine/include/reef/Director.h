@@ -64,8 +64,8 @@ public:
     // window keeps showing the last picture.
     void invalidateFrame() { m_frameStale = true; }
     bool isFrameStale() const { return m_frameStale; }
-    // Draws every frame whether or not the picture is stale: what a still screen would cost
-    // without the check (a benchmark's baseline).
+    // Draws every frame whether or not the picture is stale, and each whole: what a frame would
+    // cost without either check (a benchmark's baseline).
     void setDrawEveryFrame(bool every) { m_drawEveryFrame = every; }
     unsigned long getTotalFrames() const { return m_totalFrames; }
 

@@ -25,6 +25,7 @@ struct RenderStats {
     long texturesCreated = 0;
     long long textureBytes = 0;  // held by the backend's textures now, pre-scaled versions included
     long long prescaledBytes = 0;  // of those, the pre-scaled versions
+    long long pixelsDrawn = 0;  // of the frames, summed: a backend that draws only what changed draws fewer
 };
 
 class Renderer {
@@ -50,6 +51,9 @@ public:
     virtual void setCaptureNextFrame(bool capture) { m_captureNextFrame = capture; }
     // A frame to capture is drawn even when the picture is not stale.
     bool isCaptureRequested() const { return m_captureNextFrame; }
+    // Draws every frame whole, even the parts that are as they were on the last frame (a
+    // benchmark's baseline: what each frame cost before a backend drew only what changed).
+    void setRedrawWholeFrames(bool whole) { m_redrawWholeFrames = whole; }
     // RGBA8 pixels of the last captured frame, rows from the top; false when there is none.
     virtual bool readPixels(Image& out) = 0;
 
@@ -70,6 +74,7 @@ protected:
     const GLView* m_view = nullptr;
     RenderStats m_stats;
     bool m_captureNextFrame = false;
+    bool m_redrawWholeFrames = false;
 
 private:
     std::uint64_t m_serial;

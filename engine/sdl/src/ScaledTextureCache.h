@@ -69,7 +69,7 @@ public:
     // Longer than a swimming creature's cycle of pictures (two, 0.15 s each).
     static constexpr long kFramesDrawnLately = 30;
     static constexpr std::size_t kDefaultHeadroom = 4u * 1024 * 1024;  // half a 1920 x 1080 frame
-    static constexpr long kPixelsPerFrame = 4'000'000;                   // made in one frame, past the first
+    static constexpr long kPixelsPerFrame = 4'000'000;                 // made in one frame, past the first
 
 private:
     struct KeyHash {

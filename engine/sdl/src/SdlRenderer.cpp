@@ -9,6 +9,7 @@
 #include <malloc.h>
 #endif
 
+#include "RecordedFrame.h"
 #include "ScaledTextureCache.h"
 #include "TurnedQuad.h"
 #include "UprightQuad.h"
@@ -18,6 +19,13 @@
 namespace reef {
 
 namespace {
+bool sameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+
+template <typename T>
+void appendBytes(std::string& out, const T* data, std::size_t count) {
+    out.append(reinterpret_cast<const char*>(data), sizeof(T) * count);
+}
+
 bool isOpaque(const Image& image) {
     for (std::size_t i = 3; i < image.rgba.size(); i += 4)
         if (image.rgba[i] != 255) return false;
@@ -130,6 +138,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::unique_ptr<WindowCanvas> c
     m_batchVertices.reserve(4096);
     m_batchIndices.reserve(6144);
     if (!m_canvas) return;
+    m_recorded = std::make_unique<RecordedFrame>();
     m_canvasGeneration = m_canvas->generation();
     // Opaque pictures in the window's own format copy onto it row by row, without converting.
     const SDL_Surface* frame = m_canvas->surface();
@@ -155,6 +164,7 @@ bool SdlRenderer::followWindowSurface() {
     SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
     if (!renderer) return false;
     m_prescaled->clear();
+    m_recorded->damage.forget();
     for (TextureSlot& slot : m_textures) {
         if (!slot.texture) continue;
         SDL_Texture* copy = copyTexture(slot.texture, renderer);
@@ -196,11 +206,18 @@ void SdlRenderer::updateMapping() {
 }
 
 // A letterboxed frame draws inside its viewport only: the bands stay black.
+// So does a part of the frame drawn again: only that part.
 void SdlRenderer::clipToViewport(const SDL_Rect* clip) {
-    const SDL_Rect frame = m_letterboxed ? m_viewport : SDL_Rect{0, 0, m_outputWidth, m_outputHeight};
+    SDL_Rect frame = m_letterboxed ? m_viewport : SDL_Rect{0, 0, m_outputWidth, m_outputHeight};
+    const bool whole = redrawsWholeOutput();
+    if (!whole && !SDL_IntersectRect(&frame, &m_redrawn, &frame)) frame = SDL_Rect{m_redrawn.x, m_redrawn.y, 0, 0};
     m_pixelClip = frame;
     if (clip && !SDL_IntersectRect(clip, &frame, &m_pixelClip)) m_pixelClip = SDL_Rect{frame.x, frame.y, 0, 0};
-    SDL_RenderSetClipRect(m_renderer, clip || m_letterboxed ? &m_pixelClip : nullptr);
+    SDL_RenderSetClipRect(m_renderer, clip || m_letterboxed || !whole ? &m_pixelClip : nullptr);
+}
+
+bool SdlRenderer::redrawsWholeOutput() const {
+    return sameRect(m_redrawn, SDL_Rect{0, 0, m_outputWidth, m_outputHeight});
 }
 
 void SdlRenderer::beginFrame(const Color4B& clearColor) {
@@ -208,9 +225,28 @@ void SdlRenderer::beginFrame(const Color4B& clearColor) {
     if (m_frameSkipped) return;
     updateMapping();
     m_batchTexture = nullptr;
+    m_redrawn = SDL_Rect{0, 0, m_outputWidth, m_outputHeight};
+    m_clipped = false;
     clipToViewport(nullptr);
+    m_clearColor = clearColor;
     SDL_SetRenderDrawColor(m_renderer, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
     m_clearPending = true;
+    if (!m_recorded) return;
+    m_recording = true;
+    m_recorded->clear();
+    m_recorded->damage.beginFrame();
+    forgetWhatIsShown();
+}
+
+// What is on the window is known only while the design space lands on the same pixels, the
+// clear colour is the same and the window kept what was drawn.
+void SdlRenderer::forgetWhatIsShown() {
+    const float mapping[6] = {m_originX, m_originY, m_scaleX, m_scaleY, float(m_outputWidth), float(m_outputHeight)};
+    const bool sameMapping = std::equal(mapping, mapping + 6, m_shownMapping) && m_clearColor == m_shownClearColor;
+    std::copy(mapping, mapping + 6, m_shownMapping);
+    m_shownClearColor = m_clearColor;
+    const bool uncovered = m_canvas->takeUncovered();
+    if (!sameMapping || uncovered || m_letterboxed || m_redrawWholeFrames) m_recorded->damage.forget();
 }
 
 // The clear waits for the frame's first picture: when that is opaque over the whole frame (the
@@ -220,10 +256,17 @@ void SdlRenderer::clearUnlessCovered(const SDL_Rect& firstDrawn, bool opaque) {
     m_clearPending = false;
     SDL_Rect covered{0, 0, 0, 0};
     SDL_IntersectRect(&firstDrawn, &m_pixelClip, &covered);
+    if (opaque && sameRect(covered, m_redrawn)) return;
     // SDL clears the whole target, the bands of a letterboxed frame too, whatever the clip.
-    const bool wholeFrame =
-        covered.x == 0 && covered.y == 0 && covered.w == m_outputWidth && covered.h == m_outputHeight;
-    if (!(opaque && wholeFrame)) SDL_RenderClear(m_renderer);
+    if (redrawsWholeOutput()) {
+        SDL_RenderClear(m_renderer);
+        return;
+    }
+    SDL_RenderFlush(m_renderer);
+    SDL_Surface* frame = m_canvas->surface();
+    SDL_SetClipRect(frame, &m_redrawn);
+    SDL_FillRect(frame, &m_redrawn,
+                 SDL_MapRGBA(frame->format, m_clearColor.r, m_clearColor.g, m_clearColor.b, m_clearColor.a));
 }
 
 void SdlRenderer::drawTriangles(std::uint32_t texture, const Vertex* vertices, int vertexCount,
@@ -236,7 +279,70 @@ void SdlRenderer::drawTriangles(std::uint32_t texture, const Vertex* vertices, i
         slot = &m_textures[texture - 1];
     }
     m_stats.triangles += indexCount / 3;
-    if (slot && isSoftware() && vertexCount == 4 && drawPrescaled(*slot, vertices, indices, indexCount)) return;
+    if (m_recording) record(texture, vertices, vertexCount, indices, indexCount);
+    else drawBatched(slot, vertices, vertexCount, indices, indexCount);
+}
+
+// Keeps the call for the frame's end, with the way it will be drawn chosen now (so the
+// pre-scaled versions are asked for and age as every call is drawn, changed or not).
+void SdlRenderer::record(std::uint32_t texture, const Vertex* vertices, int vertexCount, const std::uint16_t* indices,
+                         int indexCount) {
+    RecordedFrame& frame = *m_recorded;
+    const TextureSlot* slot = texture ? &m_textures[texture - 1] : nullptr;
+    RecordedCall call;
+    call.texture = texture;
+    call.clipped = m_clipped;
+    call.clip = m_askedClip;
+    if (slot && vertexCount == 4) {
+        const Plan plan = planCopy(*slot, vertices, indices, indexCount, call.copy);
+        if (plan == Plan::Nothing) return;
+        call.copied = plan == Plan::Copy;
+    }
+    // The pixels whose middles the triangles can cover, and one more for the smoothing.
+    float left = 1e9f, right = -1e9f, top = 1e9f, bottom = -1e9f;
+    for (int i = 0; i < vertexCount; ++i) {
+        const Vec2 pixel = toPixel(vertices[i].position);
+        left = std::min(left, pixel.x);
+        right = std::max(right, pixel.x);
+        top = std::min(top, pixel.y);
+        bottom = std::max(bottom, pixel.y);
+    }
+    const int x = int(std::floor(left)) - 1, y = int(std::floor(top)) - 1;
+    const SDL_Rect reach{x, y, int(std::ceil(right)) + 1 - x, int(std::ceil(bottom)) + 1 - y};
+    if (vertexCount == 0 || !SDL_IntersectRect(&reach, &m_pixelClip, &call.bounds)) return;
+    call.firstVertex = int(frame.vertices.size());
+    call.vertexCount = vertexCount;
+    call.firstIndex = int(frame.indices.size());
+    call.indexCount = indexCount;
+    frame.vertices.insert(frame.vertices.end(), vertices, vertices + vertexCount);
+    frame.indices.insert(frame.indices.end(), indices, indices + indexCount);
+    markRecorded(call, slot);
+    frame.calls.push_back(call);
+}
+
+// Everything that decides a call's pixels: what it draws from, where, clipped how.
+void SdlRenderer::markRecorded(const RecordedCall& call, const TextureSlot* slot) {
+    std::string& bytes = m_recorded->markBytes;
+    bytes.clear();
+    const std::uint64_t serial = slot ? slot->serial : 0;
+    appendBytes(bytes, &serial, 1);
+    appendBytes(bytes, &call.clipped, 1);
+    if (call.clipped) appendBytes(bytes, &call.clip, 1);
+    appendBytes(bytes, &call.copied, 1);
+    if (call.copied) {
+        appendBytes(bytes, &call.copy.way, 1);
+        appendBytes(bytes, &call.copy.version, 1);
+    }
+    appendBytes(bytes, m_recorded->vertices.data() + call.firstVertex, std::size_t(call.vertexCount));
+    appendBytes(bytes, m_recorded->indices.data() + call.firstIndex, std::size_t(call.indexCount));
+    // Copied from an upright version onto whole pixels, or filled with a colour, a picture looks
+    // the same wherever it is cut off; stretched or turned as it is drawn, it may not.
+    const bool resampled = slot && !(call.copied && call.copy.way == PictureCopy::Way::Upright);
+    m_recorded->damage.mark(bytes, call.bounds, resampled);
+}
+
+void SdlRenderer::drawBatched(const TextureSlot* slot, const Vertex* vertices, int vertexCount,
+                              const std::uint16_t* indices, int indexCount) {
     useBatch(slot ? slot->texture : nullptr, !slot || slot->opaque);
     if (isSoftware()) indices = rectangleFriendlyFan(vertices, vertexCount, indices, indexCount);
     const int base = int(m_batchVertices.size());
@@ -273,31 +379,31 @@ const std::uint16_t* SdlRenderer::rectangleFriendlyFan(const Vertex* vertices, i
 // A whole picture on an upright rectangle, shown at another size than its own or mirrored, or
 // with transparency, is copied onto the frame 1:1 from a version made at that size and way
 // round, on whole pixels; on a turned rectangle it is copied from a version at its shown size
-// (see TurnedQuad.h). False when the quad is something else or the version is not there (yet):
-// then it is drawn the usual way.
-bool SdlRenderer::drawPrescaled(const TextureSlot& slot, const Vertex* vertices, const std::uint16_t* indices,
-                                int indexCount) {
+// (see TurnedQuad.h). Triangles when the quad is something else or the version is not there
+// (yet): then it is drawn the usual way.
+SdlRenderer::Plan SdlRenderer::planCopy(const TextureSlot& slot, const Vertex* vertices, const std::uint16_t* indices,
+                                        int indexCount, PictureCopy& copy) {
     const Vec2 pixel[4] = {toPixel(vertices[0].position), toPixel(vertices[1].position),
                            toPixel(vertices[2].position), toPixel(vertices[3].position)};
     UprightQuad upright;
-    if (findUprightQuad(pixel, vertices, 4, indices, indexCount, upright))
-        return drawUpright(slot, upright, vertices[0].color);
+    if (findUprightQuad(pixel, vertices, 4, indices, indexCount, upright)) return planUpright(slot, upright, copy);
     TurnedQuad turned;
-    if (!m_turnedCopies || !findTurnedQuad(pixel, vertices, 4, indices, indexCount, turned)) return false;
-    SDL_Surface* version = m_prescaled->find({slot.texture, turned.width, turned.height, false, false, false});
-    if (!version) return false;
-    copyTurned(version, turned, frameForOwnCopy(SDL_Rect{0, 0, 0, 0}, false), m_pixelClip, vertices[0].color);
-    return true;
+    if (!m_turnedCopies || !findTurnedQuad(pixel, vertices, 4, indices, indexCount, turned)) return Plan::Triangles;
+    copy.version = m_prescaled->find({slot.texture, turned.width, turned.height, false, false, false});
+    if (!copy.version) return Plan::Triangles;
+    copy.way = PictureCopy::Way::Turned;
+    copy.turned = turned;
+    return Plan::Copy;
 }
 
-bool SdlRenderer::drawUpright(const TextureSlot& slot, const UprightQuad& quad, const Color4B& colour) {
+SdlRenderer::Plan SdlRenderer::planUpright(const TextureSlot& slot, const UprightQuad& quad, PictureCopy& copy) {
     SDL_Rect target{quad.left, quad.top, quad.width, quad.height};
-    if (!SDL_HasIntersection(&target, &m_pixelClip)) return true;  // none of it shows
+    if (!SDL_HasIntersection(&target, &m_pixelClip)) return Plan::Nothing;  // none of it shows
     int textureWidth = 0;
     int textureHeight = 0;
     SDL_QueryTexture(slot.texture, nullptr, nullptr, &textureWidth, &textureHeight);
     const bool asItIs = quad.width == textureWidth && quad.height == textureHeight && !quad.mirrorX && !quad.mirrorY;
-    if (asItIs && slot.opaque) return false;  // SDL copies it row by row already
+    if (asItIs && slot.opaque) return Plan::Triangles;  // SDL copies it row by row already
     ScaledTextureCache::Key key{slot.texture, quad.width, quad.height, quad.mirrorX, quad.mirrorY, true};
     // A picture larger than the frame (a sea behind a screen) keeps a version of what shows,
     // and is stretched only as far as it shows while its size changes.
@@ -308,23 +414,37 @@ bool SdlRenderer::drawUpright(const TextureSlot& slot, const UprightQuad& quad, 
         SDL_IntersectRect(&whole, &m_pixelClip, &target);
         key.part = SDL_Rect{target.x - whole.x, target.y - whole.y, target.w, target.h};
     }
-    SDL_Surface* version = m_prescaled->find(key);
-    if (!version && partly) return stretchShownPart(slot, whole, target, colour);
-    if (!version) return false;
+    copy.version = m_prescaled->find(key);
+    copy.target = target;
+    copy.whole = whole;
+    if (!copy.version && !partly) return Plan::Triangles;
+    copy.way = copy.version ? PictureCopy::Way::Upright : PictureCopy::Way::ShownPart;
+    return Plan::Copy;
+}
+
+void SdlRenderer::drawCopy(const TextureSlot& slot, const PictureCopy& copy, const Color4B& colour) {
+    if (copy.way == PictureCopy::Way::ShownPart) {
+        stretchShownPart(slot, copy.whole, copy.target, colour);
+        return;
+    }
+    if (copy.way == PictureCopy::Way::Turned) {
+        copyTurned(copy.version, copy.turned, frameForOwnCopy(SDL_Rect{0, 0, 0, 0}, false), m_pixelClip, colour);
+        return;
+    }
     const bool opaque = slot.opaque && colour.a == 255;
+    SDL_Rect target = copy.target;
     SDL_Surface* frame = frameForOwnCopy(target, opaque);
     SDL_SetClipRect(frame, &m_pixelClip);
-    SDL_SetSurfaceColorMod(version, colour.r, colour.g, colour.b);
-    SDL_SetSurfaceAlphaMod(version, colour.a);
-    SDL_SetSurfaceBlendMode(version, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_BlitSurface(version, nullptr, frame, &target);
-    return true;
+    SDL_SetSurfaceColorMod(copy.version, colour.r, colour.g, colour.b);
+    SDL_SetSurfaceAlphaMod(copy.version, colour.a);
+    SDL_SetSurfaceBlendMode(copy.version, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_BlitSurface(copy.version, nullptr, frame, &target);
 }
 
 // SDL stretches a picture that reaches out of the frame through a copy of it at the size shown,
 // a sea's 20 MB: the part that shows is stretched instead. The part's edges are rounded to whole
 // source pixels, a stretch of a fraction of a pixel across the frame.
-bool SdlRenderer::stretchShownPart(const TextureSlot& slot, const SDL_Rect& whole, const SDL_Rect& shown,
+void SdlRenderer::stretchShownPart(const TextureSlot& slot, const SDL_Rect& whole, const SDL_Rect& shown,
                                    const Color4B& colour) {
     int textureWidth = 0;
     int textureHeight = 0;
@@ -344,7 +464,6 @@ bool SdlRenderer::stretchShownPart(const TextureSlot& slot, const SDL_Rect& whol
     SDL_SetTextureColorMod(slot.texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(slot.texture, 255);
     ++m_stats.drawCalls;
-    return true;
 }
 
 // The window's surface, ready for the engine to copy a picture onto it directly: what was
@@ -381,6 +500,7 @@ void SdlRenderer::setBlending(SDL_Texture* texture, bool blend) {
 void SdlRenderer::setClipRect(const Rect* designRect) {
     flush();
     if (!designRect) {
+        m_clipped = false;
         clipToViewport(nullptr);
         return;
     }
@@ -391,6 +511,8 @@ void SdlRenderer::setClipRect(const Rect* designRect) {
     int right = int(std::lround(std::max(a.x, b.x)));
     int bottom = int(std::lround(std::max(a.y, b.y)));
     SDL_Rect clip{left, top, std::max(0, right - left), std::max(0, bottom - top)};
+    m_clipped = true;
+    m_askedClip = clip;
     clipToViewport(&clip);
 }
 
@@ -410,6 +532,7 @@ SDL_Rect SdlRenderer::batchBounds() const {
 
 void SdlRenderer::endFrame() {
     if (m_frameSkipped) return;
+    if (m_recording) drawRecorded();
     flush();
     if (m_clearPending) clearUnlessCovered(SDL_Rect{0, 0, 0, 0}, false);  // nothing was drawn
     if (m_captureNextFrame) {
@@ -417,10 +540,57 @@ void SdlRenderer::endFrame() {
         m_captureNextFrame = false;
     }
     SDL_RenderPresent(m_renderer);
-    if (m_canvas) m_canvas->present();
+    if (m_canvas) {
+        const std::vector<SDL_Rect>& changed = m_recorded->damage.changed();
+        m_canvas->present(changed.data(), int(changed.size()));
+    }
     m_prescaled->endFrame();
+    if (m_recording) {
+        m_recording = false;
+        for (std::uint32_t texture : m_recorded->doomedTextures) destroyNow(texture);
+        m_recorded->doomedTextures.clear();
+    }
     countTextureBytes();
     ++m_stats.frames;
+}
+
+// Draws the rectangles that changed since the frame on the window, each call that reaches into
+// one drawn again clipped to it, in the order the frame asked.
+void SdlRenderer::drawRecorded() {
+    const SDL_Rect output{0, 0, m_outputWidth, m_outputHeight};
+    FrameDamage& damage = m_recorded->damage;
+    for (const SDL_Rect& rect : damage.findChanged(output)) {
+        drawRecordedIn(rect);
+        m_stats.pixelsDrawn += (long long)rect.w * rect.h;
+    }
+    damage.frameShown();
+    m_redrawn = output;
+    m_clearPending = false;  // what did not change keeps its pixels
+    clipToViewport(nullptr);
+}
+
+void SdlRenderer::drawRecordedIn(const SDL_Rect& rect) {
+    m_redrawn = rect;
+    m_clearPending = true;
+    bool clipped = false;
+    SDL_Rect clip{0, 0, 0, 0};
+    clipToViewport(nullptr);
+    const RecordedFrame& frame = *m_recorded;
+    for (const RecordedCall& call : frame.calls) {
+        if (!SDL_HasIntersection(&call.bounds, &rect)) continue;
+        if (call.clipped != clipped || (clipped && !sameRect(call.clip, clip))) {
+            flush();
+            clipped = call.clipped;
+            clip = call.clip;
+            clipToViewport(clipped ? &clip : nullptr);
+        }
+        const TextureSlot* slot = call.texture ? &m_textures[call.texture - 1] : nullptr;
+        const Vertex* vertices = frame.vertices.data() + call.firstVertex;
+        if (call.copied) drawCopy(*slot, call.copy, vertices[0].color);
+        else drawBatched(slot, vertices, call.vertexCount, frame.indices.data() + call.firstIndex, call.indexCount);
+    }
+    flush();
+    if (m_clearPending) clearUnlessCovered(SDL_Rect{0, 0, 0, 0}, false);  // nothing drawn here
 }
 
 void SdlRenderer::countTextureBytes() {
@@ -475,7 +645,7 @@ std::uint32_t SdlRenderer::createTexture(const Image& image) {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     ++m_stats.texturesCreated;
-    TextureSlot slot{texture, opaque, image.rgba.size()};
+    TextureSlot slot{texture, opaque, image.rgba.size(), m_nextTextureSerial++};
     m_sourceBytes += slot.bytes;
     if (!m_freeHandles.empty()) {
         std::uint32_t handle = m_freeHandles.back();
@@ -501,6 +671,11 @@ void SdlRenderer::upload(SDL_Texture* texture, const Image& image, Uint32 format
 
 void SdlRenderer::destroyTexture(std::uint32_t texture) {
     if (texture == 0 || texture > m_textures.size() || !m_textures[texture - 1].texture) return;
+    if (m_recording) m_recorded->doomedTextures.push_back(texture);
+    else destroyNow(texture);
+}
+
+void SdlRenderer::destroyNow(std::uint32_t texture) {
     TextureSlot& slot = m_textures[texture - 1];
     flush();
     m_prescaled->forget(slot.texture);

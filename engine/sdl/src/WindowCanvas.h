@@ -20,8 +20,10 @@ public:
     SDL_Surface* surface();
     // Goes up each time SDL replaces the surface.
     unsigned generation() const { return m_generation; }
-    // Shows what was drawn on the surface.
-    void present();
+    // Shows what was drawn on these rectangles of the surface (the rest shows what it showed).
+    void present(const SDL_Rect* rects, int count);
+    // Whether the window was uncovered since last asked: what it showed must be shown again.
+    bool takeUncovered();
 
 private:
     static int watchEvents(void* canvas, SDL_Event* event);
@@ -29,6 +31,7 @@ private:
     SDL_Window* m_window;
     Uint32 m_windowId;
     unsigned m_generation = 0;
+    bool m_uncovered = false;
 };
 
 }  // namespace reef
