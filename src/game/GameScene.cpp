@@ -267,7 +267,7 @@ void GameScene::followMarkers() {
 void GameScene::registerKeys() {
     auto* listener = EventListenerKeyboard::create();
     listener->onKeyPressed = [this](KeyCode key, Event*) {
-        if (key == KeyCode::KEY_P || key == KeyCode::KEY_PAUSE) pausePlay();
+        if (key == KeyCode::KEY_P || key == KeyCode::KEY_PAUSE) pausePlay(true);
         else if (key == KeyCode::KEY_ENTER || key == KeyCode::KEY_SPACE) tapBubbleUnderFish();
     };
     listener->onKeyReleased = [this](KeyCode key, Event*) {
@@ -282,11 +282,12 @@ void GameScene::registerKeys() {
 
 // Play holds still on the spot, under the sign, until a click or a key lets go of it. A page
 // already holds play, and a game that is over has nothing left to hold.
-void GameScene::pausePlay() {
+void GameScene::pausePlay(bool byKey) {
     if (isPaused() || isTutorialOpen() || isScheduled(kLeaveKey)) return;
     pauseTree();
     runClockAtGameSpeed(false);
     PauseSign::Choices choices;
+    choices.focusResume = byKey || !Director::getInstance()->getOpenGLView()->hasTouchScreen();
     choices.resume = [this] {
         resumeTree();
         runClockAtGameSpeed(true);  // a speed chosen under the sign holds from now
@@ -407,6 +408,8 @@ bool GameScene::openTutorial(TutorialInfo* info) {
     // The page is marked shown by now: what follows it is what is still to come.
     ++m_tutorialPage;
     box->setPageNumber(m_tutorialPage, m_tutorialPage + followingPagesToShow());
+    // Without fingers the keys start on the page's button, so the first Enter reads on.
+    if (!Director::getInstance()->getOpenGLView()->hasTouchScreen()) box->takeKeyFocus();
     box->setPosition(VisibleRect::center());
     box->setVisibleAnchor(VisibleRect::kCenterAnchor);
     addChild(box, 1000, TUTORIAL_TAG);
@@ -418,7 +421,7 @@ bool GameScene::openTutorial(TutorialInfo* info) {
 }
 
 void GameScene::closeTutorialCallback(Ref*) {
-    // A page read on with the keys hands their focus to the next, so one Enter a page goes on.
+    // Where fingers play, a page read on with the keys hands their focus to the next too.
     const bool readWithKeys = Menu::isPressingWithKeys();
     if (getChildByTag(TUTORIAL_TAG)) removeChildByTag(TUTORIAL_TAG);
     for (const char* id : kFollowingPages) {

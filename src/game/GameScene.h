@@ -62,7 +62,9 @@ public:
     // P, the pause key or a controller's Start, the HUD's pause button and the window losing
     // focus: play holds under the pause sign until the player resumes or leaves for the menu.
     // Nothing happens under a page or once play is over.
-    void pausePlay();
+    // The keys' focus starts on "Resume" when a key paused (byKey) or no finger plays: a
+    // finger's pause shows no focus frame.
+    void pausePlay(bool byKey = false);
     bool isPaused() const;
     // The options over the pause sign.
     void openOptions();

@@ -22,6 +22,8 @@ namespace {
 
 constexpr const char* kBoxPicture = "images/game/player_upgrade_box.png";
 constexpr const char* kQuestionPicture = "images/game/new_game_box.png";
+// The question's lines keep clear of the picture's frame, whose inner ring lies 10 in.
+constexpr float kQuestionTextMargin = 30;
 constexpr float kTopMargin = 20;
 // The per-size tables stand 15 in from the box's left edge rather than at -50, where their
 // first column would lie over the frame: so every column stays on the box's face.
@@ -168,12 +170,13 @@ void StatisticsBox::newGameCallback(reef::Ref*) {
     addChild(question, 0, kNewGameQuestionTag);
 }
 
-// Wrapped to the picture's width, and shrunk when a long translation would reach the buttons.
+// Wrapped inside the picture's frame, and shrunk when a long translation would reach the
+// buttons.
 void StatisticsBox::addQuestionText(reef::Node* question, float answersTop) {
     const reef::Size size = question->getContentSize();
     TextStyle style;
     style.fontSize = 32;
-    style.boxWidth = size.width;
+    style.boxWidth = size.width - 2 * kQuestionTextMargin;
     style.fit = TextFit::Wrap;
     reef::Label* text = styledLabel(tr("new_game_ask", "main"), style);
     text->setAnchorPoint(reef::Vec2(0.5f, 1));

@@ -5,6 +5,7 @@
 #include "platform/VisibleRect.h"
 #include "reef/Director.h"
 #include "reef/EventDispatcher.h"
+#include "reef/GLView.h"
 #include "reef/Label.h"
 #include "reef/Menu.h"
 #include "reef/MenuItem.h"
@@ -23,6 +24,13 @@ constexpr float kTitleRise = 150;
 constexpr float kHintDrop = 110;
 constexpr float kButtonGap = 40;
 }  // namespace
+
+// Where fingers play, the hint speaks of the screen alone, not of clicks, keys and Start.
+std::string PauseSign::hintText() {
+    const reef::GLView* view = reef::Director::getInstance()->getOpenGLView();
+    const std::string touchText = view && view->hasTouchScreen() ? tr("pause_hint_touch", "main") : "";
+    return touchText.empty() ? tr("pause_hint", "main") : touchText;
+}
 
 PauseSign* PauseSign::create(Choices choices) { return createNode<PauseSign>(std::move(choices)); }
 
@@ -52,7 +60,7 @@ bool PauseSign::init(Choices choices) {
     }
     // Keys reach every button: "Resume" has the focus, so Enter, Space or a controller's A go
     // on at once, and the arrows move to the others.
-    m_menu->setFocusedItem(m_buttons.front());
+    if (m_choices.focusResume) m_menu->setFocusedItem(m_buttons.front());
     listen();
     return true;
 }
@@ -64,7 +72,7 @@ void PauseSign::addTexts() {
     title->setPosition(visible.width / 2, visible.height / 2 + kTitleRise);
     title->setVisibleAnchor(VisibleRect::kCenterAnchor);
     addChild(title);
-    reef::Label* hint = styledLabel(tr("pause_hint", "main"),
+    reef::Label* hint = styledLabel(hintText(),
                                     TextStyle{kHintSize, reef::Color3B::WHITE, textWidth, reef::TextHAlignment::CENTER,
                                               TextFit::Wrap});
     hint->setPosition(visible.width / 2, visible.height / 2 - kHintDrop);

@@ -31,6 +31,8 @@ public:
         std::function<void()> resume;
         std::function<void()> menu;     // save the game and leave for the menu
         std::function<void()> options;  // open the options over the sign; none: no button
+        // "Resume" starts with the keys' focus; not for a finger, which needs no frame.
+        bool focusResume = true;
     };
 
     static PauseSign* create(Choices choices);
@@ -46,6 +48,7 @@ private:
     template <class T, class... Args>
     friend T* reef::makeAutoreleased(Args&&... args);
     void addTexts();
+    static std::string hintText();
     void listen();
     // One more button on the row, which stays centred and makes room for it.
     void addButton(reef::MenuItem* button);

@@ -18,6 +18,7 @@
 #include "game/Player.h"
 #include "reef/Director.h"
 #include "reef/EventDispatcher.h"
+#include "reef/FocusFrame.h"
 #include "reef/GLView.h"
 #include "reef/Label.h"
 #include "reef/Menu.h"
@@ -121,32 +122,38 @@ TEST_F(PauseAndControlsTest, NoSignOverAPageOrAGameThatIsOver) {
     EXPECT_EQ(sign(), nullptr);
 }
 
-// The sign names itself and says how to go on, and its buttons and texts stay on the screen.
+// The sign names itself and says how to go on (where fingers play, with a tap alone), and its
+// buttons and texts stay on the screen.
 TEST_F(PauseAndControlsTest, TheSignSaysPausedAndHowToGoOnInEveryLanguage) {
-    runInEveryLanguage([this](const std::string& language) {
-        playing();
-        pressKey(KeyCode::KEY_P);
-        ASSERT_NE(sign(), nullptr);
-        std::vector<std::string> shown;
-        for (reef::Node* child : sign()->getChildren()) {
-            auto* label = dynamic_cast<reef::Label*>(child);
-            if (!label) continue;
-            shown.push_back(label->getString());
-            expectInside(label, sign());
+    reef::GLView* view = reef::Director::getInstance()->getOpenGLView();
+    runInEveryLanguage([this, view](const std::string& language) {
+        for (bool fingers : {false, true}) {
+            view->setTouchScreen(fingers);
+            playing();
+            pressKey(KeyCode::KEY_P);
+            ASSERT_NE(sign(), nullptr);
+            std::vector<std::string> shown;
+            for (reef::Node* child : sign()->getChildren()) {
+                auto* label = dynamic_cast<reef::Label*>(child);
+                if (!label) continue;
+                shown.push_back(label->getString());
+                expectInside(label, sign());
+            }
+            for (const char* key : {"paused", fingers ? "pause_hint_touch" : "pause_hint"}) {
+                const std::string text = TranslateManager::getInstance()->readTextValue(key, "main");
+                EXPECT_FALSE(text.empty()) << language << " " << key;
+                EXPECT_NE(std::find(shown.begin(), shown.end(), text), shown.end()) << language << " " << key;
+            }
+            // Resume, Menu and the options, side by side.
+            const std::vector<reef::MenuItem*>& buttons = sign()->getButtons();
+            ASSERT_EQ(buttons.size(), 3u);
+            for (std::size_t i = 0; i < buttons.size(); ++i) {
+                expectInside(buttons[i], sign());
+                for (std::size_t j = i + 1; j < buttons.size(); ++j)
+                    EXPECT_FALSE(screenBox(buttons[i]).intersectsRect(screenBox(buttons[j]))) << language;
+            }
         }
-        for (const char* key : {"paused", "pause_hint"}) {
-            const std::string text = TranslateManager::getInstance()->readTextValue(key, "main");
-            EXPECT_FALSE(text.empty()) << language << " " << key;
-            EXPECT_NE(std::find(shown.begin(), shown.end(), text), shown.end()) << language << " " << key;
-        }
-        // Resume, Menu and the options, side by side.
-        const std::vector<reef::MenuItem*>& buttons = sign()->getButtons();
-        ASSERT_EQ(buttons.size(), 3u);
-        for (std::size_t i = 0; i < buttons.size(); ++i) {
-            expectInside(buttons[i], sign());
-            for (std::size_t j = i + 1; j < buttons.size(); ++j)
-                EXPECT_FALSE(screenBox(buttons[i]).intersectsRect(screenBox(buttons[j]))) << language;
-        }
+        view->setTouchScreen(false);
     });
 }
 
@@ -200,6 +207,19 @@ TEST_F(PauseAndControlsTest, WhereFingersPlayTheHudsButtonPauses) {
     tap(scene->getPauseButton());
     EXPECT_TRUE(scene->isPaused());
     EXPECT_EQ(fish()->getPosition(), fishAt) << "the tap steered the fish";
+    // A finger needs no focus frame; the pause key there still starts the keys on "Resume".
+    auto framed = [this] {
+        const auto& buttons = sign()->getButtons();
+        return std::count_if(buttons.begin(), buttons.end(),
+                             [](reef::Node* b) { return b->getChildByTag(reef::FocusFrame::TAG) != nullptr; });
+    };
+    EXPECT_EQ(framed(), 0);
+    tapAt(Vec2(100, 100));
+    ASSERT_FALSE(scene->isPaused());
+    pressKey(KeyCode::KEY_P);
+    ASSERT_TRUE(scene->isPaused());
+    EXPECT_EQ(framed(), 1);
+    EXPECT_NE(sign()->getButtons().front()->getChildByTag(reef::FocusFrame::TAG), nullptr);
     view->setTouchScreen(false);
 }
 

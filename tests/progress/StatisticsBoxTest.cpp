@@ -378,7 +378,7 @@ TEST_F(StatisticsBoxTest, NoTextLeavesItsCellButtonOrBoxInAnyLanguage) {
         game.increaseStatsPlayerOnLevelTotalTime(size, 359999.0f);
         game.increaseStatsPlayerOnLevelTotalXP(size, 9999999);
     }
-    runInEveryLanguage([this](const std::string&) {
+    runInEveryLanguage([this](const std::string& language) {
         StatisticsBox* box = openBox();
         expectCellsHoldTheirTexts(box->getMathTable(), MathStatsTableView::kRowCount);
         expectCellsHoldTheirTexts(box->getPlayerTable(), PlayerStatsTableView::kRowCount);
@@ -396,6 +396,11 @@ TEST_F(StatisticsBoxTest, NoTextLeavesItsCellButtonOrBoxInAnyLanguage) {
         for (reef::Node* child : question->getChildren()) {
             if (dynamic_cast<reef::Label*>(child)) expectInside(child, question);
         }
+        // The question's lines stand clear of the picture's frame (10 in), not over it.
+        const reef::Rect picture = screenBox(question);
+        const reef::Rect text = screenBox(question->getChildByTag(StatisticsBox::kQuestionTextTag));
+        EXPECT_GE(text.getMinX(), picture.getMinX() + 20) << language;
+        EXPECT_LE(text.getMaxX(), picture.getMaxX() - 20) << language;
         for (reef::MenuItem* answer : answers(question)) {
             expectInside(answer, question);
             for (reef::Node* label : answer->getChildren())
