@@ -11,21 +11,25 @@ bool startsWith(std::string_view text, std::string_view start) { return text.sub
 
 // What stays this computer's own.
 bool isThisComputersChoice(std::string_view key) {
-    return key == "language" || key == "music_on" || key == "can_rate_app" || startsWith(key, "options_");
+    return key == keys::language.name || key == keys::musicOn.name || key == keys::canRateApp.name ||
+           startsWith(key, "options_");
 }
 
 // The game being played, and the daily challenge being played: taken whole from one side.
 bool isGameInProgress(std::string_view key) {
     static constexpr std::string_view kKeys[] = {
-        "game_started", "player_size", "current_xp", "bonus_time_speed", "bonus_time_slow", "fishes_eated",
-        "leave_game", "stats_player_in_current_game_meters_swimmed", "stats_player_in_game_current_time",
-        "calendar_challange_started", "calendar_challange_currentYear", "calendar_challange_currentMonth",
-        "calendar_challange_currentDay", keys::gameSavedAt.entry.name};
+        keys::gameStarted.entry.name, keys::playerSize.entry.name, keys::currentXp.entry.name,
+        keys::bonusTimeSpeed.entry.name, keys::bonusTimeSlow.entry.name, keys::fishesEaten.entry.name,
+        keys::gameSavedAt.entry.name, keys::statsPlayerInCurrentGameMetersSwimmed.name,
+        keys::statsPlayerInGameCurrentTime.name, keys::calendarChallengeStarted.name, keys::calendarChallengeYear.name,
+        keys::calendarChallengeMonth.name, keys::calendarChallengeDay.name};
     return std::find(std::begin(kKeys), std::end(kKeys), key) != std::end(kKeys);
 }
 
 // Records where less is better; 0 means none yet.
-bool isSmallerBetter(std::string_view key) { return key == "stats_player_in_game_min_time" || key == "time_started"; }
+bool isSmallerBetter(std::string_view key) {
+    return key == keys::statsPlayerInGameMinTime.name || key == keys::timeStarted.name;
+}
 
 template <class T>
 T better(std::string_view key, const T& mine, const T& other) {

@@ -408,6 +408,8 @@ bool GameScene::openTutorial(TutorialInfo* info) {
     // The page is marked shown by now: what follows it is what is still to come.
     ++m_tutorialPage;
     box->setPageNumber(m_tutorialPage, m_tutorialPage + followingPagesToShow());
+    // Without fingers the keys start on the page's button, so the first Enter reads on.
+    if (!Director::getInstance()->getOpenGLView()->hasTouchScreen()) box->takeKeyFocus();
     box->setPosition(VisibleRect::center());
     box->setVisibleAnchor(VisibleRect::kCenterAnchor);
     addChild(box, 1000, TUTORIAL_TAG);
@@ -419,7 +421,7 @@ bool GameScene::openTutorial(TutorialInfo* info) {
 }
 
 void GameScene::closeTutorialCallback(Ref*) {
-    // A page read on with the keys hands their focus to the next, so one Enter a page goes on.
+    // Where fingers play, a page read on with the keys hands their focus to the next too.
     const bool readWithKeys = Menu::isPressingWithKeys();
     if (getChildByTag(TUTORIAL_TAG)) removeChildByTag(TUTORIAL_TAG);
     for (const char* id : kFollowingPages) {

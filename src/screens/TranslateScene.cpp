@@ -5,6 +5,8 @@
 #include "data/CloudSaveManager.h"
 #include "data/TranslateManager.h"
 #include "platform/VisibleRect.h"
+#include "reef/Director.h"
+#include "reef/GLView.h"
 #include "reef/Label.h"
 #include "reef/Menu.h"
 #include "reef/Sprite.h"
@@ -56,6 +58,29 @@ void TranslateScene::addTable() {
     table->setPosition(VisibleRect::center() - reef::Vec2(size.width / 2, size.height / 2));
     table->setVisibleAnchor(VisibleRect::kCenterAnchor);
     addChild(table, 0, kTableTag);
+}
+
+void TranslateScene::onEnter() {
+    reef::LayerColor::onEnter();  // the table fills its rows as it enters
+    focusLanguageInUse();
+}
+
+void TranslateScene::focusLanguageInUse() {
+    const reef::GLView* view = reef::Director::getInstance()->getOpenGLView();
+    if (!view || view->hasTouchScreen()) return;
+    const std::string inUse = TranslateManager::getInstance()->currentLanguageCode();
+    const auto found = std::find(m_languages.begin(), m_languages.end(), inUse);
+    if (found == m_languages.end()) return;
+    const int index = static_cast<int>(found - m_languages.begin());
+    auto* table = static_cast<reef::TableView*>(getChildByTag(kTableTag));
+    const std::size_t row = numberOfCellsInTableView(table) - 1 - static_cast<std::size_t>(index / columns());
+    reef::TableViewCell* cell = table->cellAtIndex(row);
+    if (!cell) return;
+    for (reef::Node* child : cell->getChildren()) {
+        auto* menu = dynamic_cast<reef::Menu*>(child);
+        if (!menu) continue;
+        if (auto* flag = dynamic_cast<reef::MenuItem*>(menu->getChildByTag(index))) menu->setFocusedItem(flag);
+    }
 }
 
 void TranslateScene::checkboxCallback(reef::Ref*) {

@@ -2,7 +2,8 @@
 // The language question: one flag per language on offer with the language's own name under
 // it, the one in use framed, in a scrolling table of m_columnsCount columns (the first
 // languages in the top row), and a box that stops the question on this device. A flag stores "language", saves the store and opens the menu.
-// The screen reacts to no key.
+// The flags take the keys as every menu does, from the language in use where no finger plays;
+// the screen has no back key.
 #include <string>
 #include <vector>
 
@@ -34,6 +35,8 @@ public:
     static reef::Scene* scene();
     static TranslateScene* create();
     bool init() override;
+    // Where no finger plays, the keys start on the flag of the language in use.
+    void onEnter() override;
 
     void checkboxCallback(reef::Ref* sender);
     // The flag whose tag is the language's index was chosen.
@@ -47,6 +50,7 @@ private:
     static int columns();
     void addCheckbox();
     void addTable();
+    void focusLanguageInUse();
 
     std::vector<std::string> m_languages;
     reef::MenuItemImage* m_checkbox = nullptr;  // a child of the screen's menu

@@ -7,7 +7,9 @@
 #include "game/Player.h"
 #include "game/PlayerEgg.h"
 #include "data/TutorialManager.h"
+#include "reef/Director.h"
 #include "reef/Event.h"
+#include "reef/GLView.h"
 #include "reef/Label.h"
 #include "reef/Sprite.h"
 #include "screens/MainMenuScene.h"
@@ -18,7 +20,35 @@ namespace {
 CloudSaveManager& store() { return *CloudSaveManager::getInstance(); }
 GameManager& game() { return *GameManager::getInstance(); }
 
-class GameSceneTest : public GameFixture {};
+class GameSceneTest : public GameFixture {
+protected:
+    // Four pages in a row (a continued game of size 3), read on with Enter alone.
+    void readTheTutorialWithEnter(bool fingers) {
+        reef::GLView* view = reef::Director::getInstance()->getOpenGLView();
+        view->setTouchScreen(fingers);
+        store().setBoolForKey("game_started", true);
+        store().setIntegerForKey("player_size", 3);
+        runScene(loadedGameScene());
+        GameScene* scene = gameScene();
+        auto page = [scene] { return dynamic_cast<TutorialBox*>(scene->getChildByTag(GameScene::TUTORIAL_TAG)); };
+        stepFrames(30);  // the box has grown in
+        ASSERT_NE(page(), nullptr);
+        EXPECT_EQ(page()->hasKeyFocus(), !fingers);
+        if (fingers) pressKey(reef::KeyCode::KEY_ENTER);  // the first key shows where the focus is
+        for (int number = 2; number <= 4; ++number) {
+            pressKey(reef::KeyCode::KEY_ENTER);
+            stepFrames(1);
+            ASSERT_NE(page(), nullptr);
+            EXPECT_EQ(page()->getPageLabel()->getString(), std::to_string(number) + "/4");
+            EXPECT_TRUE(page()->hasKeyFocus()) << number;
+        }
+        pressKey(reef::KeyCode::KEY_ENTER);
+        stepFrames(1);
+        EXPECT_EQ(page(), nullptr);
+        EXPECT_TRUE(game().isGameRunning());
+        view->setTouchScreen(false);
+    }
+};
 
 TEST_F(GameSceneTest, NewGameCountsAPlayHatchesTheEggAfterThreeSecondsAndDropsItAfterFour) {
     skipTutorials();
@@ -94,30 +124,12 @@ TEST_F(GameSceneTest, TutorialPagesPauseOneAfterAnotherAndPlayResumesAfterTheLas
     EXPECT_TRUE(game().isGameRunning());
 }
 
-// With the keys alone: the first Enter shows the focus on the next arrow, and from then on one
-// Enter a page reads on, the focus handed from page to page, until play resumes.
-TEST_F(GameSceneTest, OneEnterAPageLeadsThroughTheTutorialWithTheKeys) {
-    store().setBoolForKey("game_started", true);
-    store().setIntegerForKey("player_size", 3);
-    runScene(loadedGameScene());
-    GameScene* scene = gameScene();
-    auto page = [scene] { return dynamic_cast<TutorialBox*>(scene->getChildByTag(GameScene::TUTORIAL_TAG)); };
-    stepFrames(30);  // the box has grown in
-    pressKey(reef::KeyCode::KEY_ENTER);
-    ASSERT_NE(page(), nullptr);
-    EXPECT_TRUE(page()->hasKeyFocus());
-    for (int number = 2; number <= 4; ++number) {
-        pressKey(reef::KeyCode::KEY_ENTER);
-        stepFrames(1);
-        ASSERT_NE(page(), nullptr);
-        EXPECT_EQ(page()->getPageLabel()->getString(), std::to_string(number) + "/4");
-        EXPECT_TRUE(page()->hasKeyFocus()) << number;
-    }
-    pressKey(reef::KeyCode::KEY_ENTER);
-    stepFrames(1);
-    EXPECT_EQ(page(), nullptr);
-    EXPECT_TRUE(game().isGameRunning());
-}
+// With the keys alone one Enter a page reads on, the focus on each page's button, until play
+// resumes. Where fingers play a page opens without a focus frame, and once the keys are used
+// their focus is handed on from page to page as well.
+TEST_F(GameSceneTest, OneEnterAPageLeadsThroughTheTutorialWithTheKeys) { readTheTutorialWithEnter(false); }
+
+TEST_F(GameSceneTest, WhereFingersPlayATutorialPageOpensWithoutAFocusFrame) { readTheTutorialWithEnter(true); }
 
 TEST_F(GameSceneTest, WithEveryPageShownNoneOpensAndAnyOtherOpensTheFishermanPage) {
     skipTutorials();

@@ -7,6 +7,7 @@
 #include "reef/Director.h"
 #include "reef/FileUtils.h"
 #include "reef/FocusFrame.h"
+#include "reef/GLView.h"
 #include "reef/Label.h"
 #include "reef/Menu.h"
 #include "reef/Sprite.h"
@@ -431,6 +432,26 @@ TEST_F(StartupScreensTest, ATappedFlagStoresAndSavesItsLanguageThenOpensTheMenuO
     CloudSaveManager::resetForTests();
     CloudSaveManager::getInstance()->loadFromCloud();
     EXPECT_EQ(CloudSaveManager::getInstance()->getStringForKey("language", "--"), "de");
+}
+
+// With the keys, the first Enter keeps the language in use: the focus starts on its flag (not
+// on the first one), where no finger plays; a finger's screen shows no focus frame.
+TEST_F(StartupScreensTest, TheKeysStartOnTheFlagOfTheLanguageInUse) {
+    reef::GLView* view = reef::Director::getInstance()->getOpenGLView();
+    CloudSaveManager::getInstance()->setStringForKey("language", "pl");
+    view->setTouchScreen(true);
+    runScene(TranslateScene::scene());
+    stepFrames(1);
+    const int polish = 6;
+    EXPECT_EQ(findByTag(polish)->getChildByTag(reef::FocusFrame::TAG), nullptr);
+    view->setTouchScreen(false);
+
+    runScene(TranslateScene::scene());
+    stepFrames(1);
+    EXPECT_NE(findByTag(polish)->getChildByTag(reef::FocusFrame::TAG), nullptr);
+    pressKey(reef::KeyCode::KEY_ENTER);
+    EXPECT_EQ(navigator.visits, std::vector<std::string>{"showMainMenu"});
+    EXPECT_EQ(CloudSaveManager::getInstance()->getStringForKey("language", "--"), "pl");
 }
 
 // --- texts in every language ------------------------------------------------------------------
