@@ -1,3 +1,7 @@
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "RecordingRenderer.h"
@@ -79,6 +83,24 @@ TEST_F(SpriteTest, PngRoundTripKeepsStraightAlpha) {
     EXPECT_EQ(loaded.height, 2);
     EXPECT_EQ(loaded.rgba, image.rgba);
     EXPECT_TRUE(Image::loadFromFile(path + ".missing").empty());
+}
+
+// A damaged file is no picture: cut short after its header, cut inside its pixels, or not a PNG.
+TEST_F(SpriteTest, ADamagedPictureDecodesEmpty) {
+    Image image;
+    image.width = 64;
+    image.height = 64;
+    for (int i = 0; i < 64 * 64 * 4; ++i) image.rgba.push_back(static_cast<std::uint8_t>(i * 7));
+    const std::string path = (rendertest::pictureFolder() / "whole.png").string();
+    ASSERT_TRUE(image.saveToPng(path));
+    std::ifstream in(path, std::ios::binary);
+    const std::string whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(whole.size(), 100u);
+    for (const std::string& damaged : {whole.substr(0, 33), whole.substr(0, whole.size() / 2), std::string("GIF89a")}) {
+        const std::string damagedPath = (rendertest::pictureFolder() / "damaged.png").string();
+        std::ofstream(damagedPath, std::ios::binary) << damaged;
+        EXPECT_TRUE(Image::loadFromFile(damagedPath).empty()) << damaged.size() << " bytes";
+    }
 }
 
 }  // namespace

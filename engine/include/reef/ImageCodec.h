@@ -1,6 +1,7 @@
 #pragma once
 // Reads and writes picture files. The core knows no file format: a backend installs the codec
-// (the SDL backend's reads PNG and JPEG through SDL_image), as it installs the sound backend.
+// (the SDL backend's reads PNG through libpng, in the browser through SDL_image), as it installs
+// the sound backend.
 #include <memory>
 #include <string>
 

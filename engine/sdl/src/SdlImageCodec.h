@@ -1,5 +1,6 @@
 #pragma once
-// Pictures through SDL_image: PNG and JPEG (any format it reads), written as PNG.
+// Pictures through SDL_image: PNG and JPEG (any format it reads), written as PNG. The browser
+// build's codec; the desktop reads PNG through libpng (PngImageCodec).
 #include "reef/ImageCodec.h"
 
 namespace reef {
