@@ -92,8 +92,8 @@ private:
     Vec2 m_focusedItemScale;             // its own scale, when it grows to show the focus
     float m_focusGrowth = 1.1f;
     std::vector<KeyCode> m_keysTaken;    // pressed here: their releases are ours too
-    bool m_stickPushed = false;
-    static bool s_pressingWithKeys;          // a push moved the focus; the stick has not come back
+    bool m_stickPushed = false;          // a push moved the focus; the stick has not come back
+    static bool s_pressingWithKeys;      // while pressFocusedItem runs the item's callback
 };
 
 }  // namespace reef

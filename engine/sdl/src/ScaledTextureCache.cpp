@@ -125,8 +125,9 @@ void ScaledTextureCache::endFrame() {
         if (version.surface && unused > kFramesKept) drop(version);
         if (version.surface) {
             // The frame's copies may have encoded or decoded it.
-            m_bytes = m_bytes - version.countedBytes + heldBytes(version);
-            version.countedBytes = heldBytes(version);
+            const std::size_t held = heldBytes(version);
+            m_bytes = m_bytes - version.countedBytes + held;
+            version.countedBytes = held;
             if (unused <= kFramesDrawnLately) m_bytesDrawnLately += version.countedBytes;
         }
         // A size asked for once (an animating scale) is forgotten after a frame.
